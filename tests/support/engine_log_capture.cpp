@@ -1,0 +1,17 @@
+#include "support/engine_log_capture.h"
+
+#include <utility>
+
+namespace zambro::test {
+
+EngineLogCapture::EngineLogCapture() {
+  mPrevious = engine_log::SetSink([this](Severity severity, std::string_view text) {
+    if (severity != Severity::Info) mProblems.emplace_back(text);
+  });
+}
+
+EngineLogCapture::~EngineLogCapture() { engine_log::SetSink(std::move(mPrevious)); }
+
+std::vector<std::string> EngineLogCapture::TakeProblems() { return std::exchange(mProblems, {}); }
+
+}  // namespace zambro::test
