@@ -1,0 +1,55 @@
+#include "platform/engine.h"
+
+#include "platform/assets/asset.h"
+#include "platform/components.h"
+#include "platform/device/clock.h"
+#include "platform/routines/scheduler.h"
+#include "platform/scene/lifecycle.h"
+
+namespace zambro::engine {
+namespace {
+
+bool gIsQuitRequested = false;
+
+// A component made in one phase has its first-frame call before anything of the next reaches it.
+void RunPhase(void (*phase)()) {
+  Lifecycle::RunFirstFrames();
+  phase();
+}
+
+}  // namespace
+
+void Start() {
+  gIsQuitRequested = false;
+  RegisterPlatformComponents();
+}
+
+void RunFrame() {
+  clocks::BeginFrame();
+  routines::BeginFrame();
+
+  while (clocks::TakeFixedStep()) {
+    RunPhase(Lifecycle::RunFixedStep);
+    RunPhase(routines::ResumeAfterFixedStep);
+  }
+  RunPhase(Lifecycle::RunFrame);
+  RunPhase(routines::ResumeInFrame);
+  RunPhase(Lifecycle::RunAnimation);
+  RunPhase(Lifecycle::RunLateFrame);
+  RunPhase(Lifecycle::DestroyPending);
+
+  RunPhase(routines::ResumeAtEndOfFrame);
+  Lifecycle::DestroyPending();
+}
+
+void RequestQuit() { gIsQuitRequested = true; }
+
+bool IsQuitRequested() { return gIsQuitRequested; }
+
+void Shutdown() {
+  Lifecycle::AnnounceQuit();
+  Lifecycle::DestroyEverything();
+  assets::SweepUnused();
+}
+
+}  // namespace zambro::engine
