@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/asset.h"
+#include "platform/text/strings.h"
 
 namespace zambro {
 
@@ -62,10 +62,10 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 
  private:
   friend class AssetBundleRequest;
-  using NameTable = std::unordered_map<std::string, size_t>;
+  using NameTable = IgnoreCaseMap<size_t>;
 
   struct Slot {
-    WeakAssetPtr<Asset> asset;
+    Ref<Asset> asset;
     bool isLoading = false;
   };
 
