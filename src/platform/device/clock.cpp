@@ -9,6 +9,7 @@
 #include <random>
 
 #include "platform/base/math.h"
+#include "platform/device/random.h"
 
 namespace zambro::clocks {
 namespace {
@@ -150,9 +151,15 @@ int64_t RealNanoseconds() {
   return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void UseSystemSource() { ReplaceSource({}); }
+void UseSystemSource() {
+  ReplaceSource({});
+  rng::SetSeed(Seed());
+}
 
-void UseSteppedSource(const SteppedSource& source) { ReplaceSource({.mStepped = source}); }
+void UseSteppedSource(const SteppedSource& source) {
+  ReplaceSource({.mStepped = source});
+  rng::SetSeed(Seed());
+}
 
 bool IsStepped() { return CopyOfSource().mStepped.has_value(); }
 

@@ -50,7 +50,7 @@ int64_t RealNanoseconds();
 inline int64_t RealTicks() { return RealNanoseconds() / 100; }
 inline int64_t RealMilliseconds() { return RealNanoseconds() / 1'000'000; }
 
-// The source. Replacing it also resets the clocks.
+// The source. Replacing it also resets the clocks and seeds the shared random generator anew.
 
 struct SteppedSource {
   DateTime utcStart{2024, 3, 14, 12, 0, 0, DateKind::Utc};

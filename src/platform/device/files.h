@@ -1,0 +1,97 @@
+// The file system. Every operation passes one seam, where a test can make it fail. Safe on any thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/date_time.h"
+
+namespace zambro {
+
+// What every operation below throws. It names the operation, the path and the reason.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace files {
+
+// These two never throw. A folder is not a file.
+bool Exists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+std::string Read(const std::string& path);
+// Nothing when there is no such file; a file that cannot be read still throws.
+std::optional<std::string> ReadIfExists(const std::string& path);
+int64_t Size(const std::string& path);
+DateTime WriteTimeUtc(const std::string& path);
+void SetWriteTimeUtc(const std::string& path, DateTime time);
+
+// Whatever fails, and whenever the power does, the file holds all of its old bytes or all of the new.
+// The folder must exist.
+void WriteSafely(const std::string& path, std::string_view bytes);
+// Replaces `to`, as safely as WriteSafely.
+void Copy(const std::string& from, const std::string& to);
+// Of a file or a folder. Replaces a file at `to`.
+void Rename(const std::string& from, const std::string& to);
+// False when there was no such file.
+bool Remove(const std::string& path);
+
+// With every missing parent.
+void MakeFolders(const std::string& path);
+// With all that is in it. False when there was no such folder.
+bool RemoveFolder(const std::string& path);
+
+struct Entry {
+  std::string name;
+  bool isFolder = false;
+
+  auto operator<=>(const Entry&) const = default;
+};
+
+// Both are sorted by name, and empty for a missing folder.
+std::vector<Entry> List(const std::string& folder);
+// The files at every depth, relative to `folder`.
+std::vector<std::string> ListAllFiles(const std::string& folder);
+
+// An open file, for what is too large to handle in one piece: packages and downloads.
+class File {
+ public:
+  // Create empties a file that exists; Append makes one that does not.
+  enum class Mode { Read, Create, Append };
+
+  File(std::string path, Mode mode);
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  ~File();
+
+  int64_t Size() const;
+  // Fills `buffer` unless the file ends first, and returns the count. Threads may read side by side.
+  size_t ReadAt(int64_t offset, std::span<char> buffer) const;
+  void Write(std::string_view bytes);
+  // Returns once the bytes are on the disk.
+  void Sync();
+
+ private:
+  std::string mPath;
+  int mDescriptor = -1;
+};
+
+// The seam.
+
+enum class Operation { Open, Read, Write, Sync, Inspect, SetTime, Rename, Remove, MakeFolder, List };
+
+// Asked before each operation; true makes it fail. Calls never overlap.
+using FaultHook = std::function<bool(Operation, const std::string& path)>;
+
+// Replaces the hook and returns the old one.
+FaultHook SetFaultHook(FaultHook hook);
+
+}  // namespace files
+}  // namespace zambro
