@@ -26,7 +26,8 @@ Vec3 ToEuler(Quat rotation) {
   const float sineX = std::clamp(-m[2][1], -1.f, 1.f);
   const float x = ToPositiveDegrees(std::asin(sineX));
   if (std::abs(sineX) > kGimbalLockSine) return {x, ToPositiveDegrees(std::atan2(-m[0][2], m[0][0])), 0.f};
-  return {x, ToPositiveDegrees(std::atan2(m[2][0], m[2][2])), ToPositiveDegrees(std::atan2(m[0][1], m[1][1]))};
+  return {x, ToPositiveDegrees(std::atan2(m[2][0], m[2][2])),
+          ToPositiveDegrees(std::atan2(m[0][1], m[1][1]))};
 }
 
 }  // namespace zambro
