@@ -1,0 +1,24 @@
+// Runs the engine's frames: in a window at the target frame rate, or headless as fast as it can.
+#pragma once
+
+#include <string>
+
+namespace zambro::main_loop {
+
+// Makes the run one with a window. Throws, with a line for the player, when there is no display.
+void OpenWindow(const std::string& title);
+
+// Frames a second in a window; 0 or less leaves the pace to the display.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+void SetVerticalSync(bool isOn);
+// When off, a window without the focus pauses the game. A minimised one always announces a pause.
+void SetRunInBackground(bool runs);
+void SetScreenMaySleep(bool maySleep);
+
+// The window's events, one frame, and the wait for the next.
+void Step();
+// Steps until a quit is requested.
+void Run();
+
+}  // namespace zambro::main_loop

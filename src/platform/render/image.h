@@ -1,0 +1,54 @@
+// A picture in memory, and its PNG and JPEG forms. Safe on any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zambro {
+
+struct Pixel {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// Straight alpha. As in picture files, row 0 is the top one.
+class Image {
+ public:
+  static constexpr int kMaxSide = 16384;
+
+  Image() = default;
+  // These throw for a side below 0 or above the maximum, and for too few bytes.
+  Image(int width, int height, Pixel fill = {});
+  static Image FromBytes(int width, int height, std::string_view rgba);
+
+  // PNG or JPEG. Throws for anything else.
+  static Image Decode(std::string_view file);
+  std::string EncodePng(bool withAlpha = true) const;
+  std::string EncodeJpeg(int quality) const;
+
+  int Width() const { return mWidth; }
+  int Height() const { return mHeight; }
+  bool IsEmpty() const { return mPixels.empty(); }
+
+  Pixel& At(int x, int row) { return mPixels[static_cast<size_t>(row) * mWidth + x]; }
+  const Pixel& At(int x, int row) const { return mPixels[static_cast<size_t>(row) * mWidth + x]; }
+  std::span<Pixel> Pixels() { return mPixels; }
+  std::span<const Pixel> Pixels() const { return mPixels; }
+  std::string_view Bytes() const;
+
+  // What lies outside this image is left out, in both.
+  Image Crop(int x, int row, int width, int height) const;
+  void Paste(const Image& source, int x, int row);
+
+ private:
+  int mWidth = 0;
+  int mHeight = 0;
+  std::vector<Pixel> mPixels;
+};
+
+}  // namespace zambro
