@@ -16,7 +16,8 @@ AssetPtr<Asset> Load(std::string_view name);
 // Never null.
 std::shared_ptr<AssetBundleRequest> LoadAsync(std::string_view name);
 
-// The bundle is opened from the engine's data path on first use, and again after this.
+// The bundle is opened from `folders::Content()` on first use, and again after this or when that folder
+// changes.
 void Close();
 
 }  // namespace zambro::builtin_resources

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device/files.h"
 #include "platform/package/container_format.h"
 
 namespace zambro {
@@ -31,19 +32,10 @@ class Container {
   void Verify(std::string_view publicKey) const;
 
  private:
-  struct File {
-    explicit File(const std::filesystem::path& path);
-    ~File();
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-
-    int descriptor;
-  };
-
   uint64_t BytesAvailable() const;
   std::string ReadRange(uint64_t offset, size_t size) const;
 
-  File mFile;
+  files::File mFile;
   uint64_t mStart;
   ContainerIndex mIndex;
 };
