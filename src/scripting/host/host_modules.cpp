@@ -1,0 +1,27 @@
+// Every module that the host publishes to scripts.
+#include <initializer_list>
+
+#include "scripting/host/script_host.h"
+
+namespace zambro {
+namespace {
+
+using Registration = void (*)(lua_State*);
+
+// They run in the order in which they stand.
+const std::initializer_list<Registration> kHostModules = {
+    // The user interface and scene objects.
+    // Web requests, and the main module with its constants.
+    // The string library and the data tables.
+    // Frames and widgets.
+    // Saves and resident assets.
+    // The lobby and the puzzle.
+};
+
+}  // namespace
+
+void LuaToAddonMgr::InjectLibToLua() {
+  for (const Registration registration : kHostModules) registration(m_L);
+}
+
+}  // namespace zambro
