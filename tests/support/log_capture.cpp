@@ -6,7 +6,7 @@
 namespace zambro::test {
 
 std::ostream& operator<<(std::ostream& out, const LogLine& line) {
-  return out << ToString(line.type) << ": " << line.text;
+  return out << EnumName(line.type) << ": " << line.text;
 }
 
 LogCapture::LogCapture()

@@ -1,6 +1,5 @@
 #include "core/logging/log.h"
 
-#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,12 +37,6 @@ Severity SeverityOf(LOG_TYPE type) {
 }
 
 }  // namespace
-
-std::string_view GM_TOOL::ToString(LOG_TYPE type) {
-  constexpr std::array kNames{"None",    "Note",           "Warning",     "Error",
-                              "Verbose", "VerboseWarning", "VerboseError"};
-  return kNames.at(static_cast<size_t>(type));
-}
 
 void FWDebugUtil::Exception(const std::exception& e, std::string_view context) {
   if (context.empty()) {

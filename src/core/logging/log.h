@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/logging/string_builder.h"
+#include "platform/base/enum_names.h"
 #include "platform/text/format.h"
 
 namespace zambro {
@@ -16,8 +17,7 @@ namespace GM_TOOL {
 
 // The verbose levels are the engine's own lines.
 enum class LOG_TYPE : int32_t { None, Note, Warning, Error, Verbose, VerboseWarning, VerboseError };
-
-std::string_view ToString(LOG_TYPE type);
+ZAMBRO_ENUM_NAMES(LOG_TYPE, None, Note, Warning, Error, Verbose, VerboseWarning, VerboseError)
 
 }  // namespace GM_TOOL
 

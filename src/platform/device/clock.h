@@ -32,6 +32,8 @@ void SetTimeScale(float scale);
 
 float RealTimeSinceStart();
 int64_t MillisecondsSinceStart();
+// The same in 32 bits, wrapping: the application's tick count.
+inline int32_t TickCountSinceStart() { return static_cast<int32_t>(MillisecondsSinceStart()); }
 // Milliseconds from an arbitrary origin. It wraps: subtract with WrappingSub.
 int32_t TickCount();
 DateTime UtcNow();

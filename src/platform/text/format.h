@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "platform/base/enum_names.h"
 #include "platform/text/date_time.h"
 
 namespace zambro {
@@ -65,10 +66,14 @@ class FormatArg {
   template <HasToString T>
   FormatArg(const T& value) : mValue(std::string(ToString(value))) {}
 
-  // An enumeration without a ToString is written as its number.
+  // An enumeration is written as its member's name where it has one, else as its number.
   template <class T>
     requires(std::is_enum_v<T> && !HasToString<T>)
-  FormatArg(T value) : FormatArg(static_cast<std::underlying_type_t<T>>(value)) {}
+  FormatArg(T value) : FormatArg(static_cast<std::underlying_type_t<T>>(value)) {
+    if constexpr (NamedEnum<T>) {
+      if (const std::string_view name = EnumName(value); !name.empty()) mValue = name;
+    }
+  }
 
   template <class T>
   FormatArg(const std::optional<T>& value) : FormatArg(value ? FormatArg(*value) : FormatArg()) {}
