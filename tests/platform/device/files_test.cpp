@@ -1,0 +1,101 @@
+#include "platform/device/files.h"
+
+#include <filesystem>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/device/paths.h"
+#include "support/file_fault.h"
+#include "support/temp_dir.h"
+
+namespace zambro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Files, ASafeWriteThatFailsAnywhereLeavesTheOldFileAndNoScratch) {
+  const test::TempDir dir;
+  const std::string path = dir.Write("save", "old");
+  int n = 1;
+  for (;; ++n) {
+    try {
+      const test::FileFault fault(n, test::FileFault::Extent::Onwards);
+      files::WriteSafely(path, "new bytes");
+      ASSERT_FALSE(fault.Reached());
+      break;
+    } catch (const FileError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(path));
+    }
+    EXPECT_EQ(files::Read(path), "old");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(dir.Path())), 1);
+  }
+  EXPECT_GT(n, 4) << "open, write, flush and rename must all pass the seam";
+  EXPECT_EQ(files::Read(path), "new bytes");
+}
+
+TEST(Files, CopiesListsMovesAndRemoves) {
+  const test::TempDir dir;
+  const std::string large(200'000, 'x');
+  files::MakeFolders(dir / "b/c");
+  files::Copy(dir.Write("z", large), dir / "b/c/copy");
+  files::Rename(dir / "z", dir / "a");
+  dir.Write(".scratch-1-1", "left by a crash");
+  EXPECT_EQ(files::Read(dir / "b/c/copy"), large);
+  EXPECT_THAT(files::List(dir.Path()), ElementsAre(files::Entry{"a", false}, files::Entry{"b", true}));
+  EXPECT_THAT(files::ListAllFiles(dir.Path()), ElementsAre("a", "b/c/copy"));
+
+  files::SetWriteTimeUtc(dir / "a", DateTime(2020, 5, 6));
+  EXPECT_EQ(files::WriteTimeUtc(dir / "a"), DateTime(2020, 5, 6));
+  EXPECT_TRUE(files::Remove(dir / "a"));
+  EXPECT_FALSE(files::Remove(dir / "a"));
+  EXPECT_TRUE(files::RemoveFolder(dir / "b"));
+  EXPECT_THAT(files::List(dir.Path()), ElementsAre());
+}
+
+TEST(Files, AppendsAndReadsInPieces) {
+  const test::TempDir dir;
+  files::File(dir.Write("part", "abc"), files::File::Mode::Append).Write("def");
+  std::string piece(4, '.');
+  EXPECT_EQ(files::File(dir / "part", files::File::Mode::Read).ReadAt(4, piece), 2u);
+  EXPECT_EQ(piece, "ef..");
+}
+
+TEST(Files, TellsMissingFromUnreadable) {
+  const test::TempDir dir;
+  EXPECT_EQ(files::ReadIfExists(dir / "none"), std::nullopt);
+  EXPECT_THAT([&] { files::Read(dir / "none"); }, ThrowsMessage<FileError>(HasSubstr(dir / "none")));
+  const std::string path = dir.Write("file", "x");
+  EXPECT_THROW(files::Remove(path + '\0' + ".txt"), FileError);
+  const test::FileFault fault(files::Operation::Read);
+  EXPECT_THROW(files::ReadIfExists(path), FileError);
+}
+
+TEST(FilesThread, WritersOfOneFileNeverMix) {
+  const test::TempDir dir;
+  const auto writeMany = [&dir](char fill) {
+    for (int i = 0; i < 10; ++i) {
+      files::WriteSafely(dir / "shared", std::string(5000, fill));
+      const std::string read = files::Read(dir / "shared");
+      EXPECT_EQ(read, std::string(5000, read[0]));
+    }
+  };
+  const std::jthread other(writeMany, 'a');
+  writeMany('b');
+}
+
+TEST(Paths, TakesPathsApartAndRefusesEscapes) {
+  EXPECT_EQ(paths::Join("a/", "/b"), "a/b");
+  EXPECT_EQ(paths::Folder("/a"), "/");
+  EXPECT_EQ(paths::Stem("a.b/c.d.txt"), "c.d");
+  EXPECT_EQ(paths::Extension("a.b/c"), "");
+  EXPECT_TRUE(paths::StaysInside("a/..b/c"));
+  for (const char* path : {"/a", "..", "a/../../b", "a\\..\\b"})
+    EXPECT_FALSE(paths::StaysInside(path)) << path;
+  for (const char* name : {"", ".", "..", "a/b", "a\\b"}) EXPECT_FALSE(paths::IsPlainName(name)) << name;
+}
+
+}  // namespace
+}  // namespace zambro

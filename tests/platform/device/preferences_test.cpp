@@ -1,0 +1,70 @@
+#include "platform/device/preferences.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/device/files.h"
+#include "support/engine_log_capture.h"
+#include "support/file_fault.h"
+#include "support/temp_dir.h"
+
+namespace zambro {
+namespace {
+
+class Preferences : public testing::Test {
+ protected:
+  // A look into another data folder makes the store read its file again.
+  static void Restart() {
+    const test::TempDataDir other;
+    EXPECT_FALSE(preferences::Has("name"));
+  }
+
+  test::TempDataDir mDir;
+  test::EngineLogCapture mLog;
+};
+
+TEST_F(Preferences, OutlastARunWithTheirTypes) {
+  preferences::SetString("name", "Zoë");
+  preferences::SetInt("count", -3);
+  preferences::SetFloat("volume", 1.f);
+  preferences::SetInt("gone", 1);
+  preferences::Remove("gone");
+  Restart();
+  EXPECT_EQ(preferences::GetString("name"), "Zoë");
+  EXPECT_EQ(preferences::GetInt("count"), -3);
+  EXPECT_EQ(preferences::GetFloat("volume"), 1.f);
+  EXPECT_EQ(preferences::GetInt("volume", 9), 9);
+  EXPECT_FALSE(preferences::Has("gone"));
+
+  preferences::RemoveAll();
+  Restart();
+  EXPECT_FALSE(preferences::Has("count"));
+}
+
+TEST_F(Preferences, AFailedReadOrWriteLosesNothing) {
+  preferences::SetString("name", "kept");
+  int value = 0;
+  for (const files::Operation failing : {files::Operation::Read, files::Operation::Rename}) {
+    Restart();
+    {
+      const test::FileFault fault(failing);
+      preferences::SetInt("count", ++value);
+      EXPECT_EQ(preferences::GetInt("count"), value);
+      EXPECT_FALSE(preferences::Save());
+      EXPECT_FALSE(mLog.TakeProblems().empty());
+    }
+    EXPECT_TRUE(preferences::Save());
+    Restart();
+    EXPECT_EQ(preferences::GetString("name"), "kept");
+    EXPECT_EQ(preferences::GetInt("count"), value);
+  }
+}
+
+TEST_F(Preferences, ADamagedFileIsSetAside) {
+  mDir.Write("preferences.json", "{\"name\":");
+  preferences::SetInt("count", 1);
+  EXPECT_THAT(mLog.TakeProblems(), testing::ElementsAre(testing::HasSubstr("damaged")));
+  EXPECT_EQ(files::Read(mDir / "preferences.json.damaged"), "{\"name\":");
+}
+
+}  // namespace
+}  // namespace zambro
