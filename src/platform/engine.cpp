@@ -3,6 +3,9 @@
 #include "platform/assets/asset.h"
 #include "platform/components.h"
 #include "platform/device/clock.h"
+#include "platform/input/input.h"
+#include "platform/render/drawing.h"
+#include "platform/render/screen_fade.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/lifecycle.h"
 
@@ -27,16 +30,19 @@ void Start() {
 void RunFrame() {
   clocks::BeginFrame();
   routines::BeginFrame();
+  input::BeginFrame();
 
   while (clocks::TakeFixedStep()) {
     RunPhase(Lifecycle::RunFixedStep);
     RunPhase(routines::ResumeAfterFixedStep);
   }
   RunPhase(Lifecycle::RunFrame);
+  RunPhase(screen_fade::Advance);
   RunPhase(routines::ResumeInFrame);
   RunPhase(Lifecycle::RunAnimation);
   RunPhase(Lifecycle::RunLateFrame);
   RunPhase(Lifecycle::DestroyPending);
+  RunPhase(drawing::DrawFrame);
 
   RunPhase(routines::ResumeAtEndOfFrame);
   Lifecycle::DestroyPending();
@@ -49,6 +55,8 @@ bool IsQuitRequested() { return gIsQuitRequested; }
 void Shutdown() {
   Lifecycle::AnnounceQuit();
   Lifecycle::DestroyEverything();
+  input::Reset();
+  drawing::Shutdown();
   assets::SweepUnused();
 }
 

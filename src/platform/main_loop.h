@@ -12,11 +12,9 @@ void OpenWindow(const std::string& title);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 void SetVerticalSync(bool isOn);
-// When off, a window without the focus pauses the game. A minimised one always announces a pause.
-void SetRunInBackground(bool runs);
-void SetScreenMaySleep(bool maySleep);
 
-// The window's events, one frame, and the wait for the next.
+// The window's events, one frame, and the wait for the next. A hidden window announces a pause; unless the
+// game runs in the background, so does one without the focus, and no frame runs in the meantime.
 void Step();
 // Steps until a quit is requested.
 void Run();

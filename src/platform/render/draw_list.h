@@ -8,6 +8,7 @@
 
 #include "platform/base/math.h"
 #include "platform/base/object.h"
+#include "platform/render/clipper.h"
 #include "platform/render/material.h"
 #include "platform/render/vertex.h"
 
@@ -22,13 +23,6 @@ struct DrawOrder {
   int renderQueue = kDefaultRenderQueue;
   int depth = 0;
   Vec3 position{};  // In the world; it counts along the camera's sort axis.
-};
-
-// Only what lies inside `rect` shows. It fades out over `softness` towards the edges.
-struct ClipRegion {
-  Mat4 toWorld{1.f};
-  Rect rect;
-  Vec2 softness{0.f};
 };
 
 struct DrawStyle {
@@ -46,12 +40,7 @@ struct DrawStyle {
 
 class DrawList {
  public:
-  // In pixels of the picture, from the bottom left.
-  struct Point {
-    Vec2 position;
-    Vec2 uv;
-    Color color;
-  };
+  using Point = PicturePoint;
 
   // What was left of one addition.
   struct Item {
@@ -113,23 +102,10 @@ class DrawList {
   Rect BoundsOf(const Item& item) const;
 
  private:
-  // One side of a clip region. A point's distance inside it is dot(normal, point) + offset.
-  struct Edge {
-    Vec2 normal;
-    float offset;
-    float softness;
-
-    float Distance(Vec2 point) const { return normal.x * point.x + normal.y * point.y + offset; }
-  };
-  struct Polygon;
-
   template <class Corner>
   void Add(const DrawStyle& style, const Mat4& toWorld, size_t cornerCount, size_t cornersEach,
            Corner corner);
-  bool SetEdges(std::span<const ClipRegion> clips);
-  void AddTiles(const Polygon& polygon, int axis);
-  void AddClipped(const Polygon& polygon, size_t firstEdge);
-  void AddFaded(const Polygon& polygon);
+  void AddPolygon(std::span<const Point> corners);
   void CloseItem(const DrawStyle& style, size_t firstIndex);
 
   glm::ivec2 mSize{0};
@@ -138,10 +114,7 @@ class DrawList {
   const Camera* mCamera = nullptr;
   Mat4 mWorldToPixels{1.f};
   std::vector<ClipRegion> mSpriteMasks;
-
-  // Of the addition under way.
-  std::vector<Edge> mEdges;
-  bool mIsPremultiplied = false;
+  Clipper mClipper;
 
   std::vector<Point> mPoints;
   std::vector<uint32_t> mIndices;

@@ -16,6 +16,8 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+inline constexpr Pixel kOpaqueBlack{0, 0, 0, 255};
+
 // Straight alpha. As in picture files, row 0 is the top one.
 class Image {
  public:

@@ -38,8 +38,9 @@ class TextPainter {
     Rect uv;
   };
 
+  float ChoosePixelSize(float wanted, bool isStill);
   void PlaceGlyphs(const TextLayout& layout);
-  bool PlaceOnOnePage(const TextLayout& layout, float outlinePixels, std::vector<Glyph>& glyphs);
+  void PlaceGlyphs(const TextLayout& layout, float outlinePixels, std::vector<Glyph>& glyphs) const;
   void Paint(const TextLayout& layout);
 
   // What the quads were made for.
@@ -48,10 +49,11 @@ class TextPainter {
   TextPaint mPaint;
 
   float mLastWantedSize = 0.f;
+  int32_t mLastChangeFrame = 0;
   AssetPtr<Texture> mPage;
   std::vector<Glyph> mFaces;
   std::vector<Glyph> mOutlines;
-  std::vector<Vertex> mQuads;
+  std::vector<Vertex> mQuads;  // In the glyphs' pixels, from the top left of the text's box.
 };
 
 }  // namespace zambro

@@ -1,0 +1,163 @@
+#include "platform/render/font.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include "platform/base/math.h"
+#include "platform/serial/fields.h"
+
+namespace zambro {
+namespace {
+
+// Metrics come in whole pixels, so they are read at a size where that is fine enough.
+constexpr int kMeasuringSize = 1024;
+// At this density a point is a quarter of a pixel, which allows sizes between whole pixels.
+constexpr int kPointsPerPixel = 4;
+constexpr int kDotsPerInch = 72 / kPointsPerPixel;
+constexpr uint8_t kFull = 255;
+
+float AsShare(int measured) { return static_cast<float>(measured) / kMeasuringSize; }
+
+// The library draws a glyph into a box as high as a line; this keeps only the inked part.
+GlyphImage TrimToInk(const SDL_Surface& surface, int left, int top) {
+  Image box(surface.w, surface.h);
+  glm::ivec2 low(INT_MAX);
+  glm::ivec2 high(-1);
+  for (int row = 0; row < surface.h; ++row) {
+    const uint8_t* coverage = static_cast<const uint8_t*>(surface.pixels) + ptrdiff_t{row} * surface.pitch;
+    for (int x = 0; x < surface.w; ++x) {
+      box.At(x, row) = {kFull, kFull, kFull, coverage[x]};
+      if (coverage[x] == 0) continue;
+      low = {std::min(low.x, x), std::min(low.y, row)};
+      high = {std::max(high.x, x), row};
+    }
+  }
+  if (high.x < 0) return {};
+  return {box.Crop(low.x, low.y, high.x - low.x + 1, high.y - low.y + 1), left + low.x, top - low.y};
+}
+
+}  // namespace
+
+// One font file, open at the size last asked for.
+class Font::Face {
+ public:
+  explicit Face(std::string file) : mFile(std::move(file)) {
+    [[maybe_unused]] static const int kStarted = TTF_Init();
+    SDL_RWops* stream = SDL_RWFromConstMem(mFile.data(), ToInt(static_cast<double>(mFile.size())));
+    mFont.reset(stream != nullptr ? TTF_OpenFontRW(stream, SDL_TRUE, kMeasuringSize) : nullptr);
+    if (!mFont) throw std::runtime_error(fmt::format("the font cannot be read: {}", TTF_GetError()));
+    TTF_SetFontHinting(mFont.get(), TTF_HINTING_NONE);
+    mAscent = AsShare(TTF_FontAscent(mFont.get()));
+    mDescent = -AsShare(TTF_FontDescent(mFont.get()));
+  }
+
+  float Ascent() const { return mAscent; }
+  float Descent() const { return mDescent; }
+  bool Has(char32_t codePoint) const { return TTF_GlyphIsProvided32(mFont.get(), codePoint) != 0; }
+
+  float Advance(char32_t codePoint) {
+    const auto [entry, isNew] = mAdvances.try_emplace(codePoint);
+    if (isNew) {
+      int advance = 0;
+      TTF_GlyphMetrics32(AtSize(kMeasuringSize), codePoint, nullptr, nullptr, nullptr, nullptr, &advance);
+      entry->second = AsShare(advance);
+    }
+    return entry->second;
+  }
+
+  float Kerning(char32_t left, char32_t right) {
+    const auto [entry, isNew] = mKernings.try_emplace(uint64_t{left} << 32U | right);
+    if (isNew) entry->second = AsShare(TTF_GetFontKerningSizeGlyphs32(AtSize(kMeasuringSize), left, right));
+    return entry->second;
+  }
+
+  GlyphImage Rasterise(char32_t codePoint, float pixelSize) {
+    TTF_Font* font = AtSize(pixelSize);
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(font, codePoint, &left, nullptr, nullptr, &top, nullptr);
+    // In this form a pixel's palette index is its coverage.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderGlyph32_Shaded(font, codePoint, {kFull, kFull, kFull, kFull}, {0, 0, 0, kFull}),
+        SDL_FreeSurface);
+    return surface ? TrimToInk(*surface, std::min(left, 0), std::max(top, TTF_FontAscent(font)))
+                   : GlyphImage();
+  }
+
+ private:
+  TTF_Font* AtSize(float pixelSize) {
+    const int points = std::max(RoundToInt(pixelSize * kPointsPerPixel), 1);
+    if (std::exchange(mPoints, points) != points)
+      TTF_SetFontSizeDPI(mFont.get(), points, kDotsPerInch, kDotsPerInch);
+    return mFont.get();
+  }
+
+  std::string mFile;  // The library reads it for as long as the font is open.
+  std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> mFont{nullptr, TTF_CloseFont};
+  int mPoints = 0;
+  float mAscent = 0.f;
+  float mDescent = 0.f;
+  std::unordered_map<char32_t, float> mAdvances;
+  std::unordered_map<uint64_t, float> mKernings;
+};
+
+Font::Font(std::string file) : mFace(std::make_shared<Face>(std::move(file))) {}
+
+void Font::SetFallback(AssetPtr<Font> fallback) {
+  for (const Font* font = fallback.Get(); font != nullptr; font = font->mFallback.Get()) {
+    if (font == this) throw std::invalid_argument("a font cannot fall back on itself");
+  }
+  mFallback = std::move(fallback);
+}
+
+float Font::Ascent() const { return OwnFace().Ascent(); }
+
+float Font::Descent() const { return OwnFace().Descent(); }
+
+float Font::Advance(char32_t codePoint) const { return FaceFor(codePoint).Advance(codePoint); }
+
+float Font::Kerning(char32_t left, char32_t right) const {
+  Face& face = OwnFace();
+  return face.Has(left) && face.Has(right) ? face.Kerning(left, right) : 0.f;
+}
+
+bool Font::HasGlyph(char32_t codePoint) const { return FaceFor(codePoint).Has(codePoint); }
+
+GlyphImage Font::Rasterise(char32_t codePoint, float pixelSize) const {
+  return FaceFor(codePoint).Rasterise(codePoint, pixelSize);
+}
+
+void Font::VisitFields(FieldVisitor& field) {
+  field("mFace", mFaceSource);
+  field("mFallback", mFallback);
+}
+
+void Font::OnFieldsRead() {
+  if (!mFaceSource) throw DataError("mFace is missing");
+  mFace = std::exchange(mFaceSource, nullptr)->mFace;
+}
+
+void Font::OnDestroy() {
+  mFace.reset();
+  mFallback = nullptr;
+}
+
+Font::Face& Font::OwnFace() const {
+  if (!mFace) throw std::logic_error(fmt::format("the font '{}' has no face", Name()));
+  return *mFace;
+}
+
+// When no font has the glyph, this one's sign for a missing glyph stands in.
+Font::Face& Font::FaceFor(char32_t codePoint) const {
+  for (const Font* font = this; font != nullptr; font = font->mFallback.Get()) {
+    if (font->OwnFace().Has(codePoint)) return font->OwnFace();
+  }
+  return OwnFace();
+}
+
+}  // namespace zambro

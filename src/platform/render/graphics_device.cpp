@@ -1,0 +1,203 @@
+#include "platform/render/graphics_device.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <fmt/format.h>
+
+#include "platform/base/log.h"
+
+namespace zambro {
+namespace {
+
+constexpr int kFull = 255;
+constexpr int kRowsPerUpload = 64;
+// Leans towards the larger of two shrunken copies, which is sharper.
+constexpr float kDetailBias = -0.5f;
+
+[[noreturn]] void Fail(std::string_view action) {
+  throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
+}
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// 0 for what is no number.
+float InUnitRange(float value) { return value > 0.f ? std::min(value, 1.f) : 0.f; }
+
+uint8_t ToByte(float share) {
+  return static_cast<uint8_t>(InUnitRange(share) * kFull + 0.5f);
+}  // NOLINT(*-roundings)
+
+void TurnGrey(Pixel& pixel) {
+  constexpr int kRed = 77, kGreen = 150, kBlue = 29;
+  pixel.r = pixel.g = pixel.b =
+      (kRed * pixel.r + kGreen * pixel.g + kBlue * pixel.b) / (kRed + kGreen + kBlue);
+}
+
+void Premultiply(Pixel& pixel) {
+  if (pixel.a == kFull) return;
+  pixel.r = (pixel.r * pixel.a + kFull / 2) / kFull;
+  pixel.g = (pixel.g * pixel.a + kFull / 2) / kFull;
+  pixel.b = (pixel.b * pixel.a + kFull / 2) / kFull;
+}
+
+// Added light has colour but no alpha, and would be lost unless it is given some.
+void Unpremultiply(Pixel& pixel) {
+  if (pixel.a == kFull) return;
+  pixel.a = std::max({pixel.a, pixel.r, pixel.g, pixel.b});
+  if (pixel.a == 0) return;
+  pixel.r = pixel.r * kFull / pixel.a;
+  pixel.g = pixel.g * kFull / pixel.a;
+  pixel.b = pixel.b * kFull / pixel.a;
+}
+
+SDL_Color Shade(Color color, Shading shading) {
+  Pixel pixel{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  if (shading == Shading::Grey) TurnGrey(pixel);
+  if (shading != Shading::Premultiplied) Premultiply(pixel);
+  return {pixel.r, pixel.g, pixel.b, shading == Shading::Additive ? uint8_t{0} : pixel.a};
+}
+
+template <class Function>
+Function GlFunction(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+// The renderer has no call for this, but lends its texture to OpenGL.
+void MakeShrunkenCopies(SDL_Texture* texture) {
+  const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
+  const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
+  if (generate == nullptr || set == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  generate(GL_TEXTURE_2D);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kDetailBias);
+  SDL_GL_UnbindTexture(texture);
+}
+
+}  // namespace
+
+void GraphicsDevice::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+GraphicsDevice::GraphicsDevice(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Never the software renderer, which crashes on large rotated quads.
+  mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (mRenderer == nullptr) Fail("draw with OpenGL");
+  SDL_SetRenderDrawBlendMode(mRenderer, PremultipliedBlend());
+}
+
+GraphicsDevice::~GraphicsDevice() {
+  mCopies.clear();
+  SDL_DestroyRenderer(mRenderer);
+}
+
+glm::ivec2 GraphicsDevice::DrawableSize() const {
+  glm::ivec2 size(1);
+  SDL_GetRendererOutputSize(mRenderer, &size.x, &size.y);
+  return size;
+}
+
+void GraphicsDevice::SetVerticalSync(bool isOn) {
+  if (std::exchange(mHasVerticalSync, isOn) != isOn) SDL_RenderSetVSync(mRenderer, isOn ? 1 : 0);
+}
+
+void GraphicsDevice::Present(const DrawList& list) {
+  const glm::ivec2 margin = DrawableSize() - list.Size();
+  const SDL_Rect viewport{margin.x / 2, margin.y - margin.y / 2, list.Size().x, list.Size().y};
+  SDL_RenderSetViewport(mRenderer, &viewport);
+  Clear(kOpaqueBlack);
+  Submit(list);
+  SDL_RenderPresent(mRenderer);
+}
+
+Image GraphicsDevice::Rasterise(const DrawList& list, Pixel background) {
+  Image image(list.Size().x, list.Size().y);
+  // Destroying the target makes the window the target again.
+  const DeviceTexture target(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                               image.Width(), image.Height()));
+  if (!target || SDL_SetRenderTarget(mRenderer, target.get()) != 0) Fail("draw off the screen");
+  Clear(background);
+  Submit(list);
+  const auto pitch = static_cast<int>(image.Width() * sizeof(Pixel));
+  if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(), pitch) != 0) {
+    Fail("read the picture");
+  }
+  if (background.a != kFull) std::ranges::for_each(image.Pixels(), Unpremultiply);
+  return image;
+}
+
+void GraphicsDevice::Clear(Pixel color) {
+  SDL_SetRenderDrawColor(mRenderer, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(mRenderer);
+}
+
+void GraphicsDevice::Submit(const DrawList& list) {
+  std::erase_if(mCopies, [](const auto& entry) { return !entry.second.original; });
+
+  const auto height = static_cast<float>(list.Size().y);
+  const std::span points = list.Points();
+  for (const DrawList::Call& call : list.Calls()) {
+    SDL_Texture* texture = call.texture ? CopyOf(*call.texture, call.shading) : nullptr;
+    if (call.texture && texture == nullptr) continue;
+
+    mVertices.clear();
+    for (const uint32_t index : list.Indices().subspan(call.firstIndex, call.indexCount)) {
+      const DrawList::Point& point = points[index];
+      mVertices.push_back({{point.position.x, height - point.position.y},
+                           Shade(point.color, call.shading),
+                           {InUnitRange(point.uv.x), 1.f - InUnitRange(point.uv.y)}});
+    }
+    SDL_RenderGeometry(mRenderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr, 0);
+  }
+}
+
+// Null for a texture that the device cannot hold, which is logged once.
+SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
+  Conversion conversion = shading == Shading::Grey ? Conversion::Grey : Conversion::Premultiply;
+  if (shading == Shading::Premultiplied) conversion = Conversion::None;
+
+  Copy& copy = mCopies[{texture.Id(), conversion}];
+  if (!copy.original) {
+    copy.original = texture;
+    copy.texture.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         texture.Width(), texture.Height()));
+    if (!copy.texture) {
+      engine_log::Error(fmt::format("the texture '{}' cannot be drawn: {}", texture.Name(), SDL_GetError()));
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy.texture.get(), PremultipliedBlend());
+    SDL_SetTextureScaleMode(copy.texture.get(), texture.Filter() == TextureFilter::Point
+                                                    ? SDL_ScaleModeNearest
+                                                    : SDL_ScaleModeLinear);
+    Upload(texture, conversion, {0, texture.Height()}, copy.texture.get());
+  } else if (copy.texture && copy.version != texture.Version()) {
+    Upload(texture, conversion, texture.RowsChangedSince(copy.version), copy.texture.get());
+  }
+  copy.version = texture.Version();
+  return copy.texture.get();
+}
+
+// In strips, so that converting takes no second picture's worth of memory.
+void GraphicsDevice::Upload(const Texture& texture, Conversion conversion, std::pair<int, int> rows,
+                            SDL_Texture* copy) {
+  for (int row = rows.first; row < rows.second; row += kRowsPerUpload) {
+    Image strip =
+        texture.GetImage().Crop(0, row, texture.Width(), std::min(kRowsPerUpload, rows.second - row));
+    for (Pixel& pixel : strip.Pixels()) {
+      if (conversion == Conversion::Grey) TurnGrey(pixel);
+      if (conversion != Conversion::None) Premultiply(pixel);
+    }
+    const SDL_Rect area{0, row, strip.Width(), strip.Height()};
+    SDL_UpdateTexture(copy, &area, strip.Pixels().data(), static_cast<int>(strip.Width() * sizeof(Pixel)));
+  }
+  if (texture.Filter() == TextureFilter::Trilinear) MakeShrunkenCopies(copy);
+}
+
+}  // namespace zambro

@@ -1,0 +1,63 @@
+// Turns draw lists into pixels: in the program's window, or without any display.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
+
+namespace zambro {
+
+// Everything is blended with premultiplied alpha: filtering then leaves no dark fringes, a capture has its
+// true transparency, and adding light is the same blend with an alpha of 0.
+class GraphicsDevice {
+ public:
+  // Throws when the window cannot be drawn in.
+  explicit GraphicsDevice(SDL_Window* window);
+  GraphicsDevice(const GraphicsDevice&) = delete;
+  GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+  ~GraphicsDevice();
+
+  // In real pixels, of which a dense display has more than its window's size says.
+  glm::ivec2 DrawableSize() const;
+  void SetVerticalSync(bool isOn);
+
+  // In the middle of the window, between black bars.
+  void Present(const DrawList& list);
+  Image Rasterise(const DrawList& list, Pixel background);
+
+ private:
+  enum class Conversion { Premultiply, Grey, None };
+
+  struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const;
+  };
+  using DeviceTexture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+  struct Copy {
+    Ref<Texture> original;
+    DeviceTexture texture;
+    uint32_t version = 0;
+  };
+
+  void Clear(Pixel color);
+  void Submit(const DrawList& list);
+  SDL_Texture* CopyOf(Texture& texture, Shading shading);
+  void Upload(const Texture& texture, Conversion conversion, std::pair<int, int> rows, SDL_Texture* copy);
+
+  SDL_Renderer* mRenderer;
+  bool mHasVerticalSync = false;
+  std::map<std::pair<int32_t, Conversion>, Copy> mCopies;
+  std::vector<SDL_Vertex> mVertices;
+};
+
+}  // namespace zambro

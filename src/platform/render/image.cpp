@@ -1,0 +1,136 @@
+#include "platform/render/image.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace zambro {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
+
+constexpr std::string_view kPngSignature = "\x89PNG";
+constexpr std::string_view kJpegSignature = "\xFF\xD8";
+
+size_t PixelCount(int width, int height) {
+  if (width < 0 || height < 0 || width > Image::kMaxSide || height > Image::kMaxSide) {
+    throw std::invalid_argument(fmt::format("a picture cannot be {} by {}", width, height));
+  }
+  return static_cast<size_t>(width) * height;
+}
+
+[[noreturn]] void Fail(std::string_view action) {
+  throw std::runtime_error(fmt::format("the picture cannot be {}: {}", action, SDL_GetError()));
+}
+
+// The decoders start themselves on first use, but not safely on two threads at once.
+void StartCodecs() { [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+// The image's own pixels, which the encoders only read.
+Surface View(const Image& image) {
+  if (image.IsEmpty()) throw std::invalid_argument("an empty picture cannot be encoded");
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.Pixels().data()), image.Width(),
+                                             image.Height(), sizeof(Pixel) * CHAR_BIT,
+                                             static_cast<int>(image.Width() * sizeof(Pixel)),
+                                             SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
+Surface Convert(const Surface& surface, SDL_PixelFormatEnum format) {
+  return {surface ? SDL_ConvertSurfaceFormat(surface.get(), format, 0) : nullptr, SDL_FreeSurface};
+}
+
+template <class Save>
+std::string Encode(const Surface& surface, const Save& save) {
+  StartCodecs();
+  const Stream stream(SDL_AllocRW(), SDL_FreeRW);
+  if (!surface || !stream) Fail("encoded");
+
+  std::string file;
+  *stream = {};
+  stream->hidden.unknown.data1 = &file;
+  stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
+  stream->write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(bytes), size * count);
+    return count;
+  };
+  if (save(surface.get(), stream.get()) != 0) Fail("encoded");
+  return file;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Pixel fill)
+    : mWidth(width), mHeight(height), mPixels(PixelCount(width, height), fill) {}
+
+Image Image::FromBytes(int width, int height, std::string_view rgba) {
+  const size_t size = PixelCount(width, height) * sizeof(Pixel);
+  if (rgba.size() < size) {
+    throw std::invalid_argument(
+        fmt::format("{} bytes are too few for {} by {} pixels", rgba.size(), width, height));
+  }
+  Image image(width, height);
+  std::copy_n(rgba.data(), size, reinterpret_cast<char*>(image.mPixels.data()));
+  return image;
+}
+
+Image Image::Decode(std::string_view file) {
+  const bool isPng = file.starts_with(kPngSignature);
+  if ((!isPng && !file.starts_with(kJpegSignature)) || file.size() > INT_MAX) {
+    throw std::runtime_error("the picture is neither PNG nor JPEG");
+  }
+  StartCodecs();
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  const Surface decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, isPng ? "PNG" : "JPG"), SDL_FreeSurface);
+  const Surface rgba = Convert(decoded, SDL_PIXELFORMAT_RGBA32);
+  if (!rgba) Fail("decoded");
+  return FromBytes(rgba->w, rgba->h,
+                   {static_cast<const char*>(rgba->pixels), static_cast<size_t>(rgba->pitch) * rgba->h});
+}
+
+std::string Image::EncodePng(bool withAlpha) const {
+  const auto save = [](SDL_Surface* surface, SDL_RWops* out) {
+    return IMG_SavePNG_RW(surface, out, SDL_FALSE);
+  };
+  return Encode(withAlpha ? View(*this) : Convert(View(*this), SDL_PIXELFORMAT_RGB24), save);
+}
+
+std::string Image::EncodeJpeg(int quality) const {
+  return Encode(Convert(View(*this), SDL_PIXELFORMAT_RGB24), [quality](SDL_Surface* surface, SDL_RWops* out) {
+    return IMG_SaveJPG_RW(surface, out, SDL_FALSE, quality);
+  });
+}
+
+std::string_view Image::Bytes() const {
+  return {reinterpret_cast<const char*>(mPixels.data()), mPixels.size() * sizeof(Pixel)};
+}
+
+Image Image::Crop(int x, int row, int width, int height) const {
+  const auto within = [](int64_t value, int side) {
+    return static_cast<int>(std::clamp<int64_t>(value, 0, side));
+  };
+  const int left = within(x, mWidth);
+  const int top = within(row, mHeight);
+  Image part(std::max(within(int64_t{x} + width, mWidth) - left, 0),
+             std::max(within(int64_t{row} + height, mHeight) - top, 0));
+  part.Paste(*this, -left, -top);
+  return part;
+}
+
+void Image::Paste(const Image& source, int x, int row) {
+  const int left = std::max(x, 0);
+  const int count = std::min(x + source.mWidth, mWidth) - left;
+  if (count <= 0) return;
+  for (int y = std::max(row, 0); y < std::min(row + source.mHeight, mHeight); ++y) {
+    std::copy_n(&source.At(left - x, y - row), count, &At(left, y));
+  }
+}
+
+}  // namespace zambro
