@@ -7,6 +7,7 @@
 
 namespace zambro {
 
+class JsonGameConfig;
 class SceneObject;
 
 class GameGlobal {
@@ -27,6 +28,26 @@ class GameGlobal {
   static inline bool IsAppExit = false;
   static inline bool IsAppStarted = false;
   static inline bool IsEnableAtlasAutoUnload = true;
+
+  // The audio settings, once they are read. Until then all is on at full volume, and nothing can be changed.
+  static inline JsonGameConfig* mJsonCfg = nullptr;
+  static JsonGameConfig& LoadConfig();
+  static void OnBeginScene() { LoadConfig(); }
+
+  static bool GetMusicEnable();
+  static bool GetSoundEnable();
+  static bool GetVoiceEnable();
+  static void SetMusicEnable(bool enable);
+  static void SetSoundEnable(bool enable);
+  static void SetVoiceEnable(bool enable);
+
+  // From 0 to 1, kept as whole percent.
+  static float GetMusicVolume();
+  static float GetSoundVolume();
+  static float GetVoiceVolume();
+  static void SetMusicVolume(float volume);
+  static void SetSoundVolume(float volume);
+  static void SetVoiceVolume(float volume);
 
   // Developer flags. Their names ignore letter case, and one that was never set is false.
   static void SetGmGlobalFlag(std::string_view name, bool value);
