@@ -6,3 +6,7 @@ unused_args = false
 read_globals = {
   "Engine", "Venrik", "_PreloadMB", "cjson",
 }
+
+-- What the packer gives to descriptions and their helpers.
+files["**/*.pack.lua"] = { read_globals = { "pack" } }
+files["**/content/helpers"] = { read_globals = { "pack" } }

@@ -1,0 +1,212 @@
+#include "pack/packer.h"
+
+#include <gmock/gmock.h>
+
+#include "pack/origin.h"
+#include "platform/assets/object_template.h"
+#include "platform/assets/text_asset.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/device/folders.h"
+#include "platform/package/application_package.h"
+#include "platform/package/builtin_resources.h"
+#include "platform/package/container.h"
+#include "platform/render/sprite.h"
+#include "support/container_builder.h"
+#include "support/engine_test.h"
+#include "support/temp_dir.h"
+
+namespace zambro::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Pair;
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+// Ten by six, with only its upper half filled.
+std::string Svg(std::string_view colour, std::string_view attributes = "") {
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="6" {}>)"
+                     R"(<rect width="10" height="3" fill="{}"/></svg>)",
+                     attributes, colour);
+}
+
+class PackerTest : public EngineTest {
+ protected:
+  PackerTest() {
+    folders::SetContent(mFolder / "out");
+    Source("manifest.txt", "builtin.bytes *");
+  }
+  ~PackerTest() override {
+    builtin_resources::Close();
+    folders::SetContent("");
+  }
+
+  void Source(const std::string& path, std::string_view text) { mFolder.Write("content/" + path, text); }
+
+  pack::PackResult Pack() {
+    builtin_resources::Close();
+    return pack::Pack(mOptions);
+  }
+
+  std::string ErrorOfPack() {
+    try {
+      Pack();
+      return "(no error)";
+    } catch (const pack::ContentError& error) {
+      return error.what();
+    }
+  }
+
+  template <class T>
+  static AssetPtr<T> Load(std::string_view name) {
+    return AssetCast<T>(builtin_resources::Load(name));
+  }
+
+  std::vector<std::pair<std::string, int>> Listing(const std::string& file) {
+    const Container container(mOptions.output / file);
+    std::vector<std::pair<std::string, int>> listing;
+    for (const ContainerEntry& entry : container.Entries()) listing.emplace_back(entry.name, entry.type);
+    return listing;
+  }
+
+  TempDir mFolder;
+  pack::PackOptions mOptions{{mFolder / "content"}, mFolder / "out", mFolder / "cache", SigningKey()};
+};
+
+TEST_F(PackerTest, SendsEachAssetWhereTheStoreCanReadIt) {
+  Source("manifest.txt",
+         "game.rodh3 *  # the rest\nui.bytes UI\nvers-config.rodh3 update\ndeep.rodh3 ui/deep\n");
+  Source("README.md", "");
+  Source("helpers/names.lua", "return {plain = './plain'}");
+  Source("update/clicfg.json", "{}");
+  Source("uix.svg", Svg("red"));
+  Source("ui/icon.svg", Svg("red"));
+  Source("ui/deep/icon.svg", Svg("red"));
+  Source("ui/index.txt", "text");
+  Source("ui/all.pack.lua", R"(
+    pack.template(require("names").plain, {})
+    pack.template("./referring", {components = {{type = "PrefabRef"}}})
+    pack.asset("paint", {type = "MaterialRef"}))");
+  Pack();
+
+  EXPECT_THAT(Listing("game.rodh3"), ElementsAre(Pair("paint", 0x41), Pair("ui/index", 0x00),
+                                                 Pair("ui/referring", 0x51), Pair("uix", 0x02)));
+  EXPECT_THAT(Listing("ui.bytes"),
+              ElementsAre(Pair("Assets/Data/ui/icon.png", 1), Pair("Assets/Data/ui/plain.prefab", 4)));
+  EXPECT_THAT(Listing("deep.rodh3"), ElementsAre(Pair("ui/deep/icon", 0x02)));
+  EXPECT_THAT(Listing("vers-config.rodh3"), ElementsAre(Pair("update/clicfg", 0x00)));
+  EXPECT_EQ(Load<TextAsset>("ab_idx")->Bytes(), "ui.bytes");
+  EXPECT_EQ(Load<TextAsset>("rodh3_idx")->Bytes(), "game.rodh3\ndeep.rodh3");
+  EXPECT_TRUE(application_package::VerifyDownload(mOptions.output, mOptions.output / "game.rodh3"));
+}
+
+TEST_F(PackerTest, AnAtlasJoinsFilesAndGeneratedSpritesWithTheirEdgesBled) {
+  Source("ui.atlas/red.svg", Svg("red", R"(data-border="1 2 3 1" data-pivot="0 1")"));
+  Source("more.pack.lua",
+         "pack.sprite('ui', 'blue', (pack.read('ui.atlas/red.svg'):gsub('red', 'blue')), {scale = 3})");
+  Pack();
+
+  const AssetPtr<Atlas> atlas = Load<Atlas>("ui.atlas");
+  const SpriteShape& red = atlas->FindSprite("red")->Shape();
+  EXPECT_EQ(red.border, Vec4(2, 4, 6, 2));
+  EXPECT_EQ(red.pivot, Vec2(0, 1));
+
+  const Image& image = atlas->GetTexture()->GetImage();
+  for (const auto& [name, colour, scale] : {std::tuple("red", kRed, 2), std::tuple("blue", kBlue, 3)}) {
+    const AssetPtr<Sprite> sprite = atlas->FindSprite(name);
+    EXPECT_FLOAT_EQ(sprite->Bounds().width, 10);
+    const Rect rect = sprite->Shape().rect;
+    EXPECT_FLOAT_EQ(rect.height, 6.f * scale);
+    const int left = ToInt(rect.x);
+    const int top = image.Height() - ToInt(rect.y + rect.height);
+    EXPECT_EQ(image.At(left - 2, top - 2), colour);
+    EXPECT_EQ(image.At(left, top + 3 * scale - 1), colour);
+    EXPECT_EQ(image.At(left, top + 3 * scale).a, 0);
+  }
+}
+
+TEST_F(PackerTest, MakesTemplatesTexturesAndSounds) {
+  Source("ui/panel.pack.lua", R"(
+    local children = {}
+    for i = 1, 3 do children[i] = {name = "Slot" .. i, position = {i * 1.5, 0}} end
+    pack.sound("tune", "synth 0.3 sine 440\nat 0.4 synth 0.3 sine 440\nloop 0.5")
+    return {children = children})");
+  Source("sky.svg", Svg("blue", R"(data-scale="4" data-wrap="repeat")"));
+  Source("click.sox", "synth 0.1 pinknoise\nat 0.15 synth 0.1 sine 880  # the ring\nmaster pad 0 0.25");
+  Pack();
+
+  EXPECT_FLOAT_EQ(Load<ObjectTemplate>("ui/panel")->Root().Find("Slot3")->GetTransform().LocalPosition().x,
+                  4.5f);
+  EXPECT_EQ(Load<Texture>("sky")->Size(), Vec2(40, 24));
+  EXPECT_EQ(Load<Texture>("sky")->Wrap(), TextureWrap::Repeat);
+  EXPECT_NEAR(Load<AudioClip>("click")->Length(), 0.5f, 0.001f);
+  EXPECT_NEAR(Load<AudioClip>("tune")->Length(), 0.5f, 0.001f);
+}
+
+TEST_F(PackerTest, RendersOnlyWhatChangedAndAlwaysGivesTheSameBytes) {
+  Source("ui.atlas/a.svg", Svg("red"));
+  Source("ui.atlas/b.svg", Svg("blue"));
+  Source("hiss.sox", "synth 0.1 whitenoise");
+  Source("dice.pack.lua", "pack.json('dice', {roll = math.random(1000000)})");
+  Pack();
+  EXPECT_EQ(Pack().cacheMisses, 0);
+
+  Source("ui.atlas/b.svg", Svg("green"));
+  EXPECT_EQ(Pack().cacheMisses, 2);  // The sprite and its atlas.
+  const std::string fromCache = files::Read(mFolder / "out/builtin.bytes");
+  mOptions.cache.clear();
+  Pack();
+  EXPECT_TRUE(files::Read(mFolder / "out/builtin.bytes") == fromCache);
+}
+
+TEST_F(PackerTest, ALaterFolderReplacesAndAddsToAnEarlierOne) {
+  Source("greeting.txt", "sample");
+  Source("ui.atlas/a.svg", Svg("red"));
+  mFolder.Write("fixtures/Greeting.txt", "fixture");
+  mFolder.Write("fixtures/ui.atlas/a.svg", Svg("red", R"(data-scale="1")"));
+  mFolder.Write("fixtures/ui.atlas/b.svg", Svg("blue"));
+  mOptions.roots.emplace_back(mFolder / "fixtures");
+  Pack();
+
+  EXPECT_EQ(Load<TextAsset>("greeting")->Bytes(), "fixture");
+  EXPECT_EQ(Load<Atlas>("ui.atlas")->Sprites().size(), 2U);
+  EXPECT_FLOAT_EQ(Load<Atlas>("ui.atlas")->FindSprite("a")->Shape().rect.width, 10);
+}
+
+TEST_F(PackerTest, ErrorsNameFileAndLine) {
+  const struct {
+    std::string file, text, expected;
+  } cases[] = {
+      {"a.lua", "local x\nx = = 1", "a.lua:2: unexpected symbol"},
+      {"a.json", "{\n\"a\": 1,\n]", "a.json:3: "},
+      {"a.xml", "<a>\n<b></c>\n</a>", "a.xml:2: "},
+      {"a.svg", "<svg>\n\n<g></svg>", "a.svg:3: "},
+      {"a.svg", "\n" + Svg("red", R"(data-border="1 2")"), "a.svg:2: border takes 4"},
+      {"a.atlas/b.svg", Svg("red", R"(data-scale="500")"), "b.svg:1: a side is rendered at 5000"},
+      {"a.sox", "# comment\nsynth 0.1 sine 440 nonsense", "a.sox:2: sox failed"},
+      {"a.sox", "synth sine 440", "a.sox:1: not a time"},
+      {"a.pack.lua", "\nlocal x = nil + 1", "a.pack.lua:2: attempt to perform arithmetic"},
+      {"a.pack.lua", "\n\npack.template('t', {children = {{}, nil, {}}})",
+       "a.pack.lua:3: children: element 2 is nil"},
+      {"a.pack.lua", "local t = {}\nt.t = t\npack.json('t', t)", "a.pack.lua:3: a table contains itself"},
+      {"a.pack.lua", "pack.raw('x', '')\npack.raw('X', '')", "a.pack.lua:2: \"X\" is made at"},
+      {"a.pack.lua", "\npack.raw('ab_idx', '')", "a.pack.lua:2: \"ab_idx\" is made at"},
+      {"a.pack.lua", "\npack.texture('x', '<svg width=\"1\" height=\"1\"/>', {sclae = 1})",
+       "a.pack.lua:2: \"sclae\""},
+      {"a.pack.lua", "\npack.font('x', 'no-such-font.ttf')", "a.pack.lua:2: the font"},
+      {"manifest.txt", "\n../game.rodh3 *", "manifest.txt:2: expected"},
+  };
+  for (const auto& [file, text, expected] : cases) {
+    Source(file, text);
+    EXPECT_THAT(ErrorOfPack(), HasSubstr(expected));
+    files::Remove(mFolder / ("content/" + file));
+  }
+  Source("stray.txt", "");
+  EXPECT_THAT(ErrorOfPack(), HasSubstr("stray.txt:1: the manifest has no package"));
+  EXPECT_FALSE(files::FolderExists(mOptions.output));
+}
+
+}  // namespace
+}  // namespace zambro::test

@@ -1,0 +1,54 @@
+#include "pack/rendering.h"
+
+#include "pack/atlas_rendering.h"
+#include "pack/picture.h"
+#include "pack/sound_recipe.h"
+#include "platform/device/files.h"
+
+namespace zambro::pack {
+namespace {
+
+using Assets = std::vector<RenderedAsset>;
+
+struct Renderer {
+  Assets operator()(const RawSource& source) const {
+    return {{name, BundleAssetType::Text, ".bytes", StoredEntry::Of({}, 0, source.bytes)}};
+  }
+
+  Assets operator()(const PictureSource& source) const {
+    const Picture picture = Picture::Parse(source);
+    const auto blob = [&] { return WriteTextureBlob(picture.header, picture.Pixels(cache)); };
+    return {{name, BundleAssetType::Texture, ".png",
+             cache.GetDeflated(WriteTextureBlob(picture.header, picture.CacheKey()), blob)}};
+  }
+
+  Assets operator()(const AtlasSource& source) const { return RenderAtlas(name, source, cache); }
+
+  Assets operator()(const SoundSource& source) const {
+    std::string ogg = cache.Get("sound " + source.recipe.text, [&] { return RenderSound(source.recipe); });
+    return {
+        {name, BundleAssetType::Sound, ".ogg", StoredEntry::Of({}, 0, std::move(ogg), Storage::Unchanged)}};
+  }
+
+  // Inflating megabytes of font would hold up every start.
+  Assets operator()(const FontSource& source) const {
+    return {{name, BundleAssetType::Font, source.file.extension(),
+             StoredEntry::Of({}, 0, files::Read(source.file), Storage::Unchanged)}};
+  }
+
+  Assets operator()(const DescriptionSource& source) const {
+    return {{name, BundleAssetType::Description, source.isTemplate ? ".prefab" : ".asset",
+             StoredEntry::Of({}, 0, source.json), source.completion}};
+  }
+
+  const std::string& name;
+  Cache& cache;
+};
+
+}  // namespace
+
+Assets Render(const std::string& name, const Source& source, Cache& cache) {
+  return std::visit(Renderer{name, cache}, source);
+}
+
+}  // namespace zambro::pack
