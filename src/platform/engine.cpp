@@ -8,6 +8,7 @@
 #include "platform/render/screen_fade.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/lifecycle.h"
+#include "platform/tween/tween.h"
 
 namespace zambro::engine {
 namespace {
@@ -38,6 +39,7 @@ void RunFrame() {
   }
   RunPhase(Lifecycle::RunFrame);
   RunPhase(screen_fade::Advance);
+  RunPhase(tween::Update);
   RunPhase(routines::ResumeInFrame);
   RunPhase(Lifecycle::RunAnimation);
   RunPhase(Lifecycle::RunLateFrame);
@@ -57,6 +59,7 @@ void Shutdown() {
   Lifecycle::DestroyEverything();
   input::Reset();
   drawing::Shutdown();
+  tween::Reset();
   assets::SweepUnused();
 }
 

@@ -57,11 +57,11 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::VisitFields(FieldVisitor& field) {
   Base::VisitFields(field);
-  field("clip", mClip);
-  field("volume", mVolume);
-  field("loop", mLoop);
-  field("mute", mMute);
-  field("playOnEnable", mPlayOnEnable);
+  field("mClip", mClip);
+  field("mVolume", mVolume);
+  field("mLoop", mLoop);
+  field("mMute", mMute);
+  field("mPlayOnEnable", mPlayOnEnable);
 }
 
 void AudioSource::OnEnable() {

@@ -10,6 +10,8 @@ namespace zambro::clocks {
 inline constexpr float kFixedStepSeconds = 0.02f;
 inline constexpr float kLongestFrameSeconds = 1.f / 3.f;
 inline constexpr int kSteppedFramesPerSecond = 60;
+// A float duration is seldom an exact number of frames; this keeps its rounding from costing a whole one.
+inline constexpr double kTimeTolerance = 1e-5;
 
 // Frame time holds still during a frame. Main thread only.
 

@@ -11,9 +11,6 @@
 namespace zambro {
 namespace {
 
-// A float duration is seldom an exact number of frames; this keeps its rounding from costing a whole one.
-constexpr double kTimeTolerance = 1e-5;
-
 struct Run {
   uint64_t mId = 0;
   Ref<Object> mHost;
@@ -91,7 +88,7 @@ bool IsDueInFrame(Run& run) {
   }
   if (run.mWaitFrame == GetScheduler().mFrame) return false;
   if (const auto* seconds = std::get_if<Seconds>(&run.mWait)) {
-    return clocks::PreciseGameTime() - run.mWaitStart + kTimeTolerance >= seconds->value;
+    return clocks::PreciseGameTime() - run.mWaitStart + clocks::kTimeTolerance >= seconds->value;
   }
   return std::holds_alternative<NextFrame>(run.mWait);
 }

@@ -84,9 +84,9 @@ Tween Tint(Ref<T> object, Color to, float seconds) {
 // Of anything with GetAlpha and SetAlpha, or else with a colour.
 template <class T>
 Tween Alpha(Ref<T> object, float to, float seconds) {
-  const auto get = [object] { return Vec4(AlphaOf(*object)); };
+  const auto get = [object] { return Vec4(AlphaOf(*object), 0.f, 0.f, 0.f); };
   const auto set = [object](Vec4 value) { SetAlphaOf(*object, value.x); };
-  return Values(object, get, Vec4(to), seconds, set);
+  return Values(object, get, {to, 0.f, 0.f, 0.f}, seconds, set);
 }
 
 template <std::derived_from<Object> T>
