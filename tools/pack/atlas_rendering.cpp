@@ -6,6 +6,7 @@
 #include "pack/inner_loops.h"
 #include "pack/parallel.h"
 #include "platform/render/image.h"
+#include "platform/render/material.h"
 #include "platform/serial/json.h"
 
 namespace zambro::pack {
@@ -67,29 +68,50 @@ Json ShapeOf(const std::string& name, const Picture& sprite, AtlasLayout::Place 
       {"pixelsPerUnit", sprite.pixelsPerUnit * sprite.scale}};
 }
 
+Json SpriteTemplate(const AtlasSource& atlas, const std::string& listName, const std::string& textureName) {
+  Json sprites = Json::array();
+  for (const auto& [sprite, source] : atlas.sprites) sprites.push_back(listName + '#' + sprite);
+  const Json component = {
+      {"type", "TexturePackerSprite"}, {"mSpriteTexture", textureName}, {"mSprites", sprites}};
+  return {{"components", Json::array({component})}};
+}
+
+// The store puts the texture in when it loads the material.
+Json MaterialReference(const std::string& name, const std::string& textureName) {
+  const Json texture = {{"mKey", Material::kMainTexture}, {"mValue", textureName}};
+  return {{"type", "MaterialRef"},
+          {"m_Material", {{"type", "Material"}, {"name", name}}},
+          {"m_Textures", Json::array({texture})}};
+}
+
 }  // namespace
 
 std::vector<RenderedAsset> RenderAtlas(const std::string& name, const AtlasSource& atlas, Cache& cache) {
   const std::vector<Picture> sprites = ParseSprites(atlas);
   const AtlasLayout layout = AtlasLayout::Of(sprites);
-  const std::string textureName = name + ".png";
-  const std::string listName = name + std::string(kAtlasExtension);
-
   Json shapes = Json::array();
-  Json references = Json::array();
   for (const auto& [sprite, source] : atlas.sprites) {
     shapes.push_back(ShapeOf(sprite, sprites[shapes.size()], layout.places[shapes.size()], layout.height));
-    references.push_back(listName + '#' + sprite);
   }
 
-  const Json list = {{"type", "Atlas"}, {"mTexture", textureName}, {"mSprites", shapes}};
-  std::vector<RenderedAsset> assets = Render(listName, DescriptionSource{list.dump()}, cache);
-  assets.push_back({textureName, BundleAssetType::Texture, ".png", TextureOf(sprites, layout, cache)});
+  const std::string textureName = name + ".png";
+  const std::string listName = name + std::string(kAtlasExtension);
+  const std::string materialName = name + ".mat";
+  std::vector<RenderedAsset> assets = {
+      {textureName, BundleAssetType::Texture, ".png", TextureOf(sprites, layout, cache)}};
+  const auto add = [&](const std::string& assetName, const Json& description) {
+    assets.push_back(Render(assetName, DescriptionSource::Of(description), cache).front());
+  };
+
+  add(listName, {{"type", "Atlas"}, {"mTexture", textureName}, {"mSprites", shapes}});
   if (text::StartsWithIgnoreCase(name, kTemplateFolder)) {
-    const Json component = {
-        {"type", "TexturePackerSprite"}, {"mSpriteTexture", textureName}, {"mSprites", references}};
-    const Json tree = {{"components", Json::array({component})}};
-    assets.push_back(Render(name, DescriptionSource{tree.dump(), true}, cache).front());
+    add(name, SpriteTemplate(atlas, listName, textureName));
+  } else if (atlas.isLazy) {
+    add(materialName, MaterialReference(materialName, textureName));
+    add(name, {{"type", "WidgetAtlas"}, {"mMaterialName", materialName}, {"mSprites", shapes}});
+  } else {
+    const Json material = {{"type", "Material"}, {"name", materialName}, {"mTexture", textureName}};
+    add(name, {{"type", "WidgetAtlas"}, {"mMaterial", material}, {"mSprites", shapes}});
   }
   return assets;
 }

@@ -1,5 +1,5 @@
-// Makes the assets of an atlas called NAME: the texture "NAME.png" and the list of its sprites, "NAME.atlas".
-// The game asks for those below "addons/atlas/" as templates, so these also get the template "NAME".
+// Makes the assets of an atlas: its texture, and its sprites in the forms that sprite renderers, widgets and
+// the game's sprite cache take. docs/content.md lists their names.
 #pragma once
 
 #include "pack/rendering.h"

@@ -1,6 +1,9 @@
 #include "pack/content.h"
 
 #include <algorithm>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "pack/description_runner.h"
 #include "pack/syntax_check.h"
@@ -32,7 +35,25 @@ std::vector<fs::path> FilesBelow(const fs::path& root) {
   return found;
 }
 
+Completion CompletionOf(const Json& description) {
+  if (const auto type = description.find("type"); type != description.end()) {
+    if (*type == "MaterialRef") return Completion::MaterialRef;
+    return *type == "MeshRef" ? Completion::MeshRef : Completion::Undecided;
+  }
+  const auto isReference = [](const Json& component) {
+    return component.contains("type") && component["type"] == "PrefabRef";
+  };
+  const auto components = description.find("components");
+  return components != description.end() && std::any_of(components->begin(), components->end(), isReference)
+             ? Completion::PrefabRef
+             : Completion::Undecided;
+}
+
 }  // namespace
+
+DescriptionSource DescriptionSource::Of(const Json& description) {
+  return {description.dump(), !description.contains("type"), CompletionOf(description)};
+}
 
 Content Content::Read(const std::vector<fs::path>& roots) {
   Content content;

@@ -9,6 +9,7 @@
 
 #include "pack/manifest.h"
 #include "pack/origin.h"
+#include "platform/serial/json.h"
 #include "platform/text/strings.h"
 
 namespace zambro::pack {
@@ -30,6 +31,7 @@ struct PictureSource {
 struct AtlasSource {
   PictureSettings defaults;
   std::map<std::string, PictureSource> sprites;
+  bool isLazy = false;
 };
 
 struct SoundSource {
@@ -45,6 +47,8 @@ enum class Completion : uint8_t { Undecided = 0, MeshRef = 3, MaterialRef = 4, P
 
 // A template or a data asset.
 struct DescriptionSource {
+  static DescriptionSource Of(const Json& description);
+
   std::string json;
   bool isTemplate = false;
   Completion completion = Completion::Undecided;

@@ -54,24 +54,6 @@ PictureSettings SettingsArgument(lua_State* state, int index) {
   return settings;
 }
 
-Completion CompletionOf(const Json& description) {
-  if (const auto type = description.find("type"); type != description.end()) {
-    if (*type == "MaterialRef") return Completion::MaterialRef;
-    return *type == "MeshRef" ? Completion::MeshRef : Completion::Undecided;
-  }
-  const auto isReference = [](const Json& component) {
-    return component.contains("type") && component["type"] == "PrefabRef";
-  };
-  const auto components = description.find("components");
-  return components != description.end() && std::any_of(components->begin(), components->end(), isReference)
-             ? Completion::PrefabRef
-             : Completion::Undecided;
-}
-
-DescriptionSource Describe(const Json& description) {
-  return {description.dump(), !description.contains("type"), CompletionOf(description)};
-}
-
 // Lua cuts long file names short in its messages, so the stack is written out here with the whole names.
 int AddTraceback(lua_State* state) {
   const char* message = lua_tostring(state, 1);
@@ -120,7 +102,7 @@ void DescriptionRunner::Run(const fs::path& root, const fs::path& relative) {
   name.resize(name.size() - kDescriptionExtension.size());
   At(source.origin, [&] {
     if (!lua_istable(state, -1)) throw std::runtime_error("a description returns a table or nothing");
-    mContent.Add(name, Describe(LuaToJson(state, lua_gettop(state))), source.origin);
+    mContent.Add(name, DescriptionSource::Of(LuaToJson(state, lua_gettop(state))), source.origin);
   });
 }
 
@@ -178,14 +160,14 @@ std::string DescriptionRunner::NameArgument(lua_State* state) const {
 }
 
 int DescriptionRunner::Template(lua_State* state) {
-  DescriptionSource source = Describe(TableArgument(state, 2));
+  DescriptionSource source = DescriptionSource::Of(TableArgument(state, 2));
   if (!source.isTemplate) throw std::runtime_error("a template has no \"type\"; its components have");
   mContent.Add(NameArgument(state), std::move(source), Caller(state));
   return 0;
 }
 
 int DescriptionRunner::DataAsset(lua_State* state) {
-  DescriptionSource source = Describe(TableArgument(state, 2));
+  DescriptionSource source = DescriptionSource::Of(TableArgument(state, 2));
   if (source.isTemplate) throw std::runtime_error("the asset has no \"type\"");
   mContent.Add(NameArgument(state), std::move(source), Caller(state));
   return 0;
@@ -210,7 +192,13 @@ int DescriptionRunner::Texture(lua_State* state) {
 
 int DescriptionRunner::Atlas(lua_State* state) {
   AtlasSource& atlas = mContent.Atlas(NameArgument(state), Caller(state));
-  for (auto& [key, value] : SettingsArgument(state, 2)) atlas.defaults[key] = std::move(value);
+  for (auto& [key, value] : SettingsArgument(state, 2)) {
+    if (key == "lazy") {
+      atlas.isLazy = value == "true";
+    } else {
+      atlas.defaults[key] = std::move(value);
+    }
+  }
   return 0;
 }
 
