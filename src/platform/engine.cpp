@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/assets/asset.h"
+#include "platform/audio/audio_device.h"
 #include "platform/components.h"
 #include "platform/device/clock.h"
 #include "platform/input/input.h"
@@ -61,6 +62,7 @@ void Shutdown() {
   drawing::Shutdown();
   tween::Reset();
   assets::SweepUnused();
+  audio::CloseDevice();
 }
 
 }  // namespace zambro::engine

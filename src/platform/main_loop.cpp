@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "platform/audio/audio_device.h"
 #include "platform/device/clock.h"
 #include "platform/device/system.h"
 #include "platform/engine.h"
@@ -86,6 +87,7 @@ void StepHeadless() {
 
 void OpenWindow(const std::string& title) {
   window::Open(title);
+  audio::OpenDevice();
   gHasFocus = true;
   gIsPaused = false;
 }

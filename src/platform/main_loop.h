@@ -5,7 +5,7 @@
 
 namespace zambro::main_loop {
 
-// Makes the run one with a window. Throws, with a line for the player, when there is no display.
+// Makes the run one with a window and sound. Throws, with a line for the player, when there is no display.
 void OpenWindow(const std::string& title);
 
 // Frames a second in a window; 0 or less leaves the pace to the display.
