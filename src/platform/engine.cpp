@@ -10,6 +10,8 @@
 #include "platform/routines/scheduler.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/tween/tween.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/tools.h"
 
 namespace zambro::engine {
 namespace {
@@ -38,6 +40,7 @@ void RunFrame() {
     RunPhase(Lifecycle::RunFixedStep);
     RunPhase(routines::ResumeAfterFixedStep);
   }
+  RunPhase(widgets::RunEvents);
   RunPhase(Lifecycle::RunFrame);
   RunPhase(screen_fade::Advance);
   RunPhase(tween::Update);
@@ -45,6 +48,7 @@ void RunFrame() {
   RunPhase(Lifecycle::RunAnimation);
   RunPhase(Lifecycle::RunLateFrame);
   RunPhase(Lifecycle::DestroyPending);
+  RunPhase(Panel::RebuildAll);
   RunPhase(drawing::DrawFrame);
 
   RunPhase(routines::ResumeAtEndOfFrame);
@@ -58,6 +62,7 @@ bool IsQuitRequested() { return gIsQuitRequested; }
 void Shutdown() {
   Lifecycle::AnnounceQuit();
   Lifecycle::DestroyEverything();
+  widgets::Reset();
   input::Reset();
   drawing::Shutdown();
   tween::Reset();

@@ -24,7 +24,7 @@ std::optional<float> Collider::Intersect(const Ray& ray) const {
   const Mat4& toWorld = GetTransform().LocalToWorld();
   const glm::mat3 axes{Vec3(toWorld[0]), Vec3(toWorld[1]), -ray.direction};
   if (!std::isnormal(glm::determinant(axes))) return std::nullopt;
-  const Vec3 solution = glm::inverse(axes) * (ray.origin - Vec3(toWorld[3]));
+  const Vec3 solution = glm::inverse(axes) * (ray.origin - Vec3(toWorld[3] + toWorld[2] * mCenterZ));
   const bool isInside =
       glm::all(glm::lessThanEqual(glm::abs(Vec2(solution) - mCenter), glm::abs(mSize) * 0.5f));
   return isInside ? std::optional(solution.z) : std::nullopt;
@@ -33,6 +33,7 @@ std::optional<float> Collider::Intersect(const Ray& ray) const {
 void Collider::VisitFields(FieldVisitor& field) {
   Base::VisitFields(field);
   field("mCenter", mCenter);
+  field("mCenterZ", mCenterZ);
   field("mSize", mSize);
 }
 

@@ -10,13 +10,16 @@
 
 namespace zambro {
 
-// A rectangle in its object's x-y plane. Its fields: mCenter and mSize.
+// A rectangle in its object's x-y plane. Its fields: mCenter, mCenterZ and mSize.
 class Collider : public Component {
   ZAMBRO_TYPE(Collider, Component)
 
  public:
   Vec2 Center() const { return mCenter; }
   void SetCenter(Vec2 center) { mCenter = center; }
+  // Lifts the rectangle out of that plane.
+  float CenterZ() const { return mCenterZ; }
+  void SetCenterZ(float z) { mCenterZ = z; }
   Vec2 Size() const { return mSize; }
   void SetSize(Vec2 size) { mSize = size; }
 
@@ -30,6 +33,7 @@ class Collider : public Component {
 
  private:
   Vec2 mCenter{0.f};
+  float mCenterZ = 0.f;
   Vec2 mSize{1.f};
 };
 

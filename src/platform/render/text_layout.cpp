@@ -127,7 +127,7 @@ void TextLayout::Align() {
   mSize = {std::ranges::max(mLineWidths),
            static_cast<float>(mLineCount) * (mStyle.size + mStyle.spacing.y) - mStyle.spacing.y};
   if (mStyle.alignment == TextAlignment::Left) return;
-  const float share = mStyle.alignment == TextAlignment::Center ? 0.5f : 1.f;
+  const float share = ShareBefore(mStyle.alignment);
   for (Character& character : mCharacters) character.pen.x += (mSize.x - mLineWidths[character.line]) * share;
 }
 

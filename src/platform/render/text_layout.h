@@ -16,6 +16,9 @@ namespace zambro {
 enum class TextAlignment { Left, Center, Right };
 ZAMBRO_ENUM_NAMES(TextAlignment, Left, Center, Right)
 
+// How much of a line's spare room lies before it.
+inline float ShareBefore(TextAlignment alignment) { return static_cast<float>(alignment) * 0.5f; }
+
 struct TextStyle {
   AssetPtr<Font> font;
   float size = 24.f;  // Also the height of a line.
