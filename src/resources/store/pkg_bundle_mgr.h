@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/files/raw_asset.h"
+#include "core/files/raw_data.h"
 #include "resources/store/asset_info.h"
 #include "resources/store/package_info.h"
 #include "resources/store/request.h"
@@ -20,8 +22,8 @@ namespace zambro {
 
 class AssetBundle;
 class CharData;
-class RawData;
 class Texture;
+struct ObjectValueCache;
 
 // With `RawAsset`, a text asset arrives in a carrier and any other engine object is a failure.
 enum class LoadAs { Object, RawAsset };
@@ -37,6 +39,8 @@ class PkgBundleMgr {
   static void Init();
   // Closes every source and forgets every name. No request may be used afterwards.
   static void Teardown();
+
+  static bool HasIndex();
 
   // Registers an unknown name as a built-in resource.
   static Rodh3AssetInfo& GetAssetInfo(std::string_view name);
@@ -59,14 +63,14 @@ class PkgBundleMgr {
   // An AssetPtr<T>, or for RawAsset a shared carrier; null when the name is missing or something else.
   template <class T>
   static auto Load(std::string_view name) {
-    return Load(name, std::is_same_v<T, RawAsset> ? LoadAs::RawAsset : LoadAs::Object).As<T>();
+    return Load(name, std::is_same_v<T, RawAsset> ? LoadAs::RawAsset : LoadAs::Object).template As<T>();
   }
   static LoadedObject Load(std::string_view name, LoadAs type = LoadAs::Object);
 
   // What is loaded already. It never loads.
   template <class T>
   static auto GetAsset(std::string_view name) {
-    return GetAsset(name).As<T>();
+    return GetAsset(name).template As<T>();
   }
   static LoadedObject GetAsset(std::string_view name);
 
@@ -87,8 +91,14 @@ class PkgBundleMgr {
   // Drops the handles of objects that are gone.
   static void ValidateAssetInfos();
 
-  // `prefix` followed by `file`, joined once for each pair. The result lasts as long as the store.
+  // `prefix` followed by `file`, joined once for each pair. The result lasts as long as the program.
   static const std::string& CacheConcat(std::string_view prefix, std::string_view file);
+
+  // A slot for what a caller has worked out about an asset (value_cache.cpp). It holds the asset until it has
+  // gone unused for long, or until the next sweep.
+  static ObjectValueCache& GetValueCache(const AssetPtr<Asset>& obj);
+  static void ClearCacheValue();
+  static void UpdateValueCache();
 
   // Grows whenever something is loaded.
   static inline int32_t mLoadCount = 0;
