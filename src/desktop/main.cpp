@@ -1,0 +1,42 @@
+// The game as a desktop program. It stands where the phone's application would.
+
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "desktop/console_log.h"
+#include "desktop/options.h"
+#include "platform/device/system.h"
+#include "platform/engine.h"
+#include "platform/main_loop.h"
+
+namespace zambro {
+namespace {
+
+void Play(const Options& options) {
+  const ConsoleLog log(options.log);
+  options.Apply();
+  device::GetProfile().language = UserLanguage();
+  device::SetAddressOpener(device::OpenInBrowser);
+
+  main_loop::OpenWindow("Zambro");
+  engine::Start();
+  main_loop::Run();
+  engine::Shutdown();
+}
+
+}  // namespace
+}  // namespace zambro
+
+int main(int argc, char** argv) try {
+  CLI::App commandLine("Zambro, a sliding-brick puzzle", "zambro");
+  zambro::Options options;
+  options.AddTo(commandLine);
+  CLI11_PARSE(commandLine, argc, argv);
+  zambro::Play(options);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << "zambro: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}

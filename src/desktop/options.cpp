@@ -1,0 +1,53 @@
+#include "desktop/options.h"
+
+#include <charconv>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/device/folders.h"
+#include "platform/device/random.h"
+#include "platform/render/screen.h"
+
+namespace zambro {
+namespace {
+
+constexpr int kLargestScreenSide = 8192;
+
+std::optional<int> ParseSide(std::string_view text) {
+  int side = 0;
+  const char* end = text.data() + text.size();
+  const bool isNumber = std::from_chars(text.data(), end, side).ptr == end;
+  return isNumber && side > 0 && side <= kLargestScreenSide ? std::optional(side) : std::nullopt;
+}
+
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+  const size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const std::optional<int> width = ParseSide(text.substr(0, cross));
+  const std::optional<int> height = ParseSide(text.substr(cross + 1));
+  return width && height ? std::optional(glm::ivec2(*width, *height)) : std::nullopt;
+}
+
+}  // namespace
+
+void Options::AddTo(CLI::App& commandLine) {
+  commandLine.add_option("--content", content, "The packed content (default: beside the program)")
+      ->type_name("DIR");
+  commandLine.add_option("--data", data, "Where saves are kept (default: the user's data folder)")
+      ->type_name("DIR");
+  commandLine.add_option("--size", size, "The screen that the game lays itself out for (default: 720x1280)")
+      ->type_name("WxH")
+      ->check(
+          [](const std::string& text) { return ParseSize(text) ? "" : "expected a size such as 720x1280"; });
+  commandLine.add_option("--seed", seed, "Makes chance repeat")->type_name("N");
+  commandLine.add_flag("--log", log, "Print the game's log; errors are always printed");
+}
+
+void Options::Apply() const {
+  if (!content.empty()) folders::SetContent(content);
+  if (!data.empty()) folders::SetPersistent(data);
+  if (const std::optional<glm::ivec2> pixels = ParseSize(size)) screen::SetSize(pixels->x, pixels->y);
+  if (seed) rng::SetSeed(*seed);
+}
+
+}  // namespace zambro

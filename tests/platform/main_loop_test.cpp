@@ -1,0 +1,102 @@
+#include "platform/main_loop.h"
+
+#include <cstdlib>
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "platform/device/clock.h"
+#include "platform/device/system.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/render/window.h"
+#include "support/picture_test.h"
+
+namespace zambro::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Witness final : public Component {
+  ZAMBRO_TYPE(Witness, Component)
+
+ public:
+  std::vector<std::string> calls;
+
+ private:
+  void OnFrame() override { calls.emplace_back("frame"); }
+  void OnFocus(bool hasFocus) override { calls.emplace_back(hasFocus ? "focus" : "blur"); }
+  void OnPause(bool isPaused) override { calls.emplace_back(isPaused ? "pause" : "resume"); }
+};
+
+// A real window of the video driver that needs no display.
+class WindowTest : public PictureTest {
+ protected:
+  WindowTest() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    main_loop::OpenWindow("Test");
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+      if (event.type == SDL_WINDOWEVENT) mWindow = SDL_GetWindowFromID(event.window.windowID);
+    }
+  }
+
+  static void StepAfter(SDL_Event event) {
+    SDL_PushEvent(&event);
+    main_loop::Step();
+  }
+
+  SDL_Window* mWindow = nullptr;
+};
+
+TEST_F(WindowTest, ResizingKeepsThePictureWholeAndClicksOnTarget) {
+  const Ref<SpriteRenderer> box = AddBox(kRed, {10.f, 70.f, 10.f, 10.f});
+  SDL_SetWindowSize(mWindow, 500, 200);
+  StepAfter({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                        .button = SDL_BUTTON_RIGHT,
+                        .state = SDL_PRESSED,
+                        .x = 180,
+                        .y = 50}});
+
+  EXPECT_TRUE(input::MouseWentDown(1));
+  EXPECT_LT(glm::distance(input::MousePosition(), Vec2(15.f, 75.f)), 0.5f);
+  const DrawList& frame = drawing::LastFrame();
+  ASSERT_NE(frame.Find(box), nullptr);
+  EXPECT_EQ(frame.BoundsOf(*frame.Find(box)), (Rect{20.f, 140.f, 20.f, 20.f}));
+  EXPECT_EQ(CountPixels(drawing::Screenshot(), kRed), 100) << "a screenshot has the screen's size";
+}
+
+TEST_F(WindowTest, FocusAndHidingPauseTheGameAsItAsked) {
+  const Ref<Witness> witness = SceneObject::Create("Witness")->AddComponent<Witness>();
+  device::SetRunInBackground(false);
+  StepAfter({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+  StepAfter({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
+  EXPECT_THAT(std::exchange(witness->calls, {}), ElementsAre("blur", "pause", "focus", "resume", "frame"));
+
+  device::SetRunInBackground(true);
+  SDL_HideWindow(mWindow);
+  AddBox(kRed, {0.f, 0.f, 10.f, 10.f});
+  StepAfter({.type = SDL_QUIT});
+  EXPECT_THAT(witness->calls, ElementsAre("pause", "frame"));
+  EXPECT_TRUE(drawing::LastFrame().Items().empty());
+  EXPECT_TRUE(engine::IsQuitRequested());
+}
+
+using MainLoopTest = EngineTest;
+
+TEST_F(MainLoopTest, WithoutADisplayNoWindowOpens) {
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
+  EXPECT_THAT([] { main_loop::OpenWindow("Test"); },
+              ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr("no display")));
+  EXPECT_FALSE(window::IsOpen());
+}
+
+TEST_F(MainLoopTest, HeadlessTimeDoesNotOutrunPendingWork) {
+  main_loop::Step();
+  const PendingWork work;
+  const int64_t start = clocks::RealMilliseconds();
+  for (int i = 0; i < 7; ++i) main_loop::Step();
+  EXPECT_GE(clocks::RealMilliseconds() - start, 99);
+}
+
+}  // namespace
+}  // namespace zambro::test
