@@ -11,6 +11,7 @@
 #include "platform/package/builtin_resources.h"
 #include "platform/package/container.h"
 #include "platform/render/sprite.h"
+#include "platform/widgets/widget_atlas.h"
 #include "support/container_builder.h"
 #include "support/engine_test.h"
 #include "support/temp_dir.h"
@@ -125,6 +126,17 @@ TEST_F(PackerTest, AnAtlasJoinsFilesAndGeneratedSpritesWithTheirEdgesBled) {
     EXPECT_EQ(image.At(left, top + 3 * scale - 1), colour);
     EXPECT_EQ(image.At(left, top + 3 * scale).a, 0);
   }
+}
+
+TEST_F(PackerTest, AnAtlasServesWidgetsDirectlyOrLazily) {
+  Source("eager.atlas/red.svg", Svg("red"));
+  Source("lazy.atlas/red.svg", Svg("red"));
+  Source("lazy.pack.lua", "pack.atlas('lazy', {lazy = true, scale = 1})");
+  Pack();
+
+  EXPECT_EQ(Load<WidgetAtlas>("eager")->GetMaterial()->MainTexture(), Load<Texture>("eager.png"));
+  EXPECT_TRUE(Load<WidgetAtlas>("lazy")->IsLazy());
+  EXPECT_FLOAT_EQ(Load<WidgetAtlas>("lazy")->FindSprite("red")->rect.width, 10);
 }
 
 TEST_F(PackerTest, MakesTemplatesTexturesAndSounds) {
