@@ -2,6 +2,7 @@
 // script values includes platform/lua/references.h or scripting/variant.h instead.
 #pragma once
 
+#include "scripting/binding/accessors.h"
 #include "scripting/binding/argument_checks.h"
 #include "scripting/binding/registration.h"
 #include "scripting/binding/safe_call.h"

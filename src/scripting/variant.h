@@ -75,6 +75,9 @@ class Variant {
   // Keeps a number a number, so that patterns such as {0:F2} apply. It views this value's text.
   FormatArg ToFormatArg() const;
 
+  // Empty for null. A friend, so that it does not offer itself to all that converts to a Variant.
+  friend std::string ToString(const Variant& value);
+
   bool operator==(const Variant&) const = default;
 
  private:
@@ -82,8 +85,5 @@ class Variant {
 };
 
 using VariantList = std::vector<Variant>;
-
-// Empty for null.
-std::string ToString(const Variant& value);
 
 }  // namespace zambro

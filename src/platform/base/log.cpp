@@ -1,22 +1,18 @@
 #include "platform/base/log.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <typeinfo>
 #include <utility>
 
-#include <cxxabi.h>
 #include <fmt/format.h>
+
+#include "platform/base/class_name.h"
 
 namespace zambro {
 
 std::string DescribeException(const std::exception& error) {
-  const char* mangled = typeid(error).name();
-  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                    std::free);
-  return fmt::format("{}: {}", name ? name.get() : mangled, error.what());
+  return fmt::format("{}: {}", ClassName(typeid(error)), error.what());
 }
 
 namespace engine_log {

@@ -26,6 +26,8 @@ namespace lua {
 // Pushes a function whose exceptions reach scripts through RaiseException. Upvalues 1 and 2 are taken.
 void PushGuarded(lua_State* L, std::string_view name, lua_CFunction function);
 
+// Prepares the two functions below. They go on working when scripts replace the debug library.
+void OpenTraceback(lua_State* L);
 // The message handler for protected calls. It adds the stack to the message, and first that of the coroutine
 // when the error came out of one made by coroutine.wrap.
 void PushTraceback(lua_State* L);

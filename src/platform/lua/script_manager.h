@@ -28,8 +28,9 @@ class LuaScriptMgr {
   static int FindModule(lua_State* L);
   static int DoFile(lua_State* L);
 
+  // Each pushes the chunk, and throws when the script does not compile. They differ on a missing one.
   bool LoadFile(lua_State* L, std::string_view name) const;
-  void RunFile(lua_State* L, std::string_view name, int results) const;
+  void RequireFile(lua_State* L, std::string_view name) const;
 
   Loader mLoader;
   LuaState mState;

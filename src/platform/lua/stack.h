@@ -16,7 +16,7 @@ namespace zambro::lua {
 // unwound inside a script's call, because the message of a script error travels on top of it.
 class [[nodiscard]] StackGuard {
  public:
-  explicit StackGuard(lua_State* L) : StackGuard(L, lua_gettop(L)) {}
+  explicit StackGuard(lua_State* L) : StackGuard(L, L != nullptr ? lua_gettop(L) : 0) {}
   StackGuard(lua_State* L, int top) : mState(L), mTop(top) {}
   StackGuard(const StackGuard&) = delete;
   StackGuard& operator=(const StackGuard&) = delete;

@@ -14,12 +14,18 @@
 namespace zambro {
 inline namespace LuaRgsHelper {
 
+// Where a property's setter finds its value.
+inline constexpr int kPropertyValue = 3;
+
 // A scope keeps its table on top of the stack until it ends.
 using RgsModule = lua::StackGuard;
 using RgsObject = lua::StackGuard;
 
 // Pushes the table of a dotted name, making the levels that are missing. Throws when one is no table.
 void PushModule(std::string_view name);
+// The same, but it gives false and pushes nothing. `onNewTable` finds each table it makes on top of the
+// stack.
+bool TryPushModule(std::string_view name, void (*onNewTable)(lua_State*) = nullptr);
 // Pushes the class table and above it its metatable, which every handle of the type shares.
 void PushObjectMetatable(std::string_view name, const TypeInfo& type, const TypeInfo* baseType);
 

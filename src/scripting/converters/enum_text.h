@@ -17,7 +17,7 @@ inline constexpr bool kIsFlagsEnum = false;
 
 namespace detail {
 std::string EnumText(std::span<const EnumMember> members, int64_t value, bool isFlags);
-std::optional<int64_t> ParseEnumText(std::span<const EnumMember> members, std::string_view text);
+std::optional<int64_t> ParseEnumText(std::span<const EnumMember> members, std::string_view names);
 }  // namespace detail
 
 // The member's name, the names of its flags joined by ", ", or failing both its number.

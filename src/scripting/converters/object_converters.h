@@ -12,6 +12,7 @@ namespace zambro {
 inline namespace LuaRgsHelper {
 
 // The scene object in the slot, or that of the component in it. Null for anything else.
+// To scripts a template is a scene object too: its root.
 Ref<SceneObject> GetGameObject(int index);
 Ref<Transform> GetTransform(int index);
 // The slot's own object when it is of the type, or else the first such component of its scene object.

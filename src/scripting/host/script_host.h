@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/callback.h"
@@ -87,6 +88,7 @@ class LuaToAddonMgr {
   static bool LoadBuffer(std::string_view data, std::string_view file);
   // What `require` reads for a dotted name.
   static std::optional<std::string> ReadLuaFile(std::string_view name);
+  static std::optional<std::string> ReadText(std::string_view file, std::string_view e);
 
   // Calls of module functions. Failures are logged and go no further.
 
@@ -114,7 +116,8 @@ class LuaToAddonMgr {
   // Types by name.
 
   static void AddType(const TypeInfo& type);
-  // Finds what AddType was given, and every class that data may name, with or without "Engine." before it.
+  static void AddType(const TypeInfo& type, std::string_view name);
+  // Finds what AddType was given, and every class that data may name.
   static const TypeInfo* GetType(std::string_view name);
   static std::string_view GetTypeName(const TypeInfo& type) { return type.name; }
 
