@@ -7,6 +7,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/assets/asset_reader.h"
 #include "platform/assets/object_template.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/serial/fields.h"
 #include "support/engine_test.h"
@@ -30,17 +31,6 @@ constexpr const char* kMage = R"({
       {"property": "Position", "keys": [[0, 0, 0], [0.5, 0, 8], [1, 0, 0]]}]}}]}}],
   "position": [0, 0, 7],
   "children": [{"name": "Arm", "children": [{"name": "Hand", "position": [10, 0]}]}]})";
-
-class Lamp : public Component {
-  ZAMBRO_TYPE(Lamp, Component)
-
- public:
-  Color GetColor() const { return mColor; }
-  void SetColor(Color color) { mColor = color; }
-
- private:
-  Color mColor;
-};
 
 class AnimatorTest : public EngineTest {
  protected:
@@ -116,9 +106,8 @@ TEST_F(AnimatorTest, BeginsAnewWhenReactivatedAndOutlivesItsBones) {
   EXPECT_EQ(mAnimator->CurrentName(), "rest");
 }
 
-TEST_F(AnimatorTest, AddedClipsLeaveTheirLastValuesAndTintRegisteredComponents) {
-  clips::RegisterTinted<Lamp>();
-  const Ref<Lamp> lamp = mMage->AddComponent<Lamp>();
+TEST_F(AnimatorTest, AddedClipsLeaveTheirLastValuesAndTintRenderers) {
+  const Ref<SpriteRenderer> lamp = mMage->AddComponent<SpriteRenderer>();
   mAnimator->SetController(nullptr);
   mAnimator->AddClip(Clip("grow", R"({"property": "Scale", "keys": [[0, 1], [0.1, 3]]})"));
   mAnimator->AddClip(Clip("dim", R"({"property": "Color", "keys": [[0, 1, 0, 0]]},

@@ -128,7 +128,7 @@ TEST_F(TweenTest, DestroyingAnObjectEndsItsTweensAndReleasesTheirWaiters) {
   int ownResumed = 0;
   int outsideResumed = 0;
   own->StartRoutine(own->Await(running, &ownResumed));
-  // As a task is: the object's routine on a host that outlives it.
+  // The object's own routine, on a host that outlives it.
   outside->StartRoutine(own->Await(running, &ownResumed));
   for (const Tween tween : {running, delayed, endless})
     outside->StartRoutine(outside->Await(tween, &outsideResumed));

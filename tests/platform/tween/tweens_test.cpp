@@ -3,23 +3,13 @@
 
 #include "platform/animation/curve.h"
 #include "platform/device/random.h"
+#include "platform/render/sprite_renderer.h"
 #include "tween_fixture.h"
 
 namespace zambro::test {
 namespace {
 
 using TweenKindTest = TweenFixture;
-
-class Paint : public Component {
-  ZAMBRO_TYPE(Paint, Component)
-
- public:
-  Color GetColor() const { return mColor; }
-  void SetColor(Color color) { mColor = color; }
-
- private:
-  Color mColor;
-};
 
 TEST(EaseTest, HasTheStandardShapes) {
   const struct {
@@ -124,7 +114,7 @@ TEST_F(TweenKindTest, FollowsItsOwnCopyOfAPathAtAnEvenSpeed) {
 }
 
 TEST_F(TweenKindTest, TintsAndFadesAnythingWithAColour) {
-  const Ref<Paint> paint = mObject->AddComponent<Paint>();
+  const Ref<SpriteRenderer> paint = mObject->AddComponent<SpriteRenderer>();
   tween::Sequence()
       .Append(tween::Tint(paint, Color::Black(), 0.1f))
       .Append(tween::Alpha(*paint, 0.25f, 0.1f));
