@@ -41,7 +41,6 @@ class AssetPoolManager final : public Component {
 
   template <class Pool>
   Pool* AddPool();
-  Routine CheckIdle();
 
   std::vector<std::unique_ptr<AssetPool>> mPoolsList;
   std::vector<CacheRequest> mRequestsList;

@@ -42,7 +42,6 @@ class PrefabManager final : public Component {
 
   void OnDestroy() override;
 
-  Routine CheckIdle();
   Routine CheckAsync();
   void CommitRequests();
 

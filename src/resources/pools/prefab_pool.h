@@ -75,9 +75,6 @@ class PrefabPool {
   // The two names joined, once for each pair.
   static const std::string& MergeUri(std::string_view folder, std::string_view file);
 
-  // Whether the object is parked here.
-  bool Holds(const SceneObject& obj) const;
-
  protected:
   virtual void PrefabPool_OnSpawnItem(const PrefabItemPtr& /*item*/) {}
   // Once for each instance, when it is first handed out.
@@ -85,6 +82,9 @@ class PrefabPool {
   virtual bool LoadAsset(Cache& cache);
   virtual std::unique_ptr<Cache> OnCreateCache(std::string_view file);
   virtual void PrefabPool_PrefabItemFree(PrefabItem& /*item*/) {}
+
+  // Takes the item out of its entry's lists, and leaves its object alone.
+  void Forget(PrefabItemPtr item);
 
  private:
   void MakeHolder();
@@ -94,8 +94,9 @@ class PrefabPool {
   Ref<SceneObject> TakePlaceholder(const std::string& name);
   void Instantiate(PrefabItem& item);
   void NoteFirstSpawn(PrefabItem& item);
-  void FreeItem(const PrefabItemPtr& item);
-  bool FreeIdleItem(Cache& cache, int32_t now);
+  void FreeItem(PrefabItemPtr item);
+  void FreeInstances(Cache& cache);
+  bool FreeIdleItem(Cache& cache);
 
   std::string prefabTypeName;
   bool mIsAsync;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/text/strings.h"
 #include "resources/store/loaded_object.h"
@@ -18,6 +19,20 @@ enum class AssetState : uint8_t { Fail = 1, InResources = 2, Cache = 4 };
 
 class Rodh3AssetInfo {
  public:
+  // Sets `mIsLoading` for as long as it lives.
+  class Loading {
+   public:
+    explicit Loading(Rodh3AssetInfo& entry)
+        : mEntry(entry), mWasLoading(std::exchange(entry.mIsLoading, true)) {}
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+    ~Loading() { mEntry.mIsLoading = mWasLoading; }
+
+   private:
+    Rodh3AssetInfo& mEntry;
+    bool mWasLoading;
+  };
+
   bool Has(AssetState state) const { return (flag & static_cast<uint8_t>(state)) != 0; }
   void Set(AssetState state, bool value = true);
 
@@ -53,7 +68,7 @@ class Rodh3AssetInfo {
     LoadedObject held;
   };
 
-  LoadedObject VerifyLoadObject(const LoadedObject& obj) const;
+  LoadedObject VerifyLoadObject(const LoadedObject& obj);
   void Hold(const LoadedObject& obj);
 
   Handle mHandle;

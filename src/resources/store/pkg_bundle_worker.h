@@ -40,6 +40,8 @@ class PkgBundleWorker final : public Component {
   static RequestPtr FindRequest(const Rodh3AssetInfo& entry);
   void PostDataRequest(DataRequest& req);
   void PostBundleRequest(BundleRequest& req);
+  // Commits `obj` to the request's entry. Whatever that throws, the request is done and no longer active.
+  void Complete(Request& req, const LoadedObject& obj);
 
   // Holds each request until it is committed.
   std::unordered_map<const Rodh3AssetInfo*, RequestPtr> activeRequests;
