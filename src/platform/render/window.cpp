@@ -115,3 +115,14 @@ void Close() {
 }
 
 }  // namespace zambro::window
+
+#ifdef __SANITIZE_ADDRESS__
+
+// What the graphics drivers keep in their globals would count as leaked once they were unloaded, so under the
+// leak checker they stay. Nothing of theirs needs suppressing then.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+
+// SDL leaves one block of its desktop-bus connection behind.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+#endif

@@ -56,6 +56,29 @@ TEST_F(DrawingTest, EachSortKeyOverrulesTheLaterOnes) {
   EXPECT_EQ(Middle(), kGreen) << "a layer in front";
 }
 
+TEST_F(DrawingTest, SpritesTextParticlesAndTheFadeMakeOnePicture) {
+  const AssetPtr<Font> font = LoadTestFont();
+  ParseTemplate("effect", R"({"position": [50, 50], "children": [
+      {"components": [{"type": "TextRenderer", "mFont": "font", "mText": "H", "mFontSize": 100, "mSortingOrder": 1}]},
+      {"components": [{"type": "ParticleSystem", "mSortingOrder": 2, "mBursts": [{"count": 1}],
+                       "mStart": {"size": [20, 20], "colors": ["#00ff00"]}}]}]})",
+                [&](const std::string&) { return font; })
+      ->Instantiate();
+  AddBox(kRed, kEverywhere)->SetSharedMaterial(MakeAsset<Material>(Shading::Grey));
+  AddBox(kBlue, {50.f, 0.f, 50.f, 100.f})->SetSortingOrder(3);
+  AddBox(kRed, kEverywhere, 11.f)->SetSortingOrder(4);
+  RunFrames(2);
+
+  const Image picture = Screenshot();
+  EXPECT_THAT(PixelAt(picture, 2, 2), IsColor({76, 76, 76, 255}));
+  EXPECT_GT(CountPixels(picture, kWhite), 500);
+  EXPECT_EQ(CountPixels(picture, kGreen), 10 * 20) << "over the text, and half under the blue sprite";
+  EXPECT_EQ(CountPixels(picture, kBlue), 50 * 100);
+
+  screen_fade::Start(0.5f, 0.5f, 1.f);
+  EXPECT_EQ(CountPixels(Screenshot(), {0, 128, 0, 255}), 10 * 20);
+}
+
 TEST_F(DrawingTest, CullsByDepthLayerAndState) {
   const Ref<SpriteRenderer> box = AddBox(kRed, kEverywhere);
   for (const auto& [z, color] : {std::pair{10.f, kRed}, {10.5f, kBlack}, {-10.5f, kBlack}, {-10.f, kRed}}) {
