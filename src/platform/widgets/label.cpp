@@ -70,7 +70,9 @@ TextStyle Label::WantedStyle() const {
 }
 
 void Label::Measure() {
-  if (mIsLaidOut) return;
+  // A bitmap font goes with its object, unannounced.
+  if (mIsLaidOut && mIsBitmap == static_cast<bool>(mBitmapFont)) return;
+  mIsBitmap = static_cast<bool>(mBitmapFont);
   mStyle = WantedStyle();
   LayOut();
   while (mOverflow == Overflow::Shrink && mStyle.size > 1.f && !Fits()) {

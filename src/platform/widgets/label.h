@@ -108,6 +108,7 @@ class Label : public Widget {
   size_t mVisibleCharacters = kAllCharacters;
   std::optional<size_t> mCaret;
   bool mIsLaidOut = false;
+  bool mIsBitmap = false;
 };
 
 }  // namespace zambro
