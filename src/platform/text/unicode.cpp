@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
+#include <cwctype>
 #include <iterator>
 
 #include <utf8.h>
@@ -135,6 +137,12 @@ bool IsWhiteSpace(char32_t codePoint) {
   constexpr std::u32string_view kSingles = U" \x85\xA0\x1680\x2028\x2029\x202F\x205F\x3000";
   return (codePoint >= '\t' && codePoint <= '\r') || (codePoint >= 0x2000 && codePoint <= 0x200A) ||
          kSingles.find(codePoint) != std::u32string_view::npos;
+}
+
+bool IsLetter(char32_t codePoint) {
+  // The program's own locale may know ASCII only.
+  static const locale_t kUnicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  return kUnicode != nullptr ? iswalpha_l(codePoint, kUnicode) != 0 : std::iswalpha(codePoint) != 0;
 }
 
 }  // namespace zambro::text

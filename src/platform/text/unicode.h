@@ -30,5 +30,7 @@ std::string Utf16Substring(std::string_view utf8, size_t start, size_t count = s
 char32_t ToLower(char32_t codePoint);
 char32_t ToUpper(char32_t codePoint);
 bool IsWhiteSpace(char32_t codePoint);
+// Of any script.
+bool IsLetter(char32_t codePoint);
 
 }  // namespace zambro::text

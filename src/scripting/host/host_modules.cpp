@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "scripting/host/script_host.h"
+#include "tables/columns/lua_to_mb.h"
 
 namespace zambro {
 namespace {
@@ -13,6 +14,7 @@ const std::initializer_list<Registration> kHostModules = {
     // The user interface and scene objects.
     // Web requests, and the main module with its constants.
     // The string library and the data tables.
+    LuaToMB::Register,
     // Frames and widgets.
     // Saves and resident assets.
     // The lobby and the puzzle.

@@ -30,8 +30,8 @@ class MBLocalization final : public Component {
   static constexpr std::string_view defGUITextDir = "l10n-stable/en_us/text/";
   static constexpr std::string_view configUri = "l10n-stable/l10n-config";
 
-  // Creates the store, once.
-  static void Init();
+  // Creates the store, once, below the application's object.
+  static void Init(Ref<SceneObject> application = nullptr);
   static Ref<MBLocalization> GetInstance() { return instance; }
 
   // The id itself when there is no such text. Null for the empty id and before Init.

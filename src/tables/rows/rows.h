@@ -11,7 +11,7 @@
 
 namespace zambro {
 
-class AnimationCurve;
+class Curve;
 
 // "store_list": the shop's offers.
 struct MBDataStoreList : MBDefineBase<MBDataStoreList> {
@@ -65,12 +65,12 @@ struct MBDataCurveList : MBDefineBase<MBDataCurveList> {
   ~MBDataCurveList() override = default;
 
   // Built on first use. Throws when an element of `Values` is not four numbers.
-  const AnimationCurve& GetCurve() const;
+  const Curve& GetCurve() const;
 
   SharedArray<SharedText> Values;  // Each a key: "time,value,inTangent,outTangent".
 
  private:
-  mutable std::shared_ptr<const AnimationCurve> mCurve;
+  mutable std::shared_ptr<const Curve> mCurve;
 };
 
 // "lang_list"

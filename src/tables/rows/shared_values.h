@@ -24,6 +24,7 @@ class SharedText {
   operator std::string_view() const { return Get(); }
 
   friend const std::string& ToString(const SharedText& text) { return text.Get(); }
+  friend bool operator==(const SharedText& a, const SharedText& b) { return a.Get() == b.Get(); }
   friend bool operator==(const SharedText& a, std::string_view b) { return a.Get() == b; }
   friend std::string operator+(std::string a, const SharedText& b) { return std::move(a) + b.Get(); }
 
