@@ -4,7 +4,6 @@
 #include "platform/device/preferences.h"
 #include "platform/engine.h"
 #include "support/script_test.h"
-#include "support/temp_dir.h"
 
 namespace zambro {
 namespace {
@@ -57,7 +56,6 @@ TEST_F(EngineClassesTest, StaticPropertiesReachTheDevice) {
 }
 
 TEST_F(EngineClassesTest, PreferencesAreTheHostsOwn) {
-  const test::TempDataDir folder;
   Run(R"(
     local prefs = Engine.PlayerPrefs
     prefs.SetInt("level", prefs.GetInt("level", 4) + 1)

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "scripting/binding/event_delegate.h"
 #include "support/script_test.h"
 
 namespace zambro {
@@ -37,6 +38,26 @@ TEST_F(ScriptCallTest, ArgumentsAndResultsAreConverted) {
       Eval<LuaFunction>("function(object, x, y) seen = object.name .. x .. y end"));
   onDrag(SceneObject::Create("card"), {3.f, 4.f});
   EXPECT_EQ(Eval("seen"), "card34");
+}
+
+TEST_F(ScriptCallTest, CallbackListHasOneScriptEntryThatMayReplaceOrRemoveItself) {
+  static CallbackList list;
+  list.Add(Callback<>::WithoutOwner([] { Run("trace = (trace or '') .. '-'"); }));
+  SafeCall::Push([](lua_State*) { return EventDelegate_Set(list); });
+  lua_setglobal(CurrentState(), "Set");
+  Run(R"(
+    local function Second() Set() collectgarbage() trace = trace .. "b" end
+    Set(nil, nil, error)
+    Set(nil, nil, function() Set(nil, nil, Second) collectgarbage() trace = trace .. "a" end))");
+  EXPECT_EQ(list.Size(), 2U);
+  for (int i = 0; i < 3; ++i) list.Run();
+  EXPECT_EQ(Eval("trace"), "-a-b-");
+  EXPECT_EQ(list.Size(), 1U);
+  EXPECT_EQ(ErrorOf("Set(nil, nil, 5)"), "Converter : bad function");
+
+  EventDelegate_Get(list);
+  list.Run();
+  list.Clear();
 }
 
 using ScriptTableTest = test::ScriptTest;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/script_test.h"
+#include "support/store_test.h"
 
 namespace zambro {
 namespace {
@@ -167,6 +168,25 @@ TEST_F(ScriptHostTest, ClosingFreesWhatScriptsHoldAndDisarmsWhatTheHostHolds) {
   RestartScripts();
   callback(1);
   EXPECT_FALSE(LuaToAddonMgr::CallCheck(m, LuaToAddonMgr::m_ref_OnLoad));
+}
+
+class ScriptStartTest : public test::StoreTest {
+ protected:
+  ~ScriptStartTest() override { LuaToAddonMgr::Close(); }
+};
+
+TEST_F(ScriptStartTest, ScriptsComeFromThePackages) {
+  AddRaw("lua/lbind/System/Global", "name = 'Started'");
+  AddRaw("lua/lbind/System/Main", "function Main() Engine.GameObject(name) end");
+  AddRaw("lua/src/module", R"({"shop": {"files": ["lua/src/shop"]}})");
+  AddRaw("lua/src/shop", "function Open(title) Engine.GameObject(title) end");
+  StartStore();
+
+  LuaToAddonMgr::InitStep_basic();
+  LuaToAddonMgr::DeclareModules();
+  LuaToAddonMgr::Call("shop", "Open", {"Shop"});
+  EXPECT_TRUE(scene::Find("Started"));
+  EXPECT_TRUE(scene::Find("Shop"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "scripting/script_api.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace zambro::test {
 
@@ -45,6 +46,7 @@ class ScriptTest : public EngineTest {
   // Script files by path and extension ("lua/src/shop.bytes"). Any other comes from the package store.
   std::map<std::string, std::string> mFiles;
   LogCapture mLog;
+  TempDataDir mDataDir;
 
  private:
   static void PushResult(std::string_view expression);

@@ -2,6 +2,7 @@
 
 #include "platform/assets/object_template.h"
 #include "platform/input/collider.h"
+#include "platform/render/mesh.h"
 #include "scripting/binding/accessors.h"
 #include "scripting/converters/host_array.h"
 #include "scripting/engine/engine_classes.h"
@@ -163,6 +164,7 @@ void RegisterSceneClasses() {
   RegisterTransform();
   // A template answers to the members of a scene object.
   const auto scope = RgsClass<ObjectTemplate, SceneObject>("Engine.ObjectTemplate");
+  LuaToAddonMgr::AddType(MeshRenderer::StaticType(), "Engine.MeshRenderer");
   LuaToAddonMgr::AddType(Collider::StaticType(), "Engine.Collider");
   LuaToAddonMgr::AddType(BoxCollider::StaticType(), "Engine.BoxCollider");
 }

@@ -3,6 +3,7 @@
 
 #include "core/files/raw_data.h"
 #include "core/logging/log.h"
+#include "resources/store/pkg_bundle_mgr.h"
 #include "scripting/binding/registration.h"
 #include "scripting/host/script_host.h"
 
@@ -21,7 +22,7 @@ std::optional<std::string> ReadOverlay(std::string_view file, std::string_view e
 
 RawData ReadRaw(std::string_view file, std::string_view e) {
   std::optional<std::string> bytes = ReadOverlay(file, e);
-  return bytes ? RawData(std::move(*bytes)) : RawData();
+  return bytes ? RawData(std::move(*bytes)) : PkgBundleMgr::ABLoadRaw(file, e);
 }
 
 std::string ChunkName(std::string_view file, std::string_view e) {
@@ -97,12 +98,12 @@ std::optional<std::string> LuaToAddonMgr::ReadLuaFile(std::string_view name) {
   if (text::EndsWithIgnoreCase(name, ".lua")) name = name.substr(0, name.rfind('.'));
   const std::string file = "lua/lbind/" + text::ReplaceAll(name, ".", "/");
   std::optional<std::string> bytes = ReadOverlay(file, kScriptExtension);
-  return bytes;
+  return bytes ? bytes : PkgBundleMgr::ABLoadBytes(file, kScriptExtension);
 }
 
 std::optional<std::string> LuaToAddonMgr::ReadText(std::string_view file, std::string_view e) {
   std::optional<std::string> text = ReadOverlay(file, e);
-  return text;
+  return text ? text : PkgBundleMgr::ABLoadText(file, e);
 }
 
 }  // namespace zambro
