@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "core/logging/log.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/object_template.h"
 #include "platform/render/mesh.h"
+#include "platform/render/particles/particle_system.h"
 #include "platform/serial/fields.h"
 #include "resources/store/pkg_bundle_mgr.h"
 
@@ -21,12 +24,43 @@ bool Assign(Ref<Object> target, void (Target::*setter)(AssetPtr<Value>), const A
   return static_cast<bool>(component);
 }
 
-bool Attach(Ref<Object> target, ObjType type, const AssetPtr<Asset>& asset, std::string_view /*name*/) {
+bool AddClip(Ref<Animator> animation, const AssetPtr<AnimationClip>& clip, bool isDefault) {
+  if (!animation || !clip) return false;
+  if (isDefault) animation->SetDefaultClip(clip);
+  animation->AddClip(clip);
+  return true;
+}
+
+bool SetParticleMesh(Ref<ParticleSystem> renderer, const AssetPtr<Mesh>& mesh, std::string_view name) {
+  if (!renderer || !mesh) return false;
+  if (mesh->IsReadable()) {
+    renderer->SetParticleMesh(mesh);
+  } else {
+    FWDebugUtil::LogError("mesh depends by {0} is not readable : {1}", renderer->Name(), name);
+  }
+  return true;
+}
+
+bool SetShapeMesh(Ref<ParticleSystem> particles, const AssetPtr<Mesh>& mesh) {
+  if (particles) particles->Shape().mesh = mesh;
+  return static_cast<bool>(particles);
+}
+
+bool Attach(Ref<Object> target, ObjType type, const AssetPtr<Asset>& asset, std::string_view name) {
   switch (type) {
     case ObjType::Material: return Assign(target, &Renderer::SetSharedMaterial, asset);
+    case ObjType::Animation:
+    case ObjType::AnimationAdd:
+      return AddClip(Cast<Animator>(target), AssetCast<AnimationClip>(asset), type == ObjType::Animation);
     case ObjType::MeshFilter: return Assign(target, &MeshFilter::SetSharedMesh, asset);
+    case ObjType::Animator: return Assign(target, &Animator::SetController, asset);
     case ObjType::SkinnedMesh: return Assign(target, &SkinnedMeshRenderer::SetSharedMesh, asset);
-    default: break;
+    case ObjType::ParticleMesh:
+      return SetParticleMesh(Cast<ParticleSystem>(target), AssetCast<Mesh>(asset), name);
+    case ObjType::ParticleShapeMesh:
+      return SetShapeMesh(Cast<ParticleSystem>(target), AssetCast<Mesh>(asset));
+    case ObjType::LineParticle:
+    case ObjType::Texture: break;
   }
   return true;
 }

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/object_template.h"
 #include "platform/render/mesh.h"
+#include "platform/render/particles/particle_system.h"
 #include "resources/store/pkg_bundle_mgr.h"
 #include "support/store_test.h"
 
@@ -66,6 +69,24 @@ TEST_F(AssetRefsTest, ARequestWaitsForItsDependenciesHoweverOftenItIsBoosted) {
   ExpectCompleteRock(request->data());
   EXPECT_EQ(request->RefCount, 1);
   EXPECT_EQ(PkgBundleMgr::RequestCount(), 0);
+}
+
+TEST_F(AssetRefsTest, ClipsAndParticleMeshesReachTheirComponents) {
+  AddTemplate("clips/idle", R"({"type": "AnimationClip"})");
+  AddTemplate("clips/jump", R"({"type": "AnimationClip"})");
+  AddTemplate("Assets/Artists/Scene/_Mesh/shard", kMesh);
+  AddReferring("mage",
+               Reference("Animation", ".:Animator", "clips/idle") + "," +
+                   Reference("AnimationAdd", ".:Animator", "clips/jump") + "," +
+                   Reference("ParticleMesh", ".:ParticleSystem", "shard") + "," +
+                   Reference("ParticleShapeMesh", ".:ParticleSystem", "shard"),
+               R"({"type": "Animator"}, {"type": "ParticleSystem"},)");
+  StartStore();
+
+  const SceneObject& mage = PkgBundleMgr::Load<ObjectTemplate>("mage")->Root();
+  EXPECT_EQ(mage.GetComponent<Animator>()->DefaultClip()->Name(), "idle");
+  EXPECT_TRUE(mage.GetComponent<ParticleSystem>()->ParticleMesh());
+  EXPECT_TRUE(mage.GetComponent<ParticleSystem>()->Shape().mesh);
 }
 
 TEST_F(AssetRefsTest, BadReferencesAreLoggedAndTheRestCompleted) {

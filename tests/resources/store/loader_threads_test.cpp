@@ -62,8 +62,9 @@ TEST_F(LoaderThreadTest, ARunningGameCommitsTwoReadsAFrame) {
 
   int32_t before = PkgBundleMgr::RequestCount();
   RunUntil([&before] {
-    EXPECT_LE(std::exchange(before, PkgBundleMgr::RequestCount()) - PkgBundleMgr::RequestCount(), 2);
-    return before == 0;
+    const int32_t left = PkgBundleMgr::RequestCount();
+    EXPECT_LE(std::exchange(before, left) - left, 2);
+    return left == 0;
   });
   GameGlobal::IsAppStarted = false;
 }
