@@ -4,9 +4,17 @@ unused_args = false
 
 -- What the host gives to scripts.
 read_globals = {
-  "Engine", "Venrik", "_PreloadMB", "cjson",
+  "Engine", "GameResident", "Venrik", "_PreloadMB",
 }
 
--- What the packer gives to descriptions and their helpers.
+-- What the sample's own scripts share.
+globals = { "cjson", "Timer" }
+
+-- A module's globals are its members, which the host and other modules call.
+files["**/content/lua/**"] = { allow_defined_top = true, ignore = { "131" } }
+
 files["**/*.pack.lua"] = { read_globals = { "pack" } }
-files["**/content/helpers"] = { read_globals = { "pack" } }
+files["**/content/helpers/**"] = { read_globals = { "pack" } }
+
+files["tests/scenarios/**"] = { read_globals = { "Drive", "expect" } }
+files["tests/support/scenario/**"] = { globals = { "Drive", "expect" } }

@@ -21,9 +21,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # These settings let checkouts in different folders share one cache, precompiled headers included.
+  # These settings let checkouts in different folders share one cache, precompiled headers included, and
+  # spare it from reading such a header again for every file.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options(-fpch-preprocess)
 endif()

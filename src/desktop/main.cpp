@@ -5,8 +5,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/app/game.h"
 #include "desktop/console_log.h"
 #include "desktop/options.h"
+#include "platform/base/scope_exit.h"
+#include "platform/device/folders.h"
 #include "platform/device/system.h"
 #include "platform/engine.h"
 #include "platform/main_loop.h"
@@ -21,9 +24,14 @@ void Play(const Options& options) {
   device::SetAddressOpener(device::OpenInBrowser);
 
   main_loop::OpenWindow("Zambro");
-  engine::Start();
-  main_loop::Run();
-  engine::Shutdown();
+  game::Start(options.mode);
+  const ScopeExit shutdown(game::Shutdown);
+  while (!engine::IsQuitRequested()) {
+    main_loop::Step();
+    if (const std::optional<std::string> failure = GameApp::BootFailure()) {
+      throw std::runtime_error("cannot start from " + folders::Content() + ": " + *failure);
+    }
+  }
 }
 
 }  // namespace

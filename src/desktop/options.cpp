@@ -1,11 +1,12 @@
 #include "desktop/options.h"
 
 #include <charconv>
+#include <map>
 
 #include <CLI/CLI.hpp>
 
+#include "platform/device/clock.h"
 #include "platform/device/folders.h"
-#include "platform/device/random.h"
 #include "platform/render/screen.h"
 
 namespace zambro {
@@ -35,6 +36,15 @@ void Options::AddTo(CLI::App& commandLine) {
       ->type_name("DIR");
   commandLine.add_option("--data", data, "Where saves are kept (default: the user's data folder)")
       ->type_name("DIR");
+  using enum GameApp::GameChoose;
+  const std::map<std::string, GameApp::GameChoose> modes{
+      {"develop", Develop}, {"updater", Updater}, {"browse", Browse}};
+  commandLine
+      .add_option_function<std::string>(
+          "--mode", [this, modes](const std::string& name) { mode = modes.at(name); },
+          "Boot at once (the default), update first, or start nothing")
+      ->type_name("")
+      ->check(CLI::IsMember(modes));
   commandLine.add_option("--size", size, "The screen that the game lays itself out for (default: 720x1280)")
       ->type_name("WxH")
       ->check(
@@ -47,7 +57,7 @@ void Options::Apply() const {
   if (!content.empty()) folders::SetContent(content);
   if (!data.empty()) folders::SetPersistent(data);
   if (const std::optional<glm::ivec2> pixels = ParseSize(size)) screen::SetSize(pixels->x, pixels->y);
-  if (seed) rng::SetSeed(*seed);
+  if (seed) clocks::SetSeed(*seed);
 }
 
 }  // namespace zambro

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/app/game_app.h"
+
 namespace CLI {
 class App;
 }
@@ -14,6 +16,7 @@ namespace zambro {
 struct Options {
   std::string content;
   std::string data;
+  GameApp::GameChoose mode = GameApp::GameChoose::Develop;
   std::string size;
   std::optional<uint32_t> seed;
   bool log = false;

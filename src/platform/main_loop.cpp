@@ -106,8 +106,4 @@ void Step() {
   }
 }
 
-void Run() {
-  while (!engine::IsQuitRequested()) Step();
-}
-
 }  // namespace zambro::main_loop

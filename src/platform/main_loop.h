@@ -16,7 +16,5 @@ void SetVerticalSync(bool isOn);
 // The window's events, one frame, and the wait for the next. A hidden window announces a pause; unless the
 // game runs in the background, so does one without the focus, and no frame runs in the meantime.
 void Step();
-// Steps until a quit is requested.
-void Run();
 
 }  // namespace zambro::main_loop

@@ -17,6 +17,9 @@ fail() {
 if said=$(env -u DISPLAY "$zambro" --data "$data" 2>&1); then fail "it ran without a display"; fi
 [[ $said == "zambro: there is no display to open a window on" ]] || fail "without a display it said: $said"
 
+if said=$("$zambro" --data "$data" --content "$data/none" 2>&1); then fail "it ran without content"; fi
+[[ $said == *"zambro: cannot start from $data/none: "* ]] || fail "without content it said: $said"
+
 "$zambro" --data "$data" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zambro$')

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/components.h"
+#include "core/app/game.h"
 #include "platform/device/folders.h"
 #include "platform/device/paths.h"
 #include "platform/package/application_package.h"
@@ -19,7 +19,7 @@ namespace {
 class PackedContentTest : public EngineTest, public ::testing::WithParamInterface<const char*> {
  protected:
   PackedContentTest() {
-    RegisterCoreComponents();
+    game::RegisterTypes();
     folders::SetContent(mFolder);
     AssetBundle::SetResolver([this](const std::string& name) { return Load(name); });
     for (const files::Entry& file : files::List(mFolder)) {

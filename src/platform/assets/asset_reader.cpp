@@ -139,7 +139,7 @@ class TemplateReader {
   }
 
   void ReadOwnSettings(SceneObject& object, const Json& description) const {
-    if (!description.is_object()) throw DataError("expected a record");
+    if (!description.is_object() && description != Json::array()) throw DataError("expected a record");
     Json own = Json::object();
     for (const auto& member : description.items()) {
       if (member.key() != "components" && member.key() != "children") own[member.key()] = member.value();

@@ -174,6 +174,15 @@ void SetUtcNow(DateTime now) {
   if (source.mStepped) source.mDateShift = source.mDateShift + (now - source.SteppedDate());
 }
 
+void SetSeed(uint32_t seed) {
+  {
+    const std::scoped_lock lock(gSourceLock);
+    Source& source = GetSource();
+    (source.mStepped ? source.mStepped->seed : source.mSystemSeed) = seed;
+  }
+  rng::SetSeed(seed);
+}
+
 void BeginFrame() {
   const double elapsed = AdvanceSource();
   const double delta = std::min<double>(elapsed, kLongestFrameSeconds) * gFrame.mScale;

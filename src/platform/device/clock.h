@@ -71,6 +71,8 @@ bool IsStepped();
 void Skip(double seconds);
 // Sets the stepped source's date and leaves its other clocks alone.
 void SetUtcNow(DateTime now);
+// Replaces the seed of either source.
+void SetSeed(uint32_t seed);
 
 // For the frame loop.
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/app/scene_load.h"
 #include "platform/base/math.h"
 #include "platform/device/clock.h"
-#include "resources/store/pkg_bundle_mgr.h"
 
 namespace zambro {
 namespace {
@@ -13,8 +13,6 @@ constexpr float kNoPoolsSeconds = 30.f;
 constexpr float kRoundSeconds = 60.f;
 constexpr float kShortestPauseSeconds = 1.f;
 constexpr float kLongestPauseSeconds = 10.f;
-
-bool IsAssetUnsafe() { return PkgBundleMgr::mPostUnloadUnusedAssets; }
 
 float PauseBetween(size_t poolCount) {
   return std::clamp(kRoundSeconds / static_cast<float>(poolCount), kShortestPauseSeconds,
@@ -29,7 +27,7 @@ Routine CheckIdle(std::function<size_t()> poolCount,
 
   for (size_t pool = 0;; pool = (pool + 1) % poolCount()) {
     int32_t index = 0;
-    while (!IsAssetUnsafe()) {
+    while (!SceneLoad::GetIsAssetUnsafe()) {
       index = step(pool, index);
       if (index == kSweepFinished) break;
       co_yield NextFrame{};

@@ -1,7 +1,9 @@
 // Every module that the host publishes to scripts.
 #include <initializer_list>
 
+#include "core/app/game_resident.h"
 #include "scripting/host/script_host.h"
+#include "services/script_api/game_functions.h"
 #include "tables/columns/lua_to_mb.h"
 
 namespace zambro {
@@ -13,10 +15,12 @@ using Registration = void (*)(lua_State*);
 const std::initializer_list<Registration> kHostModules = {
     // The user interface and scene objects.
     // Web requests, and the main module with its constants.
+    LuaToGameFunc::Register,
     // The string library and the data tables.
     LuaToMB::Register,
     // Frames and widgets.
     // Saves and resident assets.
+    GameResident::Register,
     // The lobby and the puzzle.
 };
 

@@ -3,8 +3,11 @@
 
 #include <utility>
 
+#include "core/app/game_app.h"
+#include "core/app/global_timer.h"
 #include "core/logging/log.h"
 #include "core/profiling/tiny_perf.h"
+#include "platform/scene/scene_object.h"
 #include "scripting/converters/host_array.h"
 #include "scripting/engine/engine_classes.h"
 #include "scripting/host/table_of_contents.h"
@@ -47,7 +50,8 @@ void SetArrayIndex(lua_State* L, lua_CFunction index) {
 }  // namespace
 
 void LuaToAddonMgr::Init() {
-  if (mScriptMgr) return;
+  if (mScriptMgr || !GameApp::mInstance || GameApp::mInstance->m_GamePlay == GameApp::GameChoose::Browse)
+    return;
   InitStep_basic();
   LoadCoreModule();
 }
@@ -81,7 +85,25 @@ void LuaToAddonMgr::DeclareModules() {
 
 void LuaToAddonMgr::LoadCoreModule() {
   DeclareModules();
+  GameApp::GetGameObject()->AddComponent<GlobalTimer>();
   if (!GetModule("lua_core")) FWDebugUtil::LogError("failed load lua_core");
+}
+
+int32_t LuaToAddonMgr::GetTickCount() { return GameApp::GetTickCount(); }
+
+bool LuaToAddonMgr::Collect(int what, int data) {
+  if (m_L == nullptr) return false;
+  const GuardStack guard = MakeGuard();
+  // Protected, because a script's finalizer may fail.
+  lua::PushTraceback(m_L);
+  const lua_CFunction collect = [](lua_State* L) {
+    lua_pushboolean(L, lua_gc(L, luaL_checkint(L, 1), luaL_checkint(L, 2)));
+    return 1;
+  };
+  lua_pushcfunction(m_L, collect);
+  lua_pushinteger(m_L, what);
+  lua_pushinteger(m_L, data);
+  return CallFunction(2, 1) && lua_toboolean(m_L, -1) != 0;
 }
 
 void LuaToAddonMgr::Close() {

@@ -69,7 +69,8 @@ class LuaToAddonMgr {
 
   // Start and end.
 
-  // Does nothing when the state exists. Throws when a start script or a registration fails.
+  // Does nothing when the state exists, or the application only browses. Throws when a start script or a
+  // registration fails.
   static void Init();
   // The first half of Init: the state, its start scripts and every host module.
   static void InitStep_basic();
@@ -77,6 +78,10 @@ class LuaToAddonMgr {
   static void DeclareModules();
   // At the program's end, once the scene is gone. References that the host still holds then test false.
   static void Close();
+
+  static int32_t GetTickCount();
+  // As lua_gc; true when a step has completed a cycle.
+  static bool Collect(int what, int data = 0);
 
   // Modules and files.
 

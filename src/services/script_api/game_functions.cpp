@@ -1,0 +1,16 @@
+#include "services/script_api/game_functions.h"
+
+#include "scripting/binding/registration.h"
+
+namespace zambro {
+
+void LuaToGameFunc::Register(lua_State*) {
+  const auto scope = RgsM(libName);
+  RegisterModuleFunctions();
+  RegisterSceneFunctions();
+  RegisterTimerFunctions();
+  LuaToLoadAsset::RegisterFunctions();
+  LuaToLogger::RegisterFunctions();
+}
+
+}  // namespace zambro

@@ -1,0 +1,39 @@
+// The main script module. Its functions lie in one file for each topic, and each file adds its own names.
+#pragma once
+
+#include <string_view>
+
+struct lua_State;
+
+namespace zambro {
+
+class LuaToGameFunc {
+ public:
+  static constexpr std::string_view libName = "Venrik";
+
+  static void Register(lua_State* L);
+
+ private:
+  // These add to the open scope.
+  static void RegisterModuleFunctions();
+  static void RegisterSceneFunctions();
+  static void RegisterTimerFunctions();
+};
+
+// Each of these adds its functions to the main module's open scope.
+
+class LuaToLoadAsset {
+ public:
+  static void RegisterFunctions();
+
+  // Scripts are not given these two.
+  static int TOLUA_GetRequestCount(lua_State* L);
+  static int TOLUA_GetLoadCount(lua_State* L);
+};
+
+class LuaToLogger {
+ public:
+  static void RegisterFunctions();
+};
+
+}  // namespace zambro

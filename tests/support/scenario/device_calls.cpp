@@ -1,0 +1,75 @@
+// The calls of `Drive` that stand for the device: its screen, its input, its clock and its power.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/device/clock.h"
+#include "platform/device/files.h"
+#include "platform/input/input.h"
+#include "platform/render/drawing.h"
+#include "platform/text/strings.h"
+#include "scripting/script_api.h"
+#include "support/scenario/scenario.h"
+
+namespace zambro::test {
+namespace {
+
+constexpr int kFinger = 0;
+Vec2 gFingerPosition{};
+
+template <TouchPhase Phase>
+int TOLUA_touch(lua_State* L) {
+  if (Phase != TouchPhase::Ended) gFingerPosition = Vec2(luaL_checknumber(L, 1), luaL_checknumber(L, 2));
+  input::InjectTouch(kFinger, Phase, gFingerPosition);
+  return 0;
+}
+
+Key KeyNamed(const std::string& name) {
+  if (name == "back") return Key::Escape;
+  for (const EnumMember& key : EnumMembers(Key{})) {
+    if (text::EqualsIgnoreCase(key.name, name)) return static_cast<Key>(key.value);
+  }
+  RaiseError("there is no key '" + name + "'");
+}
+
+int TOLUA_key(lua_State*) {
+  const Key key = KeyNamed(Get<std::string>(1));
+  input::InjectKey(key, true);
+  input::InjectKey(key, false);
+  return 0;
+}
+
+int TOLUA_type(lua_State*) {
+  input::InjectText(Get<std::string>(1));
+  return 0;
+}
+
+int TOLUA_screenshot(lua_State*) {
+  files::WriteSafely(Get<std::string>(1), drawing::Screenshot().EncodePng(false));
+  return 0;
+}
+
+int TOLUA_skip(lua_State*) {
+  clocks::Skip(Get<double>(1));
+  return 0;
+}
+
+int TOLUA_kill(lua_State*) {
+  std::fflush(nullptr);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+void RegisterDeviceCalls() {
+  FunctionX("press", TOLUA_touch<TouchPhase::Began>);
+  FunctionX("move", TOLUA_touch<TouchPhase::Moved>);
+  FunctionX("release", TOLUA_touch<TouchPhase::Ended>);
+  FunctionX("key", TOLUA_key);
+  FunctionX("type", TOLUA_type);
+  FunctionX("screenshot", TOLUA_screenshot);
+  FunctionX("skip", TOLUA_skip);
+  FunctionX("kill", TOLUA_kill);
+}
+
+}  // namespace zambro::test

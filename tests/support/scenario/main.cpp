@@ -1,0 +1,48 @@
+// zambro-scenario: the game without a window, driven by a Lua script. See docs/testing.md.
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "core/app/game.h"
+#include "desktop/console_log.h"
+#include "desktop/options.h"
+#include "platform/base/scope_exit.h"
+#include "platform/device/clock.h"
+#include "support/scenario/scenario.h"
+#include "support/temp_dir.h"
+
+namespace zambro::test {
+namespace {
+
+void Play(const std::string& script, Options options) {
+  std::optional<TempDir> scratch;
+  if (options.data.empty()) options.data = scratch.emplace().Path();
+  clocks::UseSteppedSource();
+  options.Apply();
+
+  const ConsoleLog log(options.log);
+  Scenario scenario;
+  game::Start(options.mode);
+  const ScopeExit shutdown(game::Shutdown);
+  scenario.Run(script);
+}
+
+}  // namespace
+}  // namespace zambro::test
+
+int main(int argc, char** argv) try {
+  CLI::App commandLine("Plays a scripted scenario in the game, without a window", "zambro-scenario");
+  std::string script;
+  commandLine.add_option("SCRIPT", script, "The scenario")->required()->check(CLI::ExistingFile);
+  zambro::Options options;
+  options.AddTo(commandLine);
+  CLI11_PARSE(commandLine, argc, argv);
+  zambro::test::Play(script, options);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << "zambro-scenario: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}

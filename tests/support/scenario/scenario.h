@@ -1,0 +1,23 @@
+// Runs a script as a coroutine of the game's script state, with one frame for each of its yields.
+#pragma once
+
+#include <string>
+
+#include "support/scenario/log_record.h"
+
+namespace zambro::test {
+
+// Make it before the game starts, so that it hears the whole log.
+class Scenario {
+ public:
+  // Throws when the first scene never finishes loading, and when the script fails.
+  void Run(const std::string& path);
+
+ private:
+  LogRecord mLog;
+};
+
+// Each of these adds its calls to the open scope of `Drive`. drive.lua builds the others on them.
+void RegisterDeviceCalls();
+
+}  // namespace zambro::test
