@@ -4,11 +4,11 @@ unused_args = false
 
 -- What the host gives to scripts.
 read_globals = {
-  "Engine", "GameResident", "Venrik", "_PreloadMB",
+  "Engine", "GameResident", "Venrik", "lua_mb",
 }
 
 -- What the sample's own scripts share.
-globals = { "cjson", "Timer" }
+globals = { "_PreloadMB", "cjson", "Timer" }
 
 -- A module's globals are its members, which the host and other modules call.
 files["**/content/lua/**"] = { allow_defined_top = true, ignore = { "131" } }

@@ -3,11 +3,13 @@
 local FIRST_SCENE = "title"
 
 local function tick()
+  if not lua_mb.IsLoaded() then return false end
   Venrik.LoadScene(FIRST_SCENE, false)
   return true
 end
 
 function Load()
+  Venrik.LoadModule("lua_mb")
   Venrik.PoolManager_LoadData()
   Venrik.AppLoad_SetTicker(tick)
 end

@@ -14,6 +14,8 @@
 #include "resources/store/pkg_bundle_mgr.h"
 #include "resources/store/pkg_bundle_worker.h"
 #include "scripting/host/script_host.h"
+#include "tables/localization/localization.h"
+#include "tables/table_loader.h"
 
 namespace zambro {
 
@@ -61,7 +63,11 @@ void GameAppLoad::InitBasics() {
   FWDebugUtil::Log("[GameAppLoad] basic init done");
 }
 
-void GameAppLoad::InitScripts() { LuaToAddonMgr::Init(); }
+void GameAppLoad::InitScripts() {
+  LuaToAddonMgr::Init();
+  MBLocalization::Init(GameApp::GetGameObject());
+  MBLoadAux::Init(GameApp::mInstance);
+}
 
 void GameAppLoad::StartScripts() {
   if (!LuaToAddonMgr::CallCheck("appload", "Load") || !LuaToAddonMgr::CallFunction(0, 0)) {
