@@ -1,0 +1,255 @@
+// The board: the component that plays the rules on the matrix in GameSave, one step a frame. The model
+// changes at once, and the next step waits until the animation queue has shown the change.
+//
+// Static operations act on the board of the loaded scene, and do nothing or give a fallback without one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/collections/shared_list.h"
+#include "core/routines/every_trigger.h"
+#include "platform/base/math.h"
+#include "platform/routines/routine.h"
+#include "platform/scene/component.h"
+#include "puzzle/board/blowing_neighbor.h"
+#include "puzzle/model/board_rules.h"
+#include "puzzle/model/brick_feature.h"
+#include "puzzle/model/level_bricks.h"
+
+namespace zambro {
+
+class BoardFillCtrl;
+class BoardProgressCtrl;
+class BrickWidget;
+class GlueStageCtrl;
+class GoalManager;
+class Label;
+class PopBrickCountCtrl;
+class RisingMultiplierCtrl;
+class SabraEmotionCtrl;
+
+class SlidePuzzle final : public Component {
+  ZAMBRO_TYPE(SlidePuzzle, Component)
+ public:
+  // The touch controller and what a touch is doing; see board_view/.
+  class CONTROL_T;
+  struct UserAction;
+
+  static constexpr std::string_view kBrickTag = "BrickUi";
+  static constexpr std::string_view kPreviewTag = "VirtualBrick";
+  static constexpr float kDefaultMoveSeconds = 0.3f;
+
+  static inline Ref<SlidePuzzle> mainInstance;
+  static inline float RowsUpMoveTime = kDefaultMoveSeconds;
+  static inline float RowsFallMoveTime = kDefaultMoveSeconds;
+  // In a recording: the next fill pushes all its rows at once.
+  static inline bool RowsUpInGroup = false;
+
+  static Ref<SlidePuzzle> SingleInstance() { return mainInstance; }
+  static bool GetIsGameIdle() { return mainInstance && mainInstance->mIsGameIdle; }
+  static bool GetIsAllowTap() { return mainInstance && mainInstance->mAllowTap; }
+  static bool GetIsGameCanRun() { return mainInstance && mainInstance->mIsGameCanRun; }
+
+  // Bricks (bricks.cpp).
+  // The base of a new brick's id, to which the caller adds its length.
+  static int32_t BrickIdCounter();
+  // Null when the brick has no record.
+  static BrickFeature* GetBrickFeature(int32_t brickId);
+  static void RemoveBrickFeature(int32_t brickId);
+  // A brick's object is named by its id.
+  static Ref<SceneObject> FindBrickTransform(std::string_view brickTag);
+  static Ref<SceneObject> FindBrickObject(int32_t brickId);
+  static Ref<BrickWidget> FindBrickWidget(int32_t brickId);
+  // Makes an object for every brick of the matrix.
+  void CreateRowsForSavedGame();
+  // The end of a destroy animation: sends the brick's goal items off and hands its object back.
+  static void StartCollectAndCacheBrick(int32_t brickId);
+
+  // Moves (moves.cpp).
+  // The free cells to the left and to the right.
+  static std::array<int32_t, 2> GetMoveSpace(int32_t BrickId);
+  static void GetMovableBlocks(SharedList<int32_t>& moveBlocksList);
+  // Whether a drag that ends now may be committed: it still fits, and the board is running and at rest.
+  static bool CanCommitMove(int32_t BrickId, int32_t X0, int32_t BrickInRow);
+  // Commits a drag from column `X0` to column `BrickInRow`.
+  static void ObjectDragged(int32_t BrickId, int32_t X0, int32_t BrickInRow);
+
+  // Settling (settle.cpp, clears.cpp, blasts.cpp). The first two tell whether they changed the board.
+  bool FallFreeBricks();
+  bool DestroyBricks();
+  // Queues the destroy animation. The second argument is null for a brick of a cleared row.
+  void RemoveABrick(int32_t brickId, const BlowingNeighbor* brickBlowingNeighbor);
+  // The electric booster's blast.
+  void RemoveOneBlowingBrick(int32_t brickId);
+  void ProcessFrozenBlocksFromQueue();
+  void FindDominantColorOnBoard();
+
+  // New rows (rows.cpp).
+  void CreateNextVirtualRow();
+  void CreateNextVirtualRow1();
+  void CreateNextVirtualRow2(std::span<const std::string> rowList);
+  void CreateRowWithNextRow1(bool moveUp);
+  void CreateRowWithNextRow(bool moveUp) { CreateRowWithNextRow1(moveUp); }
+  // False while the top row holds a brick.
+  bool MoveRowsUp();
+  // Asks for a new row when row `n` is empty.
+  void CheckNthRow(int32_t n);
+  void CheckNthRowAndCreate(int32_t n);
+  void CreateRow(std::span<const std::string> rowList, int32_t rowIndex, bool nextVirtualRow);
+
+  // From the start of a game to its end (lifecycle.cpp, game_over.cpp).
+  void LoadLevel();
+  void ResetBoard();
+  void ShowGameStartFirstText();
+  static void PauseGame();
+  static void UnPauseGame();
+  static void WriteLevelUpToGUI();
+  bool CanReviveInThisGame() const;
+  static void ShowRevivalOption();
+  static void RevivalAndContinueGame();
+  void ShowGameOverFull();
+
+  // The board's scene (scene_hooks.cpp).
+  static Ref<SceneObject> GetBoardFillRef();
+  static float GetBoardFillScale();
+  static Ref<SceneObject> GetBrickHighlighterCtrl();
+  static Ref<SceneObject> GetBoosterTransform(std::string_view name);
+  static Ref<SceneObject> GetRisingPointCtrl();
+  static Ref<SceneObject> GetEffectParentCtrl();
+  static Ref<GoalManager> GetGoalsBoard();
+  static Vec3 GetPresentAdPosition();
+  static Vec3 GetBoardCenterAdPosition();
+  static Vec3 GetDiamondAdPosition();
+  static void ShowPresentAdBlockUi();
+  static void HidePresentAdBlockUi();
+  static void ResetPresentAdBlockUi();
+  static void PlayEmotionBlink();
+  static void PlayEmotionWon();
+  static void TriggerGoalReached(CollectGoal /*goalType*/) {}
+
+  // Touches and skins; board_view/ defines these.
+  void TouchControlPrepare();
+  static void SwitchChessSkin(std::string_view skinName);
+  void CreateMonsterSkin(std::string_view skinName);
+  void LevelScoreLinkCtrl();
+  void OnSkinChanged();
+  void CacheSkin();
+
+  void VisitFields(FieldVisitor& field) override;
+
+  // Set by the scene. The header, the brick count and the present panel may be absent.
+  Ref<SceneObject> TextGameOverNote;
+  Ref<SceneObject> TextGameStartFirst;
+  Ref<SceneObject> TextDiamond;
+  Ref<SceneObject> PresentBlockContainer;
+  Ref<SceneObject> BrickGrid;
+  Ref<SceneObject> BrickHighlighter;
+  Ref<SceneObject> RisingPointCtrl;
+  Ref<SceneObject> BoardBooster;
+  Ref<SceneObject> EffectParentCtrl;
+  Ref<SceneObject> RisingMultiplier;
+  Ref<SceneObject> BoardCenter;
+  Ref<SceneObject> BoardCssCtrl;
+  Ref<SceneObject> BoardFillCtrl;
+  Ref<SceneObject> BoardTopCtrl;
+  Ref<SceneObject> EmotionCtrl;
+  Ref<SceneObject> GoalsCtrl;
+  Ref<SceneObject> BestScoreCtrl;
+  Ref<SceneObject> BrickCountCtrl;
+  Ref<SceneObject> mMonsterSkin;
+
+  // Found on those objects.
+  Ref<GlueStageCtrl> mBoardCssColor;
+  Ref<zambro::BoardFillCtrl> mBoardFill;
+  Ref<SabraEmotionCtrl> mSabraEmotionCtrl;
+  Ref<GoalManager> mGoalsBoard;
+  Ref<Label> mBestTitleText;
+  Ref<Label> mBestScoreText;
+  Ref<PopBrickCountCtrl> mPopBrickCountCtrl;
+  Ref<BoardProgressCtrl> mLevelScoreCtrl;
+  Ref<RisingMultiplierCtrl> mRisingMultiplierCtrl;
+  std::shared_ptr<CONTROL_T> mTouchCtrl;
+
+  // What random rows are drawn from: each of the level's bricks and colours as often as its weight says.
+  std::vector<Brick> mCurrentLevelBrickSet;
+  std::vector<int32_t> mColorProbabilityTable;
+  // The preview row from left to right, gaps included.
+  std::vector<Brick> mNextBrickList;
+
+  bool mIsGameCanRun = false;
+  bool mAllowTap = false;
+  bool mIsGameIdle = false;
+  // A new row is due.
+  bool mAllowCreateRow = false;
+  // Of the last row cleared since the move.
+  int32_t mCurrentBonusMultiplier = 0;
+
+ private:
+  // In the order in which its bricks were reached.
+  using BlastSet = std::vector<BlowingNeighbor>;
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+  void Prepare();
+  void PlayEmotion(std::string_view name, float waitSeconds) const;
+
+  bool ChangeBoard();
+  bool FillBoard();
+  bool PushRowIfDue();
+  void CheckEachSecond();
+  void SaveWhenDue();
+
+  void GatherBricksToBeRemoved(int32_t i, int32_t BonusMultiplier);
+  void ClearBrickOfRow(int32_t brickId, const BrickFeature& record, int32_t factor);
+  void ScoreBlastSet(int32_t factor);
+  void PayOnce(int32_t brickId, const BrickFeature& record);
+  void QueueFrozenOnce(int32_t brickId);
+  void ShowScoreAndCheckLevelUp() const;
+  void GatherBlownBricks(const PlacedBrick& electric);
+  void DestroyBlownBricks();
+  static BlastSet FindBlowingNeighbors(const PlacedBrick& start, const BlastSet& known);
+  void KeepFrozenBrick(int32_t brickId);
+
+  bool CanMakeRows() const;
+  int32_t DrawColorId() const;
+  void BrickTypeForVirtualPrepare(Brick& BrickVirtual, std::string_view BrickValue) const;
+  void ShowPreviewRow(std::vector<Brick> row);
+  Ref<BrickWidget> SpawnEnteringBrick(Brick& entry) const;
+  static void AddBrick(Ref<BrickWidget> widget, const Brick& entry, int32_t row, int32_t column, float y);
+
+  void ResetChain();
+  void SetRunning(bool isRunning) { mIsGameCanRun = mAllowTap = isRunning; }
+  void PrepareCompanions();
+  Routine LoadLevelDataRoutine();
+  void ResumeSavedGame();
+  void AnnounceLevel() const;
+  bool CheckLevelLost();
+  void ShowGameOverFullText(const std::string& Source, int32_t HighScore);
+  static void ShowGameOverFull(const std::string& Source, int32_t HighScore);
+
+  // Of the present clear: the blast set, the other bricks that leave, and those already paid or frozen.
+  BlastSet mBlowingNeighborsToBeRemoved;
+  std::vector<int32_t> mBrickListInRow;
+  std::vector<int32_t> mBrickIdFeaturesProcessed;
+  // They thaw at the next clear whose factor is above 1.
+  std::vector<int32_t> mFrozenBlockIdQueue;
+
+  EveryTrigger mCheckDominantColor{1.f};
+  // From a revival until the board is refilled.
+  bool mIsGameRevival = false;
+  bool mCurrentGameExtraRevivalPresented = false;
+  bool mResumingSavedGame = false;
+  // When the progress was last saved.
+  int32_t mLastScore = 0;
+  int32_t mBoardCssIndex = 1;
+};
+
+}  // namespace zambro
