@@ -14,6 +14,7 @@
 #include "resources/store/pkg_bundle_mgr.h"
 #include "resources/store/pkg_bundle_worker.h"
 #include "scripting/host/script_host.h"
+#include "services/audio/audio_manager.h"
 #include "tables/localization/localization.h"
 #include "tables/table_loader.h"
 
@@ -115,6 +116,7 @@ bool GameAppLoad::WaitRequest(int32_t waitCount) {
 bool GameAppLoad::GameObjectPool_LoadData() {
   GameResident::LoadToGame();
   GameObjectPool::Init();
+  AudioSourceMgr::Init();
   AssetPoolManager::Init();
   PrefabManager::Init();
   return true;

@@ -1,6 +1,7 @@
 #include "core/app/game_global.h"
 #include "core/save/audio_settings.h"
 #include "platform/base/math.h"
+#include "services/audio/audio_manager.h"
 
 namespace zambro {
 namespace {
@@ -38,8 +39,14 @@ bool GameGlobal::GetMusicEnable() { return IsOn(&JsonGameConfig::mEnableMusic); 
 bool GameGlobal::GetSoundEnable() { return IsOn(&JsonGameConfig::mEnableSound); }
 bool GameGlobal::GetVoiceEnable() { return IsOn(&JsonGameConfig::mEnableVoice); }
 
-void GameGlobal::SetMusicEnable(bool enable) { Store(&JsonGameConfig::mEnableMusic, enable); }
-void GameGlobal::SetSoundEnable(bool enable) { Store(&JsonGameConfig::mEnableSound, enable); }
+void GameGlobal::SetMusicEnable(bool enable) {
+  if (Store(&JsonGameConfig::mEnableMusic, enable)) AudioSourceMgr::UpdateMusicVolume();
+}
+
+void GameGlobal::SetSoundEnable(bool enable) {
+  if (Store(&JsonGameConfig::mEnableSound, enable)) AudioSourceMgr::UpdateSoundVolume();
+}
+
 void GameGlobal::SetVoiceEnable(bool enable) { Store(&JsonGameConfig::mEnableVoice, enable); }
 
 float GameGlobal::GetMusicVolume() { return VolumeOf(&JsonGameConfig::mMusicVolume); }
@@ -47,11 +54,13 @@ float GameGlobal::GetSoundVolume() { return VolumeOf(&JsonGameConfig::mSoundVolu
 float GameGlobal::GetVoiceVolume() { return VolumeOf(&JsonGameConfig::mVoiceVolume); }
 
 void GameGlobal::SetMusicVolume(float volume) {
-  Store(&JsonGameConfig::mMusicVolume, ToInt(volume * kPercent));
+  if (Store(&JsonGameConfig::mMusicVolume, ToInt(volume * kPercent))) AudioSourceMgr::UpdateMusicVolume();
 }
+
 void GameGlobal::SetSoundVolume(float volume) {
-  Store(&JsonGameConfig::mSoundVolume, ToInt(volume * kPercent));
+  if (Store(&JsonGameConfig::mSoundVolume, ToInt(volume * kPercent))) AudioSourceMgr::UpdateSoundVolume();
 }
+
 void GameGlobal::SetVoiceVolume(float volume) {
   Store(&JsonGameConfig::mVoiceVolume, ToInt(volume * kPercent));
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/serial/json.h"
 #include "resources/store/pkg_bundle_mgr.h"
+#include "services/audio/audio_manager.h"
 
 namespace zambro {
 namespace {
@@ -43,6 +44,11 @@ void Scene1::Add(Ref<SceneObject> root) {
 }
 
 void Scene1::EndScene() {
+  try {
+    AudioSourceMgr::Clear();
+  } catch (const std::exception& error) {
+    FWDebugUtil::Exception(error);
+  }
   for (const Ref<SceneObject>& root : std::exchange(mObjs, {})) {
     if (root) root->Destroy();
   }

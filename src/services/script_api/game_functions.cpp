@@ -12,6 +12,7 @@ void LuaToGameFunc::Register(lua_State*) {
   RegisterTimerFunctions();
   LuaToLoadAsset::RegisterFunctions();
   LuaToLogger::RegisterFunctions();
+  LuaToPlaySound::RegisterFunctions();
 }
 
 }  // namespace zambro

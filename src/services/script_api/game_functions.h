@@ -32,6 +32,11 @@ class LuaToLoadAsset {
   static int TOLUA_GetLoadCount(lua_State* L);
 };
 
+class LuaToPlaySound {
+ public:
+  static void RegisterFunctions();
+};
+
 class LuaToLogger {
  public:
   static void RegisterFunctions();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/device/clock.h"
 #include "platform/device/files.h"
@@ -9,6 +11,7 @@
 #include "platform/render/drawing.h"
 #include "platform/text/strings.h"
 #include "scripting/script_api.h"
+#include "services/audio/audio_manager.h"
 #include "support/scenario/scenario.h"
 
 namespace zambro::test {
@@ -49,6 +52,18 @@ int TOLUA_screenshot(lua_State*) {
   return 0;
 }
 
+std::vector<int32_t> gStartedSounds;
+
+int TOLUA_sounds(lua_State* L) {
+  lua_newtable(L);
+  int count = 0;
+  for (const int32_t id : std::exchange(gStartedSounds, {})) {
+    Put(id);
+    lua_rawseti(L, -2, ++count);
+  }
+  return 1;
+}
+
 int TOLUA_skip(lua_State*) {
   clocks::Skip(Get<double>(1));
   return 0;
@@ -68,6 +83,9 @@ void RegisterDeviceCalls() {
   FunctionX("key", TOLUA_key);
   FunctionX("type", TOLUA_type);
   FunctionX("screenshot", TOLUA_screenshot);
+  AudioSourceMgr::mSoundObserver =
+      Callback<int32_t>::WithoutOwner([](int32_t id) { gStartedSounds.push_back(id); });
+  FunctionX("sounds", TOLUA_sounds);
   FunctionX("skip", TOLUA_skip);
   FunctionX("kill", TOLUA_kill);
 }
