@@ -97,7 +97,7 @@ class GameSave final : public UJsonBase<GameSave> {
 
   // Boosters.
 
-  // A malformed file is deleted. Throws FileError for one that is there but cannot be read.
+  // A malformed file is deleted.
   static std::optional<GameInBoosters> LoadGameBooster();
   // Throws FileError. The flag has no effect.
   static void SaveGameBoostersList(bool important = false);

@@ -25,6 +25,8 @@ class LocalSave {
   // Reads the save the first time. Whatever changes it comes through here, so that defaults never replace it.
   static GameSave& LoadOnce();
   static void OnBeginScene();
+  // Takes all of a progress text, or nothing and gives false. It changes no file.
+  static bool ImportProgress(std::string_view json);
   // Brings the boosters, the rank and the skin in line with progress that was imported.
   static void DoSyncGameProgress();
   // Stores the scripts' save and writes the progress file.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +44,13 @@ class zq_gameware {
   static int32_t GetPhoneType();
   static bool isPC() { return false; }
 
+  // Diagnostics and dialogues that this platform does not have.
+  static void PrintDeviceTypeList() {}
+  static void ShowWarnWindow(std::string_view /*text*/) {}
+  static void ShowWin(std::string_view /*text*/) {}
+  static void ShowQuitWindow(std::string_view /*text*/) {}
+  static void ShowURLWindow(std::string_view /*text*/, std::string_view /*url*/) {}
+
   // Numbers and lists in text.
 
   // Cut towards zero to `decimals` places.
@@ -67,8 +73,7 @@ class zq_gameware {
   // Text commands.
 
   // Does nothing when the scene has no object of that name.
-  static void SendMessage(std::string_view objectName, std::string_view method,
-                          std::optional<std::string_view> argument);
+  static void SendMessage(std::string_view objectName, std::string_view method, std::string_view argument = {});
   // "url <address>", "qrl <address>" (which then quits), "cmd <object>,<method>[,<argument>]" or
   // "apicmd <command>[,<parameter>]". Others are ignored.
   static void doStrCmd(std::string_view text);

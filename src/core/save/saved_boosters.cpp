@@ -1,0 +1,112 @@
+// The booster stock's file, and the counts that the scripts keep for it in their own save.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/save/game_save.h"
+#include "core/save/save_json.h"
+#include "core/save/side_file.h"
+#include "core/save/side_file_format.h"
+#include "platform/device/files.h"
+#include "platform/serial/nrbf.h"
+
+namespace zambro {
+namespace {
+
+struct BoosterKind {
+  BoosterTypeEnum type;
+  std::string_view scriptKey;
+  int32_t firstCount;
+};
+
+constexpr std::array<BoosterKind, 3> kKinds{{{BoosterTypeEnum::BlowingBrick, "BlowingItem", 2},
+                                             {BoosterTypeEnum::CleanColor, "CleanColorItem", 1},
+                                             {BoosterTypeEnum::WrenchBoard, "WrenchBoardItem", 1}}};
+
+// A file that cannot be read may still be sound, so that failure is passed on and the file stays.
+std::optional<GameInBoosters> ReadStock() {
+  try {
+    if (const auto bytes = ReadSideFile(GameSave::kBoosterFile)) return DecodeBoosters(*bytes);
+  } catch (const nrbf::Error&) {
+    DeleteSideFile(GameSave::kBoosterFile);
+  }
+  return std::nullopt;
+}
+
+// Reads every count before it changes one.
+void TakeScriptCounts(const GameSave& save, size_t mostKeys = kKinds.size()) {
+  if (save.mSceneSave.empty()) return;
+  const Json scriptSave = ParseSaveJson(save.mSceneSave);
+  std::vector<BoosterItem> counts;
+  for (const BoosterKind& kind : kKinds) {
+    if (counts.size() == mostKeys) break;
+    if (const std::optional<int32_t> count = ReadSavedInt(scriptSave, kind.scriptKey)) {
+      counts.push_back({.BoosterName = kind.type, .Count = *count});
+    }
+  }
+  for (const BoosterItem& counted : counts) {
+    if (BoosterItem* item = GameSave::FindBoosterItem(counted.BoosterName)) item->Count = counted.Count;
+  }
+}
+
+// A new stock heeds only the first key that the scripts' save holds.
+void MakeFirstStock(GameSave& save) {
+  std::vector<BoosterItem>& items = save.mCurrentGameBoosters.emplace().BoosterList;
+  for (const BoosterKind& kind : kKinds) items.push_back({.BoosterName = kind.type, .Count = kind.firstCount});
+  TakeScriptCounts(save, 1);
+}
+
+void GoOnWithoutFile(GameSave& save) {
+  if (save.mCurrentGameBoosters) {
+    TakeScriptCounts(save);
+  } else {
+    MakeFirstStock(save);
+  }
+}
+
+}  // namespace
+
+std::optional<GameInBoosters> GameSave::LoadGameBooster() {
+  try {
+    return ReadStock();
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
+void GameSave::SaveGameBoostersList(bool /*important*/) {
+  const std::optional<GameInBoosters>& stock = GetInstance().mCurrentGameBoosters;
+  if (stock) WriteSideFile(kBoosterFile, EncodeBoosters(*stock));
+}
+
+void GameSave::BoosterCreateDefault() {
+  MakeFirstStock(*this);
+  SaveGameBoostersList();
+}
+
+void GameSave::BoostersList_OnGameStart() {
+  GameSave& save = GetInstance();
+  try {
+    save.mCurrentGameBoosters = ReadStock();
+  } catch (const FileError&) {
+    GoOnWithoutFile(save);
+    return;
+  }
+  if (!save.mCurrentGameBoosters || save.mCurrentGameBoosters->BoosterList.empty()) {
+    save.BoosterCreateDefault();
+  } else if (!save.mSceneSave.empty()) {
+    TakeScriptCounts(save);
+    SaveGameBoostersList();
+  }
+}
+
+BoosterItem* GameSave::FindBoosterItem(BoosterTypeEnum boosterType) {
+  std::optional<GameInBoosters>& stock = GetInstance().mCurrentGameBoosters;
+  if (!stock) return nullptr;
+  const auto item = std::ranges::find(stock->BoosterList, boosterType, &BoosterItem::BoosterName);
+  return item == stock->BoosterList.end() ? nullptr : &*item;
+}
+
+}  // namespace zambro

@@ -1,0 +1,17 @@
+// The side files in the configuration folder, by name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zambro {
+
+// These two throw FileError.
+std::optional<std::string> ReadSideFile(std::string_view name);
+void WriteSideFile(std::string_view name, std::string_view bytes);
+
+// A failure is logged.
+void DeleteSideFile(std::string_view name);
+
+}  // namespace zambro
