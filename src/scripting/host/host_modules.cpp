@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "core/app/game_resident.h"
+#include "core/save/local_save.h"
 #include "scripting/host/script_host.h"
 #include "services/script_api/game_functions.h"
 #include "tables/columns/lua_to_mb.h"
@@ -20,6 +21,7 @@ const std::initializer_list<Registration> kHostModules = {
     LuaToMB::Register,
     // Frames and widgets.
     // Saves and resident assets.
+    LocalSave::Register,
     GameResident::Register,
     // The lobby and the puzzle.
 };

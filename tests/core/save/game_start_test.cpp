@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include "core/save/save_test.h"
+#include "core/save/side_file_format.h"
+#include "support/file_fault.h"
+#include "support/sample_game.h"
+
+namespace zambro::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using ::testing::StartsWith;
+
+constexpr std::string_view kGameFile = GameSave::kGameInProgressFile;
+constexpr std::string_view kBoosterFile = GameSave::kBoosterFile;
+constexpr std::string_view kPrefFile = GameSave::kUserPrefFile;
+
+class GameStartTest : public SaveTest {
+ protected:
+  // A player with the tutorial behind them, an unfinished game and 7, 8 and 9 boosters.
+  void StoreVeteran() {
+    using enum BoosterTypeEnum;
+    Store(kPrefFile, EncodeUserPref({.TutorialIsPlayed = true}));
+    Store(kGameFile, EncodeGameInProgress(SampleGame()));
+    Store(kBoosterFile, EncodeBoosters({{{BlowingBrick, 0, 7}, {CleanColor, 0, 8}, {WrenchBoard, 0, 9}}}));
+  }
+
+  static std::vector<int32_t> Counts(const std::optional<GameInBoosters>& stock) {
+    std::vector<int32_t> counts;
+    for (const BoosterItem& item : stock.value().BoosterList) counts.push_back(item.Count);
+    return counts;
+  }
+};
+
+TEST_F(GameStartTest, TheFirstLaunchMakesPreferencesAndBoostersThatLast) {
+  EXPECT_FALSE(Eval<bool>("LocalSave.GetIsTutorial()"));
+  Relaunch();
+  const UserPref first = mSave.mCurrentUserPref.value();
+  EXPECT_THAT(first.LastSaveDataGuid, MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ((clocks::LocalNow() - first.LastShopChestAdWatchedTime).TotalHours(), 2);
+  EXPECT_EQ(GameSave::GetUserPref(), first);
+  EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 1, 1));
+
+  GameSave::WriteGameStartCounter();
+  GameSave::FindBoosterItem(BoosterTypeEnum::WrenchBoard)->Count = 5;
+  GameSave::SaveGameBoostersList();
+  Relaunch();
+  EXPECT_EQ(mSave.mCurrentUserPref->Counter_TotalGameStart, 1);
+  EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(2, 1, 5));
+}
+
+TEST_F(GameStartTest, ANewStockTakesOneScriptCountAndAStoredOneAll) {
+  Store(kBoosterFile, EncodeBoosters({}));
+  Store("GameSave.db", R"({"LevelSave":"{\"WrenchBoardItem\":30,\"CleanColorItem\":\"20\"}"})");
+  Relaunch();
+  EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 20, 1));
+  Run("LocalSave.ClickToSyncGameData()");
+  EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 20, 30));
+}
+
+TEST_F(GameStartTest, AScriptSaveThatIsNotJsonIsLoggedAtLaunchAndRaisedInScripts) {
+  Store("GameSave.db", R"({"LevelSave":"gold=5"})");
+  Relaunch();
+  EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(2, 1, 1));
+  StoreVeteran();
+  Relaunch();
+  EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(7, 8, 9));
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(StartsWith("GameSave error : "), StartsWith("GameSave error : ")));
+
+  EXPECT_THAT(ErrorOf("LocalSave.ClickToSyncGameData()"), HasSubstr("[SafeCall]"));
+  EXPECT_THAT(ErrorOf(R"(LocalSave.ClickToGameStart('{"BlowingItem":1,"CleanColorItem":"x"}'))"),
+              HasSubstr("CleanColorItem"));
+  EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(7, 8, 9));
+}
+
+TEST_F(GameStartTest, TheRunningGameIsSavedResumedOnlyAfterTheTutorialAndCleared) {
+  Relaunch();
+  const GameInProgress game = SampleGame();
+  mSave.mCurrentLevel = game.CurrentLevelNo;
+  mSave.mCurrentScore = game.CurrentScore;
+  mSave.mBrickCountInThisGame = game.BrickCountInThisGame;
+  mSave.mBrickIdCounter = game.BrickIdCounter;
+  mSave.mBoardMatrix = game.BoardMatrix;
+  mSave.mCurrentLevelBrickFeatureList = BrickFeatureHelper::DeSerializeBrickFeature(game.CurrentLevelBrickFeatureList);
+  mSave.mRevivalsUsedInThisGame = game.RevivalsUsedInThisGame;
+  mSave.mNumberOfCurrentSuggestion = game.NumberOfCurrentSuggestion;
+  mSave.mCollectIdForGoal = game.CollectIdForGoal;
+  mSave.mSavedCollectIdForGoal = game.NumberOfCollectIdForGoal;
+  mSave.mCurrentPresentObject = game.PresentIdObject;
+  EXPECT_TRUE(GameSave::SaveGameInProgressIsTriggered());
+  EXPECT_TRUE(mSave.SaveGameProgress());
+  EXPECT_FALSE(GameSave::SaveGameInProgressIsTriggered());
+
+  GameSave::OnGameStart();
+  EXPECT_FALSE(Eval<bool>("LocalSave.TestGameInProgress()"));
+  GameSave::SaveUserPref({.TutorialIsPlayed = true});
+  GameSave::OnGameStart();
+  EXPECT_EQ(mSave.mSavedGameInProgress, game);
+
+  Run("assert(LocalSave.TestGameInProgress()) LocalSave.ClearGameInProgress()");
+  EXPECT_FALSE(mSave.mSavedGameInProgress);
+  EXPECT_FALSE(files::Exists(PathOf(kGameFile)));
+
+  mSave.ResetForStartGame();
+  mSave.SaveGameProgress();
+  EXPECT_EQ(GameSave::LoadGameInProgress(), GameInProgress{.CurrentLevelNo = 1});
+}
+
+TEST_F(GameStartTest, TheTutorialReturnsAfterThreeSixAndNineGames) {
+  struct Case {
+    bool played;
+    int32_t games;
+    bool hasSavedGame, isRecording, before, after;
+  };
+  for (const Case& c : {Case{false, 4, true, true, false, true}, Case{true, 3, false, false, false, true},
+                        Case{true, 6, true, false, true, false}, Case{true, 9, false, true, true, false},
+                        Case{true, 4, false, false, true, true}, Case{true, 12, false, false, false, false}}) {
+    Forget();
+    mSave.mCurrentUserPref = UserPref{.TutorialIsPlayed = c.played, .Counter_TotalGameStart = c.games};
+    if (c.hasSavedGame) mSave.mSavedGameInProgress.emplace();
+    mSave.mHandRecordingMode = c.isRecording;
+    mSave.mTutorialMode = c.before;
+    mSave.ResetForStartGame();
+    EXPECT_EQ(mSave.mTutorialMode, c.after) << c.games;
+    EXPECT_EQ(mSave.mCurrentUserPref->LastRewardAdWatchedTimePiggyBank, clocks::LocalNow());
+  }
+  Forget();
+  mSave.ResetForStartGame();
+  EXPECT_FALSE(mSave.mCurrentUserPref);
+}
+
+TEST_F(GameStartTest, MalformedFilesAreReplaced) {
+  StoreVeteran();
+  Store(kGameFile, "junk");
+  Store(kBoosterFile, "junk");
+  Relaunch();
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(StartsWith(" Excepion in reading gamedata:    ")));
+  EXPECT_FALSE(files::Exists(PathOf(kGameFile)));
+  EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 1, 1));
+
+  Store(kPrefFile, "junk");
+  Relaunch();
+  EXPECT_THAT(mLog.TakeNotes(), Contains(StartsWith("Error occured on userPref Deserialize.")));
+  EXPECT_EQ(GameSave::GetUserPref(), mSave.mCurrentUserPref.value());
+}
+
+TEST_F(GameStartTest, AFileThatCannotBeOpenedIsKept) {
+  StoreVeteran();
+  for (const std::string_view name : {kPrefFile, kGameFile, kBoosterFile}) {
+    const std::string before = files::Read(PathOf(name));
+    {
+      const FileFault fault(files::Operation::Open, std::string(name));
+      Relaunch();
+      EXPECT_TRUE(fault.Reached() && mSave.mCurrentUserPref && mSave.mCurrentGameBoosters) << name;
+    }
+    EXPECT_EQ(files::Read(PathOf(name)), before) << name;
+  }
+  EXPECT_EQ(mLog.TakeErrors().size(), 1u);
+
+  Relaunch();
+  const FileFault fault(files::Operation::Open, ".gd");
+  GameSave::OnGameStart();
+  EXPECT_TRUE(mSave.mCurrentUserPref->TutorialIsPlayed);
+  EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(7, 8, 9));
+  mLog.TakeErrors();
+}
+
+TEST_F(GameStartTest, AFailedWriteIsReportedAndLeavesTheOldRecordOrTheNew) {
+  const auto saveBoosters = [] {
+    try {
+      GameSave::SaveGameBoostersList();
+      return true;
+    } catch (const FileError&) {
+      return false;
+    }
+  };
+  bool reached = true;
+  for (int failing = 1; reached; ++failing) {
+    StoreVeteran();
+    Relaunch();
+    mLog.Take();
+    GameSave::FindBoosterItem(BoosterTypeEnum::BlowingBrick)->Count = 0;
+    bool allSaved = false;
+    {
+      const FileFault fault(failing, FileFault::Extent::Onwards);
+      GameSave::WriteGameStartCounter();
+      allSaved = mSave.SaveGameProgress() && saveBoosters() && mLog.TakeNotes().empty();
+      reached = fault.Reached();
+    }
+    const GameSave wanted = mSave;
+    Relaunch();
+    EXPECT_TRUE(mSave.mCurrentUserPref->TutorialIsPlayed && mSave.mSavedGameInProgress) << failing;
+    EXPECT_EQ(Counts(mSave.mCurrentGameBoosters).back(), 9) << failing;
+    if (!allSaved) continue;
+    EXPECT_EQ(mSave.mCurrentUserPref, wanted.mCurrentUserPref);
+    EXPECT_EQ(mSave.mCurrentGameBoosters, wanted.mCurrentGameBoosters);
+    EXPECT_EQ(mSave.mSavedGameInProgress->CurrentScore, 0);
+  }
+}
+
+}  // namespace
+}  // namespace zambro::test

@@ -1,0 +1,147 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "core/save/encrypt.h"
+#include "core/save/save_test.h"
+#include "platform/device/random.h"
+#include "support/file_fault.h"
+
+namespace zambro::test {
+namespace {
+
+using ::testing::AnyOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+constexpr std::string_view kMain = "GameSave.db";
+constexpr std::string_view kTwin = "GameSaveTmp.db";
+constexpr const char* kProgress =
+    R"({"LevelSave":"{\"name\":\"砖\"}","BrickCount":7,"BestScore":800,"KorviRank":4,"CurrentXP":25})";
+
+using ProgressTest = SaveTest;
+
+TEST_F(ProgressTest, IsWrittenScrambledToBothCopiesAndComesBack) {
+  ASSERT_TRUE(LocalSave::ImportProgress(kProgress));
+  EXPECT_FALSE(files::Exists(PathOf(kMain)));
+  mSave.Flush();
+  const std::string bytes = files::Read(PathOf(kMain));
+  EXPECT_EQ(bytes, files::Read(PathOf(kTwin)));
+  EXPECT_THAT(bytes, Not(HasSubstr("BestScore")));
+  EXPECT_EQ(Encrypt::DecryptString(bytes), kProgress);
+
+  Relaunch();
+  EXPECT_EQ(Eval("LocalSave.GetUpLoadStream()"), kProgress);
+  EXPECT_EQ(Eval("select(2, LocalSave.GetQuillonSave())"), R"({"name":"砖"})");
+  EXPECT_EQ(Eval("LocalSave.GetUserBrickCount() .. ' ' .. LocalSave.GetUserHighScore()"), "7 800");
+}
+
+TEST_F(ProgressTest, OnlyTheLowBitsOfTheModeCountAndTheSharedGeneratorIsLeftAlone) {
+  RandomGenerator untouched = rng::Shared();
+  std::set<int> modes;
+  std::string bytes;
+  for (int i = 0; i < 50; ++i) {
+    const int mode = Encrypt::EncryptString(kProgress, bytes) % 4;
+    modes.insert(mode);
+    EXPECT_EQ(Encrypt::DecryptString(static_cast<char>(mode) + bytes), kProgress);
+  }
+  EXPECT_EQ(modes.size(), 4u);
+  EXPECT_EQ(Encrypt::EncryptString("", bytes), 0);
+  EXPECT_EQ(rng::Shared().NextBits(), untouched.NextBits());
+  Encrypt::TestDecrypt();
+}
+
+TEST_F(ProgressTest, ThePlainTwinWinsAndItsMembersAreReadLeniently) {
+  Store(kMain, kProgress);
+  Store(kTwin, R"({"LevelSave":5,"BrickCount":null,"BestScore":"-12","KorviRank":0,"CurrentXP":true,"x":1})");
+  Relaunch();
+  EXPECT_EQ(mSave.Serialize(), R"({"LevelSave":"","BrickCount":90,"BestScore":-12,"KorviRank":1,"CurrentXP":0})");
+  EXPECT_EQ(Eval<int>("select('#', LocalSave.GetQuillonSave())"), 1);
+}
+
+TEST_F(ProgressTest, EitherCopyMayBeCutToAnyLength) {
+  LocalSave::ImportProgress(kProgress);
+  mSave.Flush();
+  const std::string whole = files::Read(PathOf(kMain));
+  for (const std::string_view name : {kMain, kTwin}) {
+    for (size_t size = 0; size < whole.size(); ++size) {
+      Store(name, whole.substr(0, size));
+      // With the stock's file out of reach, the load writes nothing and the loop stays quick.
+      const FileFault fault(files::Operation::Open, "BoosterStatus.gd");
+      Relaunch();
+      ASSERT_EQ(mSave.Serialize(), kProgress) << name << " at " << size;
+      EXPECT_EQ(mLog.TakeErrors().empty(), name == kMain || size <= 1);
+    }
+    Store(name, whole);
+  }
+}
+
+TEST_F(ProgressTest, NothingOfABadTwinIsApplied) {
+  Store(kMain, R"({"BestScore":800})");
+  const std::string tooDeep = R"({"BrickCount":1,"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  for (const std::string_view twin :
+       {R"({"BrickCount":1,"CurrentXP":"many"})", "[1]", "57", "null", tooDeep.c_str()}) {
+    Store(kTwin, twin);
+    Relaunch();
+    EXPECT_EQ(mSave.mUserHighScore, 800);
+    EXPECT_EQ(mSave.mUserBrickCount, 90);
+    EXPECT_TRUE(mSave.mCurrentUserPref);
+    EXPECT_THAT(mLog.TakeErrors(),
+                ElementsAre(AnyOf(StartsWith("GameSave error : "), StartsWith("ReadJson error : "))));
+  }
+}
+
+TEST_F(ProgressTest, AFailedSaveLeavesTheOldStateOrTheNew) {
+  for (const FileFault::Extent extent : {FileFault::Extent::Once, FileFault::Extent::Onwards}) {
+    bool reached = true;
+    int failing = 0;
+    while (reached) {
+      LocalSave::ImportProgress(kProgress);
+      mSave.Flush();
+      mSave.mUserBrickCount = mSave.mCurrentXP = 1;
+      const std::string next = mSave.Serialize();
+      {
+        const FileFault fault(++failing, extent);
+        mSave.Flush();
+        reached = fault.Reached();
+      }
+      const bool hasComplained = !mLog.TakeErrors().empty();
+      Relaunch();
+      EXPECT_THAT(mSave.Serialize(), AnyOf(next, hasComplained ? kProgress : next)) << failing;
+    }
+    EXPECT_GT(failing, 8);
+  }
+}
+
+TEST_F(ProgressTest, ScriptsThatComeBeforeTheFirstSceneDoNotLoseIt) {
+  for (const char* call : {"DoGameSaveToJson('{}')", "ClickToGameStart('{}')",
+                           R"(SyncLoadDataStream('{"LevelSave":"{}"}'))"}) {
+    Store(kTwin, kProgress);
+    Forget();
+    Run(std::string("LocalSave.") + call);
+    LocalSave::LoadOnce();
+    EXPECT_EQ(mSave.mSceneSave, "{}") << call;
+    mSave.Flush();
+    Relaunch();
+    EXPECT_EQ(mSave.mUserHighScore, 800) << call;
+  }
+}
+
+TEST_F(ProgressTest, AnImportIsAllOrNothing) {
+  LocalSave::ImportProgress(kProgress);
+  for (const char* text : {R"({"LevelSave":"x","BrickCount":1,"CurrentXP":"1.5"})", "[]", "{"}) {
+    SetGlobal("text", text);
+    EXPECT_FALSE(Eval<bool>("LocalSave.SyncLoadDataStream(text)"));
+    EXPECT_THAT(mLog.TakeErrors(), ElementsAre(StartsWith("Sync, Rezid Save error : ")));
+  }
+  EXPECT_FALSE(Eval<bool>("LocalSave.SyncLoadDataStream('')"));
+  EXPECT_EQ(mSave.Serialize(), kProgress);
+  EXPECT_TRUE(Eval<bool>(R"(LocalSave.SyncLoadDataStream('{"BestScore":900}'))"));
+  EXPECT_EQ(mSave.mUserHighScore, 900);
+  EXPECT_EQ(mSave.mUserBrickCount, 7);
+}
+
+}  // namespace
+}  // namespace zambro::test
