@@ -9,6 +9,7 @@
 #include "core/logging/log.h"
 #include "core/profiling/tiny_perf.h"
 #include "core/routines/coroutine_tool.h"
+#include "core/save/local_save.h"
 #include "platform/assets/object_template.h"
 #include "platform/base/log.h"
 #include "platform/render/screen_fade.h"
@@ -136,6 +137,7 @@ Routine SceneLoadInfo::LoadAssetCallback() {
   {
     const TinyPerf perf("GameGlobal");
     GameGlobal::OnBeginScene();
+    LocalSave::OnBeginScene();
   }
   mStepProgress = 1.f;
   co_yield EndOfFrame{};

@@ -10,6 +10,7 @@
 #include "platform/device/files.h"
 #include "platform/device/random.h"
 #include "platform/serial/nrbf.h"
+#include "puzzle/levels/level_manager.h"
 
 namespace zambro {
 namespace {
@@ -38,12 +39,15 @@ PreferenceFile ReadPreferenceFile() {
   return {};
 }
 
-UserPref NewUserPref() { return {.LastSaveDataGuid = rng::UniqueId()}; }
+UserPref NewUserPref() {
+  return {.LastSaveDataGuid = rng::UniqueId(), .LastSkinName = LevelManager::ChessSkinClassic};
+}
 
 const UserPref& LoadPreferences(GameSave& save) {
   const PreferenceFile file = ReadPreferenceFile();
   if (file.record) {
     save.mCurrentUserPref = file.record;
+    LevelManager::ChessSkinClassic = file.record->LastSkinName;
   } else if (!file.isOutOfReach) {
     save.mCurrentUserPref = NewUserPref();
     GameSave::SaveUserPref(*save.mCurrentUserPref);

@@ -5,6 +5,7 @@
 #include "core/save/side_file_format.h"
 #include "platform/device/files.h"
 #include "platform/serial/nrbf.h"
+#include "puzzle/levels/level_manager.h"
 
 namespace zambro {
 namespace {
@@ -41,6 +42,7 @@ std::optional<GameInProgress> GameSave::LoadGameInProgress() {
 }
 
 bool GameSave::SaveGameProgress() {
+  if (LevelManager::GetIsLevelOver()) return false;
   mBrickIdCounter_LastSave = mBrickIdCounter;
   try {
     WriteSideFile(kGameInProgressFile, EncodeGameInProgress(Snapshot(*this)));

@@ -2,6 +2,7 @@
 
 #include "core/save/save_test.h"
 #include "core/save/side_file_format.h"
+#include "puzzle/levels/level_manager.h"
 #include "support/file_fault.h"
 #include "support/sample_game.h"
 
@@ -68,7 +69,8 @@ TEST_F(GameStartTest, AScriptSaveThatIsNotJsonIsLoggedAtLaunchAndRaisedInScripts
   StoreVeteran();
   Relaunch();
   EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(7, 8, 9));
-  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(StartsWith("GameSave error : "), StartsWith("GameSave error : ")));
+  EXPECT_THAT(mLog.TakeErrors(),
+              ElementsAre(StartsWith("GameSave error : "), StartsWith("GameSave error : ")));
 
   EXPECT_THAT(ErrorOf("LocalSave.ClickToSyncGameData()"), HasSubstr("[SafeCall]"));
   EXPECT_THAT(ErrorOf(R"(LocalSave.ClickToGameStart('{"BlowingItem":1,"CleanColorItem":"x"}'))"),
@@ -84,7 +86,8 @@ TEST_F(GameStartTest, TheRunningGameIsSavedResumedOnlyAfterTheTutorialAndCleared
   mSave.mBrickCountInThisGame = game.BrickCountInThisGame;
   mSave.mBrickIdCounter = game.BrickIdCounter;
   mSave.mBoardMatrix = game.BoardMatrix;
-  mSave.mCurrentLevelBrickFeatureList = BrickFeatureHelper::DeSerializeBrickFeature(game.CurrentLevelBrickFeatureList);
+  mSave.mCurrentLevelBrickFeatureList =
+      BrickFeatureHelper::DeSerializeBrickFeature(game.CurrentLevelBrickFeatureList);
   mSave.mRevivalsUsedInThisGame = game.RevivalsUsedInThisGame;
   mSave.mNumberOfCurrentSuggestion = game.NumberOfCurrentSuggestion;
   mSave.mCollectIdForGoal = game.CollectIdForGoal;
@@ -115,9 +118,10 @@ TEST_F(GameStartTest, TheTutorialReturnsAfterThreeSixAndNineGames) {
     int32_t games;
     bool hasSavedGame, isRecording, before, after;
   };
-  for (const Case& c : {Case{false, 4, true, true, false, true}, Case{true, 3, false, false, false, true},
-                        Case{true, 6, true, false, true, false}, Case{true, 9, false, true, true, false},
-                        Case{true, 4, false, false, true, true}, Case{true, 12, false, false, false, false}}) {
+  for (const Case& c :
+       {Case{false, 4, true, true, false, true}, Case{true, 3, false, false, false, true},
+        Case{true, 6, true, false, true, false}, Case{true, 9, false, true, true, false},
+        Case{true, 4, false, false, true, true}, Case{true, 12, false, false, false, false}}) {
     Forget();
     mSave.mCurrentUserPref = UserPref{.TutorialIsPlayed = c.played, .Counter_TotalGameStart = c.games};
     if (c.hasSavedGame) mSave.mSavedGameInProgress.emplace();
@@ -130,6 +134,17 @@ TEST_F(GameStartTest, TheTutorialReturnsAfterThreeSixAndNineGames) {
   Forget();
   mSave.ResetForStartGame();
   EXPECT_FALSE(mSave.mCurrentUserPref);
+}
+
+TEST_F(GameStartTest, TheSkinIsRestoredAndALostGameIsNotSaved) {
+  Store(kPrefFile, EncodeUserPref({.LastSkinName = "HordeSkin"}));
+  Relaunch();
+  EXPECT_FALSE(LevelManager::GetIsClassic());
+
+  LevelManager::SingleInstance().mIsLevelOver = false;
+  EXPECT_FALSE(mSave.SaveGameProgress());
+  EXPECT_FALSE(files::Exists(PathOf(kGameFile)));
+  LevelManager::SingleInstance().mIsLevelOver.reset();
 }
 
 TEST_F(GameStartTest, MalformedFilesAreReplaced) {

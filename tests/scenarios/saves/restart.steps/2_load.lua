@@ -1,0 +1,3 @@
+-- The next launch has read the save by the end of its first scene load.
+expect.same(LocalSave.GetUserHighScore(), 800)
+expect.same(LocalSave.GetUserBrickCount(), 7)
