@@ -4,7 +4,14 @@ unused_args = false
 
 -- What the host gives to scripts.
 read_globals = {
-  "Engine", "GameResident", "Venrik", "lua_mb",
+  "Engine", "Venrik", "_PreloadMB", "GameResident", "LocalSave", "HTTPRequest",
+  "uGUI", "LuaCSFrame", "FontString", "Slider", "TextureGraphic", "InputField", "CheckButton",
+  "NGUILazyTexture", "NGUIHttpTexture", "NGUIPopup",
+  "DragDropItem", "ScrollEndless", "ScrollObjects", "ScrollSurface", "ScrollView",
+  "BoosterManager", "LevelManager", "RankManager", "ScoreManager", "TutorialManager",
+  "LuckySpinPopup", "MainMediator", "PlumoStore",
+  "TribeBuildListUICtrl", "TribeBuildUICtrl", "TribeManager", "TribeStageUICtrl",
+  string = { other_fields = true },
 }
 
 -- What the sample's own scripts share.

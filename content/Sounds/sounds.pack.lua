@@ -72,7 +72,9 @@ sound("electric_blast", -8, {
 sound("booster_electric", -7, {
   swell(0, 0.6, "sawtooth 110/880 tremolo 36 80 lowpass 2600", -12), noise(0.45, 0.9, "lowpass 2200", -2),
 })
-sound("booster_colour", -8, { swell(0, 1.2, "sine 262/1047 tremolo 12 50", -14), run(0.1, 0.11, { 5, 6, 7, 8, 9, 10, 12 }, 0.6) })
+sound("booster_colour", -8, {
+  swell(0, 1.2, "sine 262/1047 tremolo 12 50", -14), run(0.1, 0.11, { 5, 6, 7, 8, 9, 10, 12 }, 0.6),
+})
 sound("wrench_start", -10, { swell(0, 0.45, "pinknoise bandpass 1100 700", -3), bell(0.25, 3, 0.4, -14) })
 sound("wrench_strike", -8, {
   struck(0, 0.45, "sine 1245", -10), struck(0, 0.3, "sine 1960", -13), noise(0, 0.08, "highpass 1500", -4),

@@ -4,6 +4,7 @@
 #include "core/app/game_resident.h"
 #include "core/save/local_save.h"
 #include "scripting/host/script_host.h"
+#include "scripting/strings/string_extensions.h"
 #include "services/script_api/game_functions.h"
 #include "tables/columns/lua_to_mb.h"
 
@@ -18,11 +19,10 @@ const std::initializer_list<Registration> kHostModules = {
     // Web requests, and the main module with its constants.
     LuaToGameFunc::Register,
     // The string library and the data tables.
-    LuaToMB::Register,
+    LuaToCString::Register, LuaToMB::Register,
     // Frames and widgets.
     // Saves and resident assets.
-    LocalSave::Register,
-    GameResident::Register,
+    LocalSave::Register, GameResident::Register,
     // The lobby and the puzzle.
 };
 

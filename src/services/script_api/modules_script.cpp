@@ -1,6 +1,7 @@
 // Script modules and protected calls.
 
 #include "core/logging/log.h"
+#include "scripting/constants/constant_header.h"
 #include "scripting/script_api.h"
 #include "services/script_api/game_functions.h"
 
@@ -70,6 +71,7 @@ void LuaToGameFunc::RegisterModuleFunctions() {
   FunctionX("PCallLuaFile", TOLUA_PCallLuaFile);
   FunctionX("PCall", TOLUA_PCall);
   FunctionX("Check", TOLUA_Check);
+  FunctionX("LoadXCode", LuaToXCode::LoadXCode);
 }
 
 }  // namespace zambro
