@@ -16,7 +16,6 @@
 #include "core/collections/shared_list.h"
 #include "core/routines/every_trigger.h"
 #include "platform/base/math.h"
-#include "platform/routines/routine.h"
 #include "platform/scene/component.h"
 #include "puzzle/board/blowing_neighbor.h"
 #include "puzzle/model/board_rules.h"
@@ -34,6 +33,7 @@ class Label;
 class PopBrickCountCtrl;
 class RisingMultiplierCtrl;
 class SabraEmotionCtrl;
+struct RowToken;
 
 class SlidePuzzle final : public Component {
   ZAMBRO_TYPE(SlidePuzzle, Component)
@@ -67,6 +67,9 @@ class SlidePuzzle final : public Component {
   static Ref<SceneObject> FindBrickTransform(std::string_view brickTag);
   static Ref<SceneObject> FindBrickObject(int32_t brickId);
   static Ref<BrickWidget> FindBrickWidget(int32_t brickId);
+  static bool IsElectric(int32_t brickId);
+  static bool IsFrozen(int32_t brickId);
+  void HandBackTagged(std::string_view tag) const;
   // Makes an object for every brick of the matrix.
   void CreateRowsForSavedGame();
   // The end of a destroy animation: sends the brick's goal items off and hands its object back.
@@ -195,43 +198,56 @@ class SlidePuzzle final : public Component {
   // In the order in which its bricks were reached.
   using BlastSet = std::vector<BlowingNeighbor>;
 
+  static constexpr float kEmotionSeconds = 3.f;
+  static constexpr float kSlowCheckSeconds = 1.f;
+
   void OnCreate() override;
   void OnFrame() override;
   void OnDestroy() override;
   void Prepare();
   void PlayEmotion(std::string_view name, float waitSeconds) const;
 
+  bool HasPlayableLevel() const;
+  // Each tells whether it has used up the frame's step.
   bool ChangeBoard();
   bool FillBoard();
   bool PushRowIfDue();
+  bool CheckLevelLost();
+
   void CheckEachSecond();
   void SaveWhenDue();
 
   void GatherBricksToBeRemoved(int32_t i, int32_t BonusMultiplier);
   void ClearBrickOfRow(int32_t brickId, const BrickFeature& record, int32_t factor);
   void ScoreBlastSet(int32_t factor);
+  static void ScoreBrick(int32_t brickId, const BrickFeature& record, int32_t factor);
+  // False when it already was.
+  bool MarkProcessed(int32_t brickId);
   void PayOnce(int32_t brickId, const BrickFeature& record);
   void QueueFrozenOnce(int32_t brickId);
   void ShowScoreAndCheckLevelUp() const;
   void GatherBlownBricks(const PlacedBrick& electric);
   void DestroyBlownBricks();
-  static BlastSet FindBlowingNeighbors(const PlacedBrick& start, const BlastSet& known);
+  static void FindBlowingNeighbors(const PlacedBrick& start, BlastSet& blast);
+  static bool IsMember(const BlastSet& blast, int32_t brickId);
   void KeepFrozenBrick(int32_t brickId);
 
   bool CanMakeRows() const;
   int32_t DrawColorId() const;
-  void BrickTypeForVirtualPrepare(Brick& BrickVirtual, std::string_view BrickValue) const;
+  void BrickTypeForVirtualPrepare(Brick& BrickVirtual, const RowToken& BrickValue) const;
   void ShowPreviewRow(std::vector<Brick> row);
   Ref<BrickWidget> SpawnEnteringBrick(Brick& entry) const;
   static void AddBrick(Ref<BrickWidget> widget, const Brick& entry, int32_t row, int32_t column, float y);
+  void AddInitialBrick(const RowToken& token, int32_t row, int32_t column) const;
+  static void PlaceWidget(BrickWidget& widget, const PlacedBrick& brick, CollectGoal goods, float y);
 
+  static void CancelEverything();
   void ResetChain();
   void SetRunning(bool isRunning) { mIsGameCanRun = mAllowTap = isRunning; }
   void PrepareCompanions();
-  Routine LoadLevelDataRoutine();
+  void LoadLevelDataStep();
   void ResumeSavedGame();
   void AnnounceLevel() const;
-  bool CheckLevelLost();
   void ShowGameOverFullText(const std::string& Source, int32_t HighScore);
   static void ShowGameOverFull(const std::string& Source, int32_t HighScore);
 
@@ -242,7 +258,7 @@ class SlidePuzzle final : public Component {
   // They thaw at the next clear whose factor is above 1.
   std::vector<int32_t> mFrozenBlockIdQueue;
 
-  EveryTrigger mCheckDominantColor{1.f};
+  EveryTrigger mCheckDominantColor{kSlowCheckSeconds};
   // From a revival until the board is refilled.
   bool mIsGameRevival = false;
   bool mCurrentGameExtraRevivalPresented = false;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,15 +18,18 @@ struct MBDataCollectList;
 class CollectGoalHelper {
  public:
   using CollectGoal = zambro::CollectGoal;
+  using GoalCount = std::pair<CollectGoal, int32_t>;
 
   // Each goal and its required count, in the order of the slots.
-  static inline std::vector<std::pair<CollectGoal, int32_t>> mCollectGoalsDic;
+  static inline std::vector<GoalCount> mCollectGoalsDic;
   static inline int32_t mGoalsWeightAll = 0;
 
   // Once the tables have loaded.
   static void InitGoalsDataList();
   // The id of the row for a new game; 0 when there is none.
   static int32_t GetCollectExcelForGoal();
+  // From a text such as "Blue 12". Nothing unless the goal is known and the count above 0.
+  static std::optional<GoalCount> ParseGoalCount(std::string_view nameAndCount);
   // Takes the row's goals, and skips what is malformed or repeated.
   static void GoalsDataPrepare(const MBDataCollectList& row);
   static void ClearCollectGoalsList() { mCollectGoalsDic.clear(); }

@@ -34,6 +34,8 @@ class LevelManager {
   // Levels (level_manager.cpp).
   // Throws when a file is missing or malformed.
   static void ReadLevelConfig();
+  // What cannot be played is logged and left out.
+  void ReadLevels(std::string_view xml);
   // Null when there are no levels.
   LevelItem* GetLevelItemToLoad();
   void LoadLevelData(LevelItem& level);

@@ -37,6 +37,8 @@ class BrickConstants {
   // World units to the board unit.
   static inline float Pix2InvScrHeight = 0.01f;
 
+  // At a board scale of 1.
+  static float WorldCellSize() { return BrickPixel * Pix2InvScrHeight; }
   static constexpr bool IsColorId(int32_t colorId) { return colorId >= 0 && colorId < kColorCount; }
 
   // The centre of a brick of length `brickScale` whose leftmost cell is column `num`.

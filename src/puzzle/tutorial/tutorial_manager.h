@@ -15,14 +15,17 @@ class SceneObject;
 
 class TutorialManager {
  public:
+  // The cell of the brick that the player is to slide.
+  static constexpr int32_t kFirstMoveRow = 1;
+  static constexpr int32_t kFirstMoveColumn = 0;
+
   static void Register(lua_State* L);
 
   // The id of every pointer's tween, so that a new one ends the last.
   static const std::string& StringIdForTuto();
 
-  // Points at the brick in row 1, column 0.
   static void ShowTutorialAnimation(Ref<SceneObject> curtainParent);
-  // Positions are that brick's, in the world.
+  // Positions are the brick's, in the world.
   static void ShowTutorialFingerAnimation(Ref<SceneObject> curtainParent, Vec3 position);
   static void ShowDestinationShadow(Vec3 position);
   static void ShowArrow(Vec3 position, int32_t brickLength);
