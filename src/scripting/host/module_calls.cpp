@@ -76,7 +76,7 @@ bool LuaToAddonMgr::CallFunction(const VariantList& args, int ret) {
   }
 }
 
-int LuaToAddonMgr::ReadyCall(const VariantList& args) {
+int LuaToAddonMgr::ReadyCall(std::span<const Variant> args) {
   const int count = static_cast<int>(args.size());
   if (lua_checkstack(m_L, count + LUA_MINSTACK) == 0)
     throw std::length_error("too many arguments for a script");

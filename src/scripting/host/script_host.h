@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -105,7 +106,7 @@ class LuaToAddonMgr {
   static bool CallFunction(int arg, int ret);
   static bool CallFunction(const VariantList& args, int ret);
   // Pushes the values and returns their count.
-  static int ReadyCall(const VariantList& args);
+  static int ReadyCall(std::span<const Variant> args);
   static void Call(std::string_view mod, std::string_view fn, const VariantList& args = {});
   static void CallModuleFunction(const AddonPtr& m, int refSelf, int refName);
   // The innermost script lines that are running.

@@ -2,6 +2,7 @@
 // the script class of frames.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/lua/references.h"
@@ -15,6 +16,8 @@ class LuaToNGUI {
   static void Register(lua_State* L);
   // Clears a dying frame's entry, unless a newer frame has taken its name.
   static void Unref(lua_State* L, std::string_view frameName, const LuaTable& instance);
+  // Throws when the argument is no text.
+  static std::string GetEventName(int index);
 
  private:
   static int GO_ScreenSnapshot(lua_State* L);

@@ -1,0 +1,55 @@
+-- What the sample's pictures have in common: shades of a colour, gradients and the brick.
+
+local palette = require("palette")
+
+local art = {}
+
+-- Replaces each $name in the text.
+function art.fill(text, values)
+  return (text:gsub("%$(%a+)", function(name) return assert(values[name], name) end))
+end
+
+function art.svg(width, height, body, values)
+  return ('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g">%s</svg>'):format(
+    width, height, values and art.fill(body, values) or body)
+end
+
+function art.mix(from, to, share)
+  local mixed = "#"
+  for i = 2, 6, 2 do
+    local a, b = tonumber(from:sub(i, i + 1), 16), tonumber(to:sub(i, i + 1), 16)
+    mixed = mixed .. ("%02x"):format(math.floor(a + (b - a) * share + 0.5))
+  end
+  return mixed
+end
+
+function art.lighter(colour, share) return art.mix(colour, palette.white, share) end
+
+-- Shadows lean to the night sky, never to grey.
+function art.darker(colour, share) return art.mix(colour, "#4a1450", share) end
+
+-- From top to bottom, through evenly spaced colours.
+function art.gradient(id, ...)
+  local colours, stops = { ... }, ""
+  for i, colour in ipairs(colours) do
+    stops = stops .. ('<stop offset="%g" stop-color="%s"/>'):format((i - 1) / (#colours - 1), colour)
+  end
+  return ('<linearGradient id="%s" x2="0" y2="1">%s</linearGradient>'):format(id, stops)
+end
+
+-- A glossy slab with a lip below it: the shape of bricks and of buttons.
+function art.slab(x, y, width, height, radius, colour)
+  local id, lip, inset = "slab" .. colour:sub(2), height * 0.11, height * 0.08
+  return art.gradient(id, art.lighter(colour, 0.3), colour, art.darker(colour, 0.06)) .. art.fill([[
+    <g transform="translate($x $y)">
+      <rect width="$width" height="$height" rx="$radius" fill="$dark"/>
+      <rect width="$width" height="$face" rx="$radius" fill="url(#$id)"/>
+      <rect x="$inset" y="$top" width="$glossWidth" height="$glossHeight" rx="$glossRadius" fill="#fff" opacity=".28"/>
+    </g>]], {
+    x = x, y = y, width = width, height = height, radius = radius, id = id, dark = art.darker(colour, 0.36),
+    face = height - lip, inset = inset * 1.3, top = inset * 0.8, glossWidth = width - 2.6 * inset,
+    glossHeight = height * 0.3, glossRadius = math.min(radius * 0.7, height * 0.15),
+  })
+end
+
+return art

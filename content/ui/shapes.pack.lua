@@ -1,0 +1,61 @@
+-- The buttons, panels and bars of the common atlas.
+
+local art = require("art")
+local palette = require("palette")
+
+local function sprite(name, width, height, body, border)
+  pack.sprite("ui/common", name, art.svg(width, height, body, palette), { border = border })
+end
+
+for _, name in ipairs({ "green", "orange", "blue", "red", "violet", "gold" }) do
+  local colour = name == "violet" and art.mix(palette.violet, palette.lilac, 0.45) or palette[name]
+  local shadow = '<rect y="6" width="100" height="98" rx="32" fill="$night" opacity=".3"/>'
+  sprite("button_" .. name, 100, 104, shadow .. art.slab(2, 0, 96, 98, 30, colour), { 40, 44, 40, 40 })
+  sprite("round_" .. name, 96, 100, art.gradient("g", art.lighter(colour, 0.3), colour) .. art.fill([[
+    <circle cx="48" cy="53" r="47" fill="#1b1745" opacity=".3"/><circle cx="48" cy="50" r="45" fill="$dark"/>
+    <ellipse cx="48" cy="45" rx="45" ry="43" fill="url(#g)"/>
+    <path d="M14 36C20 0 76 0 82 36Q48 24 14 36z" fill="#fff" opacity=".25"/>]], { dark = art.darker(colour, 0.36) }))
+end
+
+sprite("panel", 160, 168, art.gradient("g", palette.paper, "#ffefd3") .. [[
+  <rect y="12" width="160" height="156" rx="50" fill="$night" opacity=".35"/>
+  <rect x="4" y="6" width="152" height="152" rx="46" fill="#c98f5a"/>
+  <rect x="4" width="152" height="150" rx="46" fill="#f0c98f"/>
+  <rect x="13" y="9" width="134" height="132" rx="38" fill="url(#g)" stroke="#fff" stroke-width="2"/>]],
+  { 60, 68, 60, 60 })
+
+sprite("well", 64, 64, [[<rect width="64" height="64" rx="22" fill="#e2c596"/>
+  <rect y="4" width="64" height="60" rx="22" fill="$sand"/>]], { 26, 26, 26, 28 })
+
+sprite("ribbon", 240, 112, art.gradient("g", "#ff8d7e", "#f0505f") .. [[
+  <g fill="#c23a55" stroke="#c23a55" stroke-width="8" stroke-linejoin="round">
+    <path d="M5 32h66v74H5l20-37z"/><path d="M235 32h-66v74h66l-20-37z"/></g>
+  <path d="M44 84l31 26V84zM196 84l-31 26V84z" fill="#7d1f3a"/>
+  <rect x="42" y="6" width="156" height="86" rx="14" fill="#b5324f"/>
+  <rect x="42" width="156" height="85" rx="14" fill="url(#g)"/>
+  <rect x="52" y="7" width="136" height="8" rx="4" fill="#fff" opacity=".3"/>]], { 84, 0, 84, 0 })
+
+sprite("pill", 72, 56, [[<rect x="1.5" y="1.5" width="69" height="53" rx="26.5" fill="$night" fill-opacity=".72"
+  stroke="$lilac" stroke-opacity=".55" stroke-width="3"/>]], { 30, 27, 30, 27 })
+
+-- These are white, to be tinted.
+sprite("white", 8, 8, '<rect width="8" height="8" fill="#fff"/>', { 3, 3, 3, 3 })
+sprite("rounded", 56, 56, '<rect width="56" height="56" rx="24" fill="#fff"/>', { 26, 26, 26, 26 })
+sprite("bar", 32, 24, art.gradient("g", "#ffffff", "#d5d0e0") .. '<rect width="32" height="24" rx="12" fill="url(#g)"/>',
+  { 13, 11, 13, 11 })
+sprite("sparkle", 32, 32, '<path d="M16 0Q18 14 32 16Q18 18 16 32Q14 18 0 16Q14 14 16 0z" fill="#fff"/>')
+
+-- A press squashes a button's body, which springs back on release.
+local function scale(ease, seconds, from, x, y)
+  local keys = { { 0, from[1], from[2] }, { seconds, x, y } }
+  return { type = "AnimationClip", mTracks = { { path = "Body", property = "Scale", ease = ease, keys = keys } } }
+end
+
+pack.asset("./jelly", {
+  type = "AnimatorController",
+  mStates = {
+    { name = "normal", triggers = { "Normal", "Disabled" }, blend = 0.12 },
+    { name = "hover", triggers = { "Highlighted" }, blend = 0.08, clip = scale("OutBack", 0.2, { 1, 1 }, 1.04, 1.04) },
+    { name = "pressed", triggers = { "Pressed" }, clip = scale("OutBack", 0.14, { 1, 1 }, 0.95, 0.88) },
+  },
+})

@@ -1,0 +1,8 @@
+// Lets templates name the script-bound components.
+#pragma once
+
+namespace zambro {
+
+void RegisterScriptComponents();
+
+}  // namespace zambro

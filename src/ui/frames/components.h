@@ -1,0 +1,8 @@
+// Lets templates name the components of frames.
+#pragma once
+
+namespace zambro {
+
+void RegisterFrameComponents();
+
+}  // namespace zambro
