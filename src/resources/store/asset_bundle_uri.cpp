@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/logging/log.h"
+#include "platform/device/activity.h"
 #include "platform/device/files.h"
 #include "platform/device/folders.h"
 #include "platform/device/paths.h"
@@ -72,5 +73,7 @@ bool AssetBundleUri::VerifyDir(const std::string& dir) {
 bool AssetBundleUri::VerifyFileDir(std::string_view file) {
   return VerifyDir(std::string(paths::Folder(file)));
 }
+
+void AssetBundleUri::SaveImg2Gallery(const std::string& file) { activity::Call("save_into_gallery", {file}); }
 
 }  // namespace zambro

@@ -49,6 +49,9 @@ class AssetBundleUri {
   // Make a folder, or the folder of a file, with every missing parent. They return true or throw FileError.
   static bool VerifyDir(const std::string& dir);
   static bool VerifyFileDir(std::string_view file);
+
+  // Asks the activity to add an image file to the device's gallery.
+  static void SaveImg2Gallery(const std::string& file);
 };
 
 }  // namespace zambro

@@ -19,6 +19,11 @@ class Request {
   // Also true for a load that failed.
   bool IsDone() const { return mIsDone; }
 
+  // The store neither ranks its loads nor measures them.
+  int32_t Priority() const { return 0; }
+  void SetPriority(int32_t /*priority*/) {}
+  float Progress() const { return 0.f; }
+
   // The result when it is an engine object.
   AssetPtr<Asset> asset() const { return mResult.asset; }
   // The result of any kind. A raw file whose carrier another holder has disposed is read again.
