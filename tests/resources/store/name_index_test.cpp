@@ -62,6 +62,8 @@ struct Damage {
   std::string (*bytesOf)(const ContainerBuilder&);
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 class BadDownloadTest : public NameIndexTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(BadDownloadTest, IsReportedAndTheShippedFileIsUsed) {
