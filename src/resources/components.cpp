@@ -1,10 +1,14 @@
 #include "resources/components.h"
 
 #include "resources/pools/prefab_destroyer.h"
+#include "resources/pools/sprite_list.h"
+#include "resources/pools/texture_pool.h"
 #include "resources/store/asset_refs.h"
 
 namespace zambro {
 
-void RegisterResourceComponents() { types::Register<MaterialRef, MeshRef, PrefabDestroyer, PrefabRef>(); }
+void RegisterResourceComponents() {
+ types::Register<MaterialRef, MeshRef, PrefabDestroyer, PrefabRef, TexturePackerSprite>();
+ AssetPool_Texture::ServeLazyAtlases(); }
 
 }  // namespace zambro

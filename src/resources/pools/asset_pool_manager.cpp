@@ -4,8 +4,8 @@
 
 #include "platform/assets/object_template.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/base/log.h"
 #include "platform/render/material.h"
-#include "platform/render/texture.h"
 #include "resources/pools/idle_sweep.h"
 
 namespace zambro {
@@ -29,7 +29,17 @@ void AssetPoolManager::Init() {
   mPrefabPool = mInstance->AddPool<AssetPoolX<ObjectTemplate>>();
   mMatrlsPool = mInstance->AddPool<AssetPoolX<Material>>();
   mSoundsPool = mInstance->AddPool<AssetPoolX<AudioClip>>();
-  mTexturesPool = mInstance->AddPool<AssetPoolX<Texture>>();
+  mTexturesPool = mInstance->AddPool<AssetPool_Texture>();
+  mInstance->StartRoutine(mInstance->CheckTexture());
+}
+
+Routine AssetPoolManager::CheckTexture() {
+  constexpr Seconds kFirstWait{30.f};
+  co_yield kFirstWait;
+  while (true) {
+    co_yield EndOfFrame{};
+    Guarded("the texture unloader", [] { mTexturesPool->Tick(); });
+  }
 }
 
 void AssetPoolManager::Clear() {

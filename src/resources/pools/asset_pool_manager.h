@@ -6,6 +6,7 @@
 
 #include "platform/scene/component.h"
 #include "resources/pools/asset_pool.h"
+#include "resources/pools/texture_pool.h"
 #include "resources/store/request.h"
 
 namespace zambro {
@@ -20,7 +21,7 @@ class AssetPoolManager final : public Component {
   static inline AssetPool* mPrefabPool = nullptr;
   static inline AssetPool* mMatrlsPool = nullptr;
   static inline AssetPool* mSoundsPool = nullptr;
-  static inline AssetPool* mTexturesPool = nullptr;
+  static inline AssetPool_Texture* mTexturesPool = nullptr;
 
   static void Init();
   // Lets go of all materials, sounds and textures, so that the next sweep can free those not in use.
@@ -38,6 +39,8 @@ class AssetPoolManager final : public Component {
 
   void OnFrame() override;
   void OnDestroy() override;
+
+  Routine CheckTexture();
 
   template <class Pool>
   Pool* AddPool();

@@ -28,6 +28,10 @@ class StretchedSticker final : public Component {
     mEventOnAfterStretched.Add(std::move(callback), oneShot);
   }
 
+  // The same, but once it has measured they call at once instead.
+  void WhenStretched(Callback<> callback) { CallOrAdd(mEventOnStretched, std::move(callback)); }
+  void WhenAfterStretched(Callback<> callback) { CallOrAdd(mEventOnAfterStretched, std::move(callback)); }
+
   void DoStretched();
 
   void VisitFields(FieldVisitor& field) override;
@@ -44,6 +48,7 @@ class StretchedSticker final : public Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void ScreenSizeChanged();
+  void CallOrAdd(CallbackList& list, Callback<> callback);
 
   CallbackList mEventOnStretched;
   CallbackList mEventOnAfterStretched;

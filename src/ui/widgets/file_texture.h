@@ -23,15 +23,12 @@ class NGUIHttpTexture final : public TextureWidget {
   // The picture changes through its path only.
   void SetMainTexture(AssetPtr<Texture> /*texture*/) override {}
 
-  void VisitFields(FieldVisitor& field) override;
-
  private:
   AssetPtr<Texture> OwnTexture() override { return mHTTPTexture; }
   AssetPtr<Shader> DefaultShader() override;
   void OnUpdate() override;
 
   static void StartDealHTTP();
-  void Enqueue();
   void HTTPRequestUrl();
 
   static inline std::vector<Ref<NGUIHttpTexture>> mCachedQueueList;

@@ -2,6 +2,8 @@
 // "Pressed" and "Disabled".
 #pragma once
 
+#include <string_view>
+
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
 #include "platform/widgets/widget_events.h"

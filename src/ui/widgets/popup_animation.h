@@ -31,12 +31,13 @@ class NGUIPopupAnimation final : public Component {
   void VisitFields(FieldVisitor& field) override;
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { RecordRest(); }
   void RecordRest();
 
   Ref<SceneObject> mTarget;
   Ref<SceneObject> mFullscreen;
 
+  bool mHasRecordedRest = false;
   Vec3 originalPos{0.f};
   Vec3 originalScale{1.f};
   Ref<Panel> originalCanvasGroup;
