@@ -1,5 +1,6 @@
 #include "core/app/game.h"
 
+#include "board_view/components.h"
 #include "core/app/game_app_load.h"
 #include "core/app/game_resident.h"
 #include "core/components.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/scene_object.h"
 #include "resources/components.h"
 #include "scripting/host/script_host.h"
+#include "ui/components.h"
 
 namespace zambro::game {
 
@@ -19,6 +21,8 @@ void RegisterTypes() {
   RegisterPlatformComponents();
   RegisterCoreComponents();
   RegisterResourceComponents();
+  RegisterUiComponents();
+  RegisterBoardViewComponents();
 }
 
 void Start(GameApp::GameChoose mode) {

@@ -11,12 +11,14 @@
 #include "resources/pools/asset_pool_manager.h"
 #include "resources/pools/game_object_pool.h"
 #include "resources/pools/prefab_manager.h"
+#include "resources/pools/sprite_pool.h"
 #include "resources/store/pkg_bundle_mgr.h"
 #include "resources/store/pkg_bundle_worker.h"
 #include "scripting/host/script_host.h"
 #include "services/audio/audio_manager.h"
 #include "tables/localization/localization.h"
 #include "tables/table_loader.h"
+#include "ui/input/touch_input_provider.h"
 
 namespace zambro {
 
@@ -116,8 +118,10 @@ bool GameAppLoad::WaitRequest(int32_t waitCount) {
 bool GameAppLoad::GameObjectPool_LoadData() {
   GameResident::LoadToGame();
   GameObjectPool::Init();
+  TouchInputProvider::Init();
   AudioSourceMgr::Init();
   AssetPoolManager::Init();
+  AssetPoolSprite::CreateInstance();
   PrefabManager::Init();
   return true;
 }

@@ -7,6 +7,7 @@
 #include "scripting/strings/string_extensions.h"
 #include "services/script_api/game_functions.h"
 #include "tables/columns/lua_to_mb.h"
+#include "ui/widgets/popup_animation.h"
 
 namespace zambro {
 namespace {
@@ -21,6 +22,7 @@ const std::initializer_list<Registration> kHostModules = {
     // The string library and the data tables.
     LuaToCString::Register, LuaToMB::Register,
     // Frames and widgets.
+    NGUIPopupAnimation::Register,
     // Saves and resident assets.
     LocalSave::Register, GameResident::Register,
     // The lobby and the puzzle.

@@ -7,6 +7,7 @@
 #include "platform/serial/fields.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/panel.h"
+#include "services/audio/audio_manager.h"
 #include "ui/motion/tween_effects.h"
 #include "ui/widgets/animator_triggers.h"
 
@@ -44,10 +45,11 @@ void NGUIPopupAnimation::RecordRest() {
   animatorsList = Owner().GetComponentsInChildren<Animator>();
 }
 
-void NGUIPopupAnimation::ShowPopup(Callback<> callback, [[maybe_unused]] int efxSoundId) {
+void NGUIPopupAnimation::ShowPopup(Callback<> callback, int efxSoundId) {
   RecordRest();  // A pop-up that has never been active has not been created yet.
   const std::string id = std::to_string(Id());
   tween::Kill(id);
+  AudioSourceMgr::PlaySound(efxSoundId, AudioSourceMgr::PlayMode::Frame);
 
   mTarget->SetActive(true);
   Transform& body = mTarget->GetTransform();

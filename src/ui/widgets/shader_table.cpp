@@ -24,7 +24,8 @@ constexpr auto mShader2Path = std::to_array<ShaderPath>({
     {"Hidden/Unlit/GrayShader 2", "gl-shader/NGUI/GrayShader 2"},
     {"Hidden/Unlit/GrayShader 3", "gl-shader/NGUI/GrayShader 3"},
     {"Unlit/GrayShader", "gl-shader/NGUI/GrayShader"},
-    {"Hidden/Unlit/Premultiplied Colored (TextureClip)", "gl-shader/NGUI/Unlit - Premultiplied Colored (TextureClip)"},
+    {"Hidden/Unlit/Premultiplied Colored (TextureClip)",
+     "gl-shader/NGUI/Unlit - Premultiplied Colored (TextureClip)"},
     {"Hidden/Unlit/Premultiplied Colored 1", "gl-shader/NGUI/Unlit - Premultiplied Colored 1"},
     {"Hidden/Unlit/Premultiplied Colored 2", "gl-shader/NGUI/Unlit - Premultiplied Colored 2"},
     {"Hidden/Unlit/Premultiplied Colored 3", "gl-shader/NGUI/Unlit - Premultiplied Colored 3"},
@@ -34,8 +35,10 @@ constexpr auto mShader2Path = std::to_array<ShaderPath>({
     {"Hidden/Unlit/Text 2", "gl-shader/NGUI/Unlit - Text 2"},
     {"Hidden/Unlit/Text 3", "gl-shader/NGUI/Unlit - Text 3"},
     {"Unlit/Text", "gl-shader/NGUI/Unlit - Text"},
-    {"Unlit/Transparent Colored (Packed) (TextureClip)", "gl-shader/NGUI/Unlit - Transparent Colored (Packed) (TextureClip)"},
-    {"Hidden/Unlit/Transparent Colored (TextureClip)", "gl-shader/NGUI/Unlit - Transparent Colored (TextureClip)"},
+    {"Unlit/Transparent Colored (Packed) (TextureClip)",
+     "gl-shader/NGUI/Unlit - Transparent Colored (Packed) (TextureClip)"},
+    {"Hidden/Unlit/Transparent Colored (TextureClip)",
+     "gl-shader/NGUI/Unlit - Transparent Colored (TextureClip)"},
     {"Hidden/Unlit/Transparent Colored 1", "gl-shader/NGUI/Unlit - Transparent Colored 1"},
     {"Hidden/Unlit/Transparent Colored 2", "gl-shader/NGUI/Unlit - Transparent Colored 2"},
     {"Hidden/Unlit/Transparent Colored 3", "gl-shader/NGUI/Unlit - Transparent Colored 3"},
@@ -56,7 +59,9 @@ constexpr auto mShader2Path = std::to_array<ShaderPath>({
 
 AssetPtr<Shader> NGUIShaderMgr::Load(std::string_view name, bool fullPath) {
   if (fullPath) return PkgBundleMgr::Load<Shader>(name);
-  if (const auto known = std::ranges::find(mShader2Path, name, &ShaderPath::name); known != mShader2Path.end()) {
+  // Content need not bring any shader, so asking for one that it lacks is no error.
+  const auto known = std::ranges::find(mShader2Path, name, &ShaderPath::name);
+  if (known != mShader2Path.end() && PkgBundleMgr::Exists(known->path)) {
     if (AssetPtr<Shader> packaged = PkgBundleMgr::Load<Shader>(known->path)) return packaged;
   }
   return Shader::Find(name);

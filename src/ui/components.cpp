@@ -1,0 +1,27 @@
+#include "ui/components.h"
+
+#include "ui/fitting/camera_sizer.h"
+#include "ui/fitting/constraint_sticker.h"
+#include "ui/fitting/delegate_sticker.h"
+#include "ui/fitting/photo_fill.h"
+#include "ui/fitting/resize_box_sticker.h"
+#include "ui/fitting/scale_controllers.h"
+#include "ui/fitting/stretched_sticker.h"
+#include "ui/widgets/digit_roll.h"
+#include "ui/widgets/file_texture.h"
+#include "ui/widgets/jelly_button.h"
+#include "ui/widgets/lazy_texture.h"
+#include "ui/widgets/popup_animation.h"
+#include "ui/widgets/sorted_behavior.h"
+
+namespace zambro {
+
+void RegisterUiComponents() {
+  types::Register<CameraSizer, ConstraintSticker, DelegateSticker, NGUIPhotoFill, ResizeBoxSticker,
+                  StretchedSticker>();
+  types::Register<ButtonDownCtrl, TopBarController, Wide640Controller, WideSpriteCtrl, WideTribeController>();
+  types::Register<NGUIDigitalRoll, NGUIHttpTexture, NGUIJellyButton, NGUILazyTexture, NGUIPopupAnimation,
+                  SortedBehavior>();
+}
+
+}  // namespace zambro

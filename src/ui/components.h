@@ -1,0 +1,8 @@
+// The component and asset classes of this folder that data may name.
+#pragma once
+
+namespace zambro {
+
+void RegisterUiComponents();
+
+}  // namespace zambro
