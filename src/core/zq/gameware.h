@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,10 +75,100 @@ class zq_gameware {
   // Text commands.
 
   // Does nothing when the scene has no object of that name.
-  static void SendMessage(std::string_view objectName, std::string_view method, std::string_view argument = {});
+  static void SendMessage(std::string_view objectName, std::string_view method,
+                          std::string_view argument = {});
   // "url <address>", "qrl <address>" (which then quits), "cmd <object>,<method>[,<argument>]" or
   // "apicmd <command>[,<parameter>]". Others are ignored.
   static void doStrCmd(std::string_view text);
+
+  // Small files, named relative to the persistent data folder. A failure of the file system is thrown unless
+  // the result tells of it.
+
+  // The cipher's key, a setting of the build. It only keeps a file from being read at a glance.
+  static const std::string_view szKey;
+
+  // Ends in a slash.
+  static std::string GetCachePath();
+  static void EnsureBillPath() { EnsureLangPath("bill"); }
+  static void EnsureUserPath() { EnsureLangPath("user"); }
+  static void EnsureLangPath(std::string_view folder);
+  // Takes an absolute path, and returns it.
+  static std::optional<std::string> EnsureExistsPath(const std::string& path);
+  static void WriteFile(std::string_view name, std::string_view text, bool compress, bool cipher);
+  // Empty for a missing file, and for one that does not inflate.
+  static std::string ReadFile(std::string_view name, bool compress, bool cipher);
+  static void WriteAllBytes(std::string_view name, std::string_view bytes);
+  static void DeleteFile(std::string_view name);
+  static bool CacheFileIsExists(std::string_view name);
+  static bool CopyCacheFile(std::string_view from, std::string_view to);
+  static void Cipher(std::string& buffer, bool encrypt);
+
+  static std::string StrToBytes(std::string_view text) { return std::string(text); }
+  static std::string SafeStrToBytes(std::optional<std::string_view> text) {
+    return StrToBytes(text.value_or(""));
+  }
+  // Both stop at the first zero byte.
+  static std::string_view StrAdd0(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+  static std::string BytesToStr(std::string_view bytes);
+
+  // A zlib stream in Base64. Both give the empty text when zlib fails; what is no Base64 throws.
+  static std::string StrCompress(std::string_view text);
+  static std::string StrUncompress(std::string_view text);
+  static bool json_decompress(std::string_view stream, std::string& result);
+  static std::string Md5Sum(std::string_view text);
+
+  // The purchase journal keeps each purchase from the store's report until the scripts have delivered it.
+  // A result is four fields with blanks between them, of which the second is its id.
+
+  // The id, or the empty text for a result that is malformed and so not kept.
+  static std::string AddBill(std::string_view result);
+  static void DeleteBill(std::string_view id);
+  // Posts "IAP_RST_RESTORE" for every entry, and deletes those that are malformed.
+  static void CheckBill();
+  // These two throw for an id that is no plain file name.
+  static void WriteBill(std::string_view id, std::string_view text, bool compress, bool cipher);
+  static std::string ReadBill(std::string_view id, bool compress, bool cipher);
+
+  // Remembered accounts, newest first; each is a name and a password.
+
+  static constexpr std::string_view m_tag = "##|no_va|##";
+  static inline std::vector<std::vector<std::string>> m_acct;
+
+  static void ReadAcct();
+  // `file` is "user/acct.txt" or "user/guest.txt".
+  static void WriteAcct(std::string_view file, const std::string& account, const std::string& password);
+
+  // Network probes. They block, and give times in milliseconds.
+
+  struct IcmpPacket {
+    uint8_t Type = 0;
+    uint8_t SubCode = 0;
+    uint16_t CheckSum = 0;
+    uint16_t Identifier = 0;
+    uint16_t SequenceNumber = 0;
+    std::string Data;
+  };
+
+  // `target` is "host:port"; a port that is no number throws. -1 without an answer.
+  static int32_t MyPingByUDP(std::string_view target, int32_t limit);
+  // An echo through the system, or -1.
+  static int32_t Ping(const std::string& address, int32_t limit);
+  // An echo on a raw socket, or a negative code for the step that failed.
+  static int32_t MyPing(const std::string& host, int32_t limit);
+
+  // One of the host's addresses, drawn at random. The look-up gets four seconds.
+  static std::optional<std::string> GetAddressFromHost(const std::string& host);
+  static std::string GetIPFromHost(const std::string& host) { return GetAddressFromHost(host).value_or(""); }
+  // An address as it is, and else the host's first IPv4 address or the empty text.
+  static std::string gethostip(const std::string& host);
+
+  // The size written, or -1 when that is not `packetSize`.
+  static int32_t Serialize(const IcmpPacket& packet, std::string& buffer, int32_t packetSize,
+                           int32_t dataSize);
+  static uint16_t checksum(std::span<const uint16_t> words, int32_t count);
+  // The lowest byte comes first.
+  static std::string IPToStr(uint32_t address);
+  static uint16_t NToH(uint16_t value) { return static_cast<uint16_t>(value << 8 | value >> 8); }
 };
 
 }  // namespace zambro

@@ -7,6 +7,7 @@ namespace zambro {
 void LuaToGameFunc::Register(lua_State*) {
   const auto scope = RgsM(libName);
   RegisterModuleFunctions();
+  RegisterFileFunctions();
   RegisterLocaleFunctions();
   RegisterSceneFunctions();
   RegisterTimerFunctions();

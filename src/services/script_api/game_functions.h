@@ -16,6 +16,7 @@ class LuaToGameFunc {
  private:
   // These add to the open scope.
   static void RegisterModuleFunctions();
+  static void RegisterFileFunctions();
   static void RegisterLocaleFunctions();
   static void RegisterSceneFunctions();
   static void RegisterTimerFunctions();

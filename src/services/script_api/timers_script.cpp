@@ -1,10 +1,11 @@
-// Clocks, timers, and the settings of the script heap's collection.
+// Clocks, the latency probe, timers, and the settings of the script heap's collection.
 
 #include <algorithm>
 
 #include "core/app/game_app.h"
 #include "core/app/global_timer.h"
 #include "core/profiling/tiny_perf.h"
+#include "core/zq/gameware.h"
 #include "scripting/script_api.h"
 #include "services/script_api/game_functions.h"
 
@@ -22,6 +23,10 @@ int TOLUA_GetUpdateTickCount(lua_State*) { return Put(GlobalTimer::instance->tic
 
 int TOLUA_GetPerfTick(lua_State*) {
   return Put(std::floor(TinyPerf::cpu_factor * static_cast<double>(TinyPerf::GetTick())));
+}
+
+int TOLUA_NetGetPing(lua_State*) {
+  return Put(zq_gameware::MyPingByUDP(Get<std::string_view>(1), Get<int32_t>(2)));
 }
 
 int TOLUA_CreateTimer(lua_State*) {
@@ -53,6 +58,7 @@ void LuaToGameFunc::RegisterTimerFunctions() {
   FunctionX("GetTickCount", TOLUA_GetTickCount);
   FunctionX("GetUpdateTickCount", TOLUA_GetUpdateTickCount);
   FunctionX("GetPerfTick", TOLUA_GetPerfTick);
+  FunctionX("NetGetPing", TOLUA_NetGetPing);
   FunctionX("_Internal_CreateTimer", TOLUA_CreateTimer);
   FunctionX("_Internal_InsertEvent", TOLUA_InsertEvent);
   FunctionX("LuaGcSet", TOLUA_LuaGcSet);

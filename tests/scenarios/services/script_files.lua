@@ -1,0 +1,28 @@
+-- A script's files keep every byte, and its mistakes are errors with fixed texts.
+local bytes = string.pack("BHz", 255, 0, "text") .. Venrik.Game_EncryptString("secret")
+expect.same(Venrik.SaveDataText("logs/old/a.txt", bytes), true)
+expect.same(Venrik.LoadDataText("logs/old/a.txt"), bytes)
+expect.same({ Venrik.IsDir("logs"), Venrik.IsFileExists("logs"), Venrik.LoadDataText("none") }, { true, false, false })
+expect.same(Venrik.LoadDataText("logs/old/a.txt", 0), false)
+
+Venrik.SaveEncryptDataText("logs/b.txt", "größer")
+expect.differs(Venrik.LoadDataText("logs/b.txt"):sub(2), "größer")
+expect.same(Venrik.LoadEncryptDataText("logs/b.txt"), "größer")
+Venrik.SaveEncryptDataText("logs/b.txt.bak", "")
+expect.same({ Venrik.LoadDataText("logs/b.txt.bak"), Venrik.LoadEncryptDataText("logs/b.txt.bak") }, { "", false })
+
+expect.same(Venrik.DeleteFileByType("logs", ".txt"), true)
+expect.same(Venrik.DeleteFile("logs/b.txt"), false)
+expect.same({ Venrik.DeleteFile("logs/b.txt.bak"), Venrik.IsFileExists("logs/old/a.txt") }, { true, true })
+
+expect.error("bad file name", Venrik.SaveDataText, "", "x")
+expect.error("param is not a text", Venrik.SaveDataText, "a", {})
+expect.error("fail save file ", Venrik.SaveDataText, "logs/old/a.txt/below", "x")
+expect.error("fail create file ", Venrik.SaveEncryptDataText, "logs", "x")
+expect.error("bad file type", Venrik.DeleteFileByType, "logs")
+
+expect.same(Venrik.GetPwdMD5(""), "d41d8cd98f00b204e9800998ecf8427e")
+expect.same(Venrik.StringUncompress(Venrik.StringCompress("größer")), "größer")
+expect.same(Venrik.StringUncompress("AAAA"), "")
+expect.error("not Base64", Venrik.StringUncompress, "!")
+expect.no_errors()
