@@ -9,6 +9,8 @@
 #include "platform/render/sorting_layers.h"
 #include "platform/scene/scene_object.h"
 #include "resources/components.h"
+#include "ui/components.h"
+#include "board_view/components.h"
 #include "scripting/host/script_host.h"
 #include "ui/components.h"
 

@@ -5,6 +5,7 @@
 #include "core/save/local_save.h"
 #include "scripting/host/script_host.h"
 #include "scripting/strings/string_extensions.h"
+#include "ui/widgets/popup_animation.h"
 #include "services/script_api/game_functions.h"
 #include "tables/columns/lua_to_mb.h"
 #include "ui/widgets/popup_animation.h"
