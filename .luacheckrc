@@ -4,7 +4,7 @@ unused_args = false
 
 -- What the host gives to scripts.
 read_globals = {
-  "Engine", "Venrik", "_PreloadMB", "GameResident", "LocalSave", "HTTPRequest",
+  "Engine", "NGUIPopup", "uGUI", "Venrik", "_PreloadMB", "GameResident", "LocalSave", "HTTPRequest",
   "uGUI", "LuaCSFrame", "FontString", "Slider", "TextureGraphic", "InputField", "CheckButton",
   "NGUILazyTexture", "NGUIHttpTexture", "NGUIPopup",
   "DragDropItem", "ScrollEndless", "ScrollObjects", "ScrollSurface", "ScrollView",
@@ -15,7 +15,7 @@ read_globals = {
 }
 
 -- What the sample's own scripts share.
-globals = { "_PreloadMB", "cjson", "Timer" }
+globals = { "_PreloadMB", "cjson", "Text", "Timer", "UI" }
 
 -- A module's globals are its members, which the host and other modules call.
 files["**/content/lua/**"] = { allow_defined_top = true, ignore = { "131" } }

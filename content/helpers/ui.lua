@@ -121,7 +121,9 @@ end
 
 -- Controls. A `style` is green, orange, blue, red, violet or gold.
 
-local OUTLINES = { green = "Green", orange = "Orange", blue = "Blue", red = "Red", violet = "DarkBlue", gold = "Orange" }
+local OUTLINES = {
+  green = "Green", orange = "Orange", blue = "Blue", red = "Red", violet = "DarkBlue", gold = "Orange",
+}
 
 -- Makes its children one button, which squashes under the finger. They become the children of "Body".
 function ui.pressable(o, body)
@@ -170,7 +172,9 @@ function ui.toggle(o)
   local components = append(touch_area(o, { 88, 88 }), { { type = "Toggle", mCheckMark = "Mark", mValue = o.on } })
   return node(o, components, "CheckButton", {
     ui.box { name = "Well", sprite = "well", size = { 72, 72 } },
-    ui.sprite { name = "Mark", sprite = "round_green", size = { 72, 75 }, ui.sprite { sprite = "tick", size = { 44, 44 }, y = 3 } },
+    ui.sprite {
+      name = "Mark", sprite = "round_green", size = { 72, 75 }, ui.sprite { sprite = "tick", size = { 44, 44 }, y = 3 },
+    },
   })
 end
 
@@ -221,7 +225,9 @@ function ui.popup(o)
     with = append({ { type = "NGUIPopupAnimation", mTarget = "Sheet", mFullscreen = "Shade" } }, o.with),
     ui.panel {
       name = "Shade",
-      ui.box { sprite = "white", colour = palette.night .. "b8", with = { { type = "BoxCollider" }, ui.fill_screen() } },
+      ui.box {
+        sprite = "white", colour = palette.night .. "b8", with = { { type = "BoxCollider" }, ui.fill_screen() },
+      },
     },
     sheet,
   }

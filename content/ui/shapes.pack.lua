@@ -41,7 +41,8 @@ sprite("pill", 72, 56, [[<rect x="1.5" y="1.5" width="69" height="53" rx="26.5" 
 -- These are white, to be tinted.
 sprite("white", 8, 8, '<rect width="8" height="8" fill="#fff"/>', { 3, 3, 3, 3 })
 sprite("rounded", 56, 56, '<rect width="56" height="56" rx="24" fill="#fff"/>', { 26, 26, 26, 26 })
-sprite("bar", 32, 24, art.gradient("g", "#ffffff", "#d5d0e0") .. '<rect width="32" height="24" rx="12" fill="url(#g)"/>',
+sprite("bar", 32, 24, art.gradient("g", "#ffffff", "#d5d0e0")
+  .. '<rect width="32" height="24" rx="12" fill="url(#g)"/>',
   { 13, 11, 13, 11 })
 sprite("sparkle", 32, 32, '<path d="M16 0Q18 14 32 16Q18 18 16 32Q14 18 0 16Q14 14 16 0z" fill="#fff"/>')
 

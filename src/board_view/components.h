@@ -1,4 +1,4 @@
-// The component and asset classes of this folder that data may name.
+// Lets templates name the components of the board's presentation.
 #pragma once
 
 namespace zambro {

@@ -11,6 +11,7 @@
 #include "resources/components.h"
 #include "ui/components.h"
 #include "board_view/components.h"
+#include "scripting/components.h"
 #include "scripting/host/script_host.h"
 #include "ui/components.h"
 
@@ -24,6 +25,8 @@ void RegisterTypes() {
   RegisterCoreComponents();
   RegisterResourceComponents();
   RegisterUiComponents();
+  RegisterScriptComponents();
+  RegisterFrameComponents();
   RegisterBoardViewComponents();
 }
 

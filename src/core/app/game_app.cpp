@@ -10,15 +10,18 @@
 #include "platform/device/clock.h"
 #include "platform/device/random.h"
 #include "platform/device/system.h"
+#include "platform/input/input.h"
 #include "platform/main_loop.h"
 #include "platform/scene/scene_object.h"
 #include "platform/serial/fields.h"
 #include "platform/tween/tween.h"
 #include "resources/updater/game_app_vers.h"
+#include "ui/frames/frame_registry.h"
 
 namespace zambro {
 namespace {
 
+constexpr uint32_t kStepsPerFrameSweep = 30;
 constexpr int kTweenCapacity = 800;
 constexpr int kSequenceCapacity = 200;
 
@@ -69,6 +72,18 @@ void GameApp::OnFirstFrame() {
   } else {
     NoteBootFailure("the configuration package vers-config.rodh3 is missing or damaged");
   }
+}
+
+void GameApp::OnFrame() {
+  if (input::KeyWentDown(Key::Home) || input::KeyWentDown(Key::Escape) || input::KeyWentDown(Key::Menu)) {
+    M5UI2DParent::CallOnEvent("ZAMBRO_GAMEQUIT");
+  }
+}
+
+void GameApp::OnFixedStep() {
+  if (!GameGlobal::IsAppStarted || ++gFixedTickCnt < kStepsPerFrameSweep) return;
+  gFixedTickCnt = 0;
+  M5UI2DParent::gc();
 }
 
 void GameApp::OnQuit() { GameGlobal::IsAppExit = true; }

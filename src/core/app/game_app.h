@@ -38,7 +38,11 @@ class GameApp final : public Component {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnFixedStep() override;
   void OnQuit() override;
+
+  static inline uint32_t gFixedTickCnt = 0;
 
   std::optional<std::string> mBootFailure;
 };

@@ -13,6 +13,7 @@
 #include "resources/store/pkg_bundle_mgr.h"
 #include "resources/store/pkg_bundle_worker.h"
 #include "scripting/host/script_host.h"
+#include "ui/frames/frame_registry.h"
 
 namespace zambro {
 namespace {
@@ -63,6 +64,7 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> info, bool blackF
 
   PkgBundleMgr::ValidateAssetInfos();
   mIsLoadScene = false;
+  M5UI2DParent::CallOnEvent("SCENE_LOAD_FINISHED", {SceneDataTool::mNameId});
   if (mLoadInfo == info && mForceSync) co_yield LoadAtOnceForAWhile();
 }
 

@@ -16,6 +16,7 @@
 #include "resources/pools/asset_pool_manager.h"
 #include "resources/pools/prefab_manager.h"
 #include "resources/store/pkg_bundle_mgr.h"
+#include "ui/frames/frame_registry.h"
 
 namespace zambro {
 namespace {
@@ -95,6 +96,7 @@ void SceneLoadInfo::Clear() {
 }
 
 Routine SceneLoadInfo::UnloadCallback() {
+  M5UI2DParent::CallOnEvent("SCENE_UNLOAD", {SceneDataTool::mNameId});
   if (!mIsCleared) SceneLoad::EndCurrentScene();
   co_yield EndOfFrame{};
 }

@@ -3,9 +3,12 @@
 
 #include "core/app/game_resident.h"
 #include "core/save/local_save.h"
+#include "meta/rank/player_rank.h"
+#include "puzzle/levels/level_manager.h"
+#include "puzzle/tutorial/tutorial_manager.h"
 #include "scripting/host/script_host.h"
 #include "scripting/strings/string_extensions.h"
-#include "ui/widgets/popup_animation.h"
+#include "services/script_api/constants.h"
 #include "services/script_api/game_functions.h"
 #include "tables/columns/lua_to_mb.h"
 #include "ui/widgets/popup_animation.h"
@@ -16,18 +19,30 @@ namespace {
 using Registration = void (*)(lua_State*);
 
 // They run in the order in which they stand.
+// clang-format off
 const std::initializer_list<Registration> kHostModules = {
-    // The user interface and scene objects.
-    // Web requests, and the main module with its constants.
+    LuaToNGUI::Register,
+    LuaToGameObject::Register,
+    LuaToVenrik::Register,
     LuaToGameFunc::Register,
-    // The string library and the data tables.
-    LuaToCString::Register, LuaToMB::Register,
-    // Frames and widgets.
+    LuaToCString::Register,
+    LuaToMB::Register,
+    LuaToFrame::Register,
+    LuaToFontString::Register,
+    LuaToSlider::Register,
+    LuaToTexture::Register,
+    LuaToInputField::Register,
+    LuaToCheckButton::Register,
+    LuaToNGUILazyTexture::Register,
+    LuaToHttpTexture::Register,
     NGUIPopupAnimation::Register,
-    // Saves and resident assets.
-    LocalSave::Register, GameResident::Register,
-    // The lobby and the puzzle.
+    LocalSave::Register,
+    GameResident::Register,
+    RankGainXPCtrl::Register,
+    LevelManager::Register,
+    TutorialManager::Register,
 };
+// clang-format on
 
 }  // namespace
 

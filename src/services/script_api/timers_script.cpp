@@ -4,8 +4,10 @@
 
 #include "core/app/game_app.h"
 #include "core/app/global_timer.h"
+#include "core/logging/log.h"
 #include "core/profiling/tiny_perf.h"
 #include "core/zq/gameware.h"
+#include "scripting/components/timer_queue.h"
 #include "scripting/script_api.h"
 #include "services/script_api/game_functions.h"
 
@@ -36,6 +38,21 @@ int TOLUA_CreateTimer(lua_State*) {
   return 0;
 }
 
+int TOLUA_GetTimerQueue(lua_State* L) {
+  if (const Ref<SceneObject> object = GetGameObject(1)) {
+    return Put(object->GetOrAddComponent<LuaTimerQueue>()->mRgsTable);
+  }
+  constexpr std::string_view kBadType = "timer queue self pointer is bad type : {0} = {1}";
+  if (const Object* other = ObjectTranslator::ToEngineObject(L, 1)) {
+    FWDebugUtil::LogError(kBadType, other->Type().name, ToString(*other));
+  } else if (const PlainObject plain = ObjectTranslator::ToPlainObject(L, 1)) {
+    FWDebugUtil::LogError(kBadType, plain.Type().name, ToString(plain));
+  } else {
+    FWDebugUtil::LogError("timer queue self pointer is null");
+  }
+  return 0;
+}
+
 int TOLUA_InsertEvent(lua_State*) {
   LuaGlobalEvent::mLuaHandlers[Get<int32_t>(1)] = Get<LuaBase>(2);
   return 0;
@@ -60,6 +77,7 @@ void LuaToGameFunc::RegisterTimerFunctions() {
   FunctionX("GetPerfTick", TOLUA_GetPerfTick);
   FunctionX("NetGetPing", TOLUA_NetGetPing);
   FunctionX("_Internal_CreateTimer", TOLUA_CreateTimer);
+  FunctionX("_Internal_GetTimerQueue", TOLUA_GetTimerQueue);
   FunctionX("_Internal_InsertEvent", TOLUA_InsertEvent);
   FunctionX("LuaGcSet", TOLUA_LuaGcSet);
 }

@@ -36,3 +36,38 @@ end
 function Drive.await_scene()
   Drive.await(function() return not Venrik.SceneLoad_IsLoading() end, 60)
 end
+
+function Drive.click(name, seconds)
+  local frames_left = frames_in(seconds or DEFAULT_PATIENCE)
+  local x, y, problem = Drive.aim(name)
+  while not x do
+    if frames_left <= 0 then
+      error(("cannot click %s: %s"):format(name, problem), 2)
+    end
+    frames_left = frames_left - 1
+    coroutine.yield()
+    x, y, problem = Drive.aim(name)
+  end
+  Drive.press(x, y)
+  Drive.frames()
+  Drive.release()
+  Drive.frames()
+end
+
+function Drive.events()
+  local events = {}
+  for event in Drive.next_event do
+    events[#events + 1] = event
+  end
+  return events
+end
+
+function Drive.await_event(name, seconds)
+  for _ = 0, frames_in(seconds or DEFAULT_PATIENCE) do
+    for event in Drive.next_event do
+      if event[1] == name then return unpack(event, 2, table.maxn(event)) end
+    end
+    coroutine.yield()
+  end
+  error(name .. " was not posted", 2)
+end

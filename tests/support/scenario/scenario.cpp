@@ -31,11 +31,13 @@ void PushChunk(lua_State* L, const std::string& path) {
 }  // namespace
 
 void Scenario::Run(const std::string& path) {
+  RecordEvents();
   AwaitFirstScene();
   lua_State* L = LuaToAddonMgr::m_L;
   {
     const auto scope = RgsM("Drive");
     RegisterDeviceCalls();
+    RegisterInterfaceCalls();
     mLog.RegisterCalls();
   }
   for (const char* library : {"expect.lua", "drive.lua"}) {

@@ -1,0 +1,114 @@
+-- The first screen: the name in bricks, a board that plays a move by itself, and the way in.
+
+local art = require("art")
+local palette = require("palette")
+local ui = require("ui")
+
+local ATLAS = "ui/title"
+
+-- Each run of marks in a row is one brick.
+local LETTERS = {
+  { "red", "####", "..##", ".##.", "##..", "####" },
+  { "orange", ".##.", "#..#", "####", "#..#", "#..#" },
+  { "yellow", "#...#", "##.##", "#.#.#", "#...#", "#...#" },
+  { "green", "###.", "#..#", "###.", "#..#", "###." },
+  { "blue", "###.", "#..#", "###.", "#.#.", "#..#" },
+  { "pink", ".##.", "#..#", "#..#", "#..#", ".##." },
+}
+local CELL_WIDTH, CELL_HEIGHT, MARGIN, GAP, LOGO_CELLS = 23, 29, 8, 13, 25
+
+local function letter_picture(letter, width, height)
+  local backing, bricks = "", ""
+  for row = 1, #letter - 1 do
+    for first, after in letter[row + 1]:gmatch("()#+()") do
+      local x, y = MARGIN + (first - 1) * CELL_WIDTH, MARGIN + (row - 1) * CELL_HEIGHT
+      local length = (after - first) * CELL_WIDTH
+      backing = backing .. ('<rect x="%d" y="%d" width="%d" height="%d" rx="11" fill="%s"/>'):format(
+        x - 6, y - 5, length + 12, CELL_HEIGHT + 13, palette.night)
+      bricks = bricks .. art.slab(x - 1, y, length + 2, CELL_HEIGHT - 0.5, 6, palette[letter[1]])
+    end
+  end
+  return art.svg(width, height, backing .. bricks)
+end
+
+local function logo()
+  local letters = { name = "Logo", y = 350 }
+  local left = -(LOGO_CELLS * CELL_WIDTH + (#LETTERS - 1) * GAP) / 2
+  for i, letter in ipairs(LETTERS) do
+    local width = #letter[2] * CELL_WIDTH
+    local size = { width + 2 * MARGIN, (#letter - 1) * CELL_HEIGHT + 2 * MARGIN }
+    local start = 0.12 * i
+    local hop = { { 0, 0 }, { start, 0 }, { start + 0.22, 18 }, { start + 0.44, 0 }, { 4, 0 } }
+    pack.sprite(ATLAS, "letter" .. i, letter_picture(letter, size[1], size[2]))
+    letters[i] = ui.sprite {
+      atlas = ATLAS, sprite = "letter" .. i, size = size, x = left + width / 2,
+      with = { ui.loop { { property = "Y", keys = hop } } },
+    }
+    left = left + width + GAP
+  end
+  return ui.group(letters)
+end
+
+local CELL = 68
+
+for _, colour in ipairs({ "red", "yellow", "green", "blue", "pink" }) do
+  pack.sprite(ATLAS, colour, art.svg(CELL, CELL, art.slab(2, 2, CELL - 4, CELL - 4, 16, palette[colour])),
+    { border = { 26, 0, 26, 0 } })
+end
+
+local function brick(colour, column, row, length, tracks)
+  return ui.box {
+    atlas = ATLAS, sprite = colour, size = { length * CELL, CELL },
+    x = (column + length / 2 - 3) * CELL, y = (row - 1) * CELL, with = tracks and { ui.loop(tracks) },
+  }
+end
+
+-- The yellow brick slides over the gap and drops in, and the full row flashes away.
+local function demonstration()
+  local clear = { property = "Alpha", keys = { { 0, 1 }, { 2.3, 1 }, { 2.6, 0 }, { 3.4, 0 }, { 4, 1 } } }
+  local move = {
+    property = "Position",
+    keys = {
+      { 0, -2 * CELL, CELL }, { 0.9, -2 * CELL, CELL }, { 1.6, CELL, CELL }, { 1.7, CELL, CELL }, { 1.95, CELL, 0 },
+      { 2.8, CELL, 0 }, { 3.2, -2 * CELL, CELL }, { 4, -2 * CELL, CELL },
+    },
+  }
+  return ui.group {
+    name = "Board", y = -10,
+    ui.box { sprite = "rounded", colour = palette.night .. "a0", size = { 6 * CELL + 32, 3 * CELL + 32 } },
+    brick("green", 0, 0, 2), brick("pink", 2, 0, 1), brick("red", 3, 0, 2),
+    brick("blue", 0, 1, 3, { clear }), brick("pink", 5, 1, 1, { clear }), brick("yellow", 0, 2, 2, { move, clear }),
+  }
+end
+
+local glow = {
+  name = "Glow",
+  position = { 0, 340 },
+  scale = { 480, 260, 1 },
+  components = {
+    {
+      type = "MeshFilter",
+      mMesh = {
+        type = "Mesh",
+        mPositions = { { -1, -1 }, { 1, -1 }, { 1, 1 }, { -1, 1 } },
+        mUvs = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } },
+        mColors = { palette.violet, palette.violet, palette.violet, palette.violet },
+        mTriangles = { 0, 1, 2, 0, 2, 3 },
+      },
+    },
+    { type = "MeshRenderer", mSortingOrder = 1 },
+  },
+}
+
+return ui.frame {
+  module = "ui_title",
+  with = {
+    { type = "PrefabRef", m_ObjData = { { m_Obj = "Glow:MeshRenderer", m_FileUrl = "Glow", m_Type = "Material" } } },
+  },
+  glow,
+  logo(),
+  ui.label { name = "Motto", text_id = "text_ui.Motto", font_size = 40, colour = palette.paper, y = 216 },
+  demonstration(),
+  ui.button { name = "Play", text_id = "text_app.GameUI-ButtonPlay", icon = "play", size = { 380, 132 }, y = -270 },
+  ui.anchor("TopRight", { ui.icon_button { name = "Gear", icon = "gear", x = -72, y = -76 } }),
+}

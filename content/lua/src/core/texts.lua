@@ -1,0 +1,31 @@
+-- Texts in the player's language.
+
+_G.Text = {}
+
+local files = {}
+
+-- The text of an id such as "text_ui.Settings", with {0}, {1} and so on filled in; the id when there is none.
+function Text.get(id, ...)
+  local file, key = id:match("^(.-)%.(.*)$")
+  if not file then return id end
+  files[file] = files[file] or Venrik.LoadLangFile(file) or {}
+  local values = { ... }
+  return ((files[file][key] or id):gsub("{(%d)}", function(index) return values[index + 1] end))
+end
+
+-- Fills in the labels below an object. A label's tag is the id of its text.
+function Text.localize(object)
+  local labels = object:GetComponentsInChildren("Label", true)
+  for i = 0, labels.Length - 1 do
+    local label = labels[i]
+    if label.tag ~= "" then label.text = Text.get(label.tag) end
+  end
+end
+
+-- Tagged labels follow at once. A frame that fills in texts by itself listens for the event.
+function Text.set_language(zone)
+  Venrik.CONST.SetL10nName(zone)
+  files = {}
+  Text.localize(uGUI.GetNGUIParent())
+  uGUI.SendNGUIEvent("LANGUAGE_CHANGED")
+end

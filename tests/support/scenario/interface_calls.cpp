@@ -1,0 +1,88 @@
+// The calls of `Drive` that look at the interface and listen to the event bus.
+
+#include <deque>
+#include <string>
+
+#include "platform/input/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/widgets/event_camera.h"
+#include "platform/widgets/panel.h"
+#include "scripting/script_api.h"
+#include "support/scenario/scenario.h"
+#include "ui/frames/frame_registry.h"
+
+namespace zambro::test {
+namespace {
+
+// Each is the event's name followed by its arguments.
+std::deque<VariantList> gEvents;
+
+Vec3 MiddleOf(const SceneObject& object) {
+  const Ref<Collider> collider = object.GetComponent<Collider>();
+  if (!collider) return widgets::WorldBounds(object.GetTransform()).Center();
+  return object.GetTransform().TransformPoint(Vec3(collider->Center(), 0.f));
+}
+
+bool IsVisible(SceneObject& object, const Camera& camera) {
+  const Vec3 middle = MiddleOf(object);
+  const Vec3 point = camera.WorldToScreenPoint(middle);
+  const Ref<Panel> panel = Panel::At(object);
+  return Rect::Between(Vec2(0.f), screen::Size()).Contains(Vec2(point)) && point.z <= camera.FarClip() &&
+         Panel::AlphaAt(object) > Panel::kLeastVisibleAlpha && (!panel || panel->Shows(middle));
+}
+
+std::vector<Ref<SceneObject>> FindVisible(const std::string& name) {
+  std::vector<Ref<SceneObject>> found;
+  const Ref<Camera> camera = EventCamera::CurrentCamera();
+  for (const Ref<SceneObject> root : scene::TopLevel()) {
+    root->ForEachComponentInChildren<Transform>([&](Transform& node) {
+      SceneObject& object = node.Owner();
+      if (!camera || !object.IsActiveInHierarchy() || !name.ends_with(object.Name())) return;
+      if (("/" + object.Path()).ends_with("/" + name) && IsVisible(object, *camera))
+        found.emplace_back(object);
+    });
+  }
+  return found;
+}
+
+int TOLUA_find(lua_State*) {
+  const std::vector<Ref<SceneObject>> found = FindVisible(Get<std::string>(1));
+  return found.empty() ? PutNil() : Put(found.front());
+}
+
+// The screen point at which a finger reaches the object; or nil, nil and why there is none.
+int TOLUA_aim(lua_State*) {
+  std::string problem = "nothing of that name is visible";
+  for (const Ref<SceneObject> object : FindVisible(Get<std::string>(1))) {
+    const Vec2 point = EventCamera::CurrentCamera()->WorldToScreenPoint(MiddleOf(*object));
+    const Ref<SceneObject> hit = EventCamera::Current()->HitTest(point).object;
+    if (hit && hit->IsBelow(*object)) return Put(point.x, point.y);
+    problem = "a touch there reaches " + (hit ? hit->Path() : "nothing");
+  }
+  return Put(nullptr, nullptr, problem);
+}
+
+int TOLUA_next_event(lua_State*) {
+  if (gEvents.empty()) return PutNil();
+  Put(LuaRgsTableX::Create(gEvents.front()));
+  gEvents.pop_front();
+  return 1;
+}
+
+}  // namespace
+
+void RecordEvents() {
+  M5UI2DParent::mObserver = [](std::string_view name, M5UI2DParent::EventArgs args) {
+    VariantList& event = gEvents.emplace_back(1, Variant(name));
+    event.insert(event.end(), args.begin(), args.end());
+  };
+}
+
+void RegisterInterfaceCalls() {
+  FunctionX("find", TOLUA_find);
+  FunctionX("aim", TOLUA_aim);
+  FunctionX("next_event", TOLUA_next_event);
+}
+
+}  // namespace zambro::test
