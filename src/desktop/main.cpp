@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/app/game.h"
+#include "desktop/analytics_stand_in.h"
 #include "desktop/console_log.h"
 #include "desktop/options.h"
 #include "platform/base/scope_exit.h"
@@ -22,6 +23,7 @@ void Play(const Options& options) {
   options.Apply();
   device::GetProfile().language = UserLanguage();
   device::SetAddressOpener(device::OpenInBrowser);
+  AnalyticsStandIn::Install();
 
   main_loop::OpenWindow("Zambro");
   game::Start(options.mode);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -57,6 +58,10 @@ std::string OperatingSystem() {
 std::string ProcessorType() { return DescriptionFrom("/proc/cpuinfo", "model name"); }
 
 int ProcessorCount() { return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1); }
+
+int ProcessorMegahertz() {
+  return static_cast<int>(std::strtol(DescriptionFrom("/proc/cpuinfo", "cpu MHz").c_str(), nullptr, 10));
+}
 
 int SystemMemoryMegabytes() { return SDL_GetSystemRAM(); }
 

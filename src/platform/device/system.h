@@ -54,7 +54,23 @@ std::string UniqueId();
 std::string OperatingSystem();
 std::string ProcessorType();
 int ProcessorCount();
+// 0 when the system does not tell.
+int ProcessorMegahertz();
 int SystemMemoryMegabytes();
+
+// What draws the frames. The game asks so little of it that one description fits every machine.
+struct Graphics {
+  int deviceId = 0;
+  std::string name = "SDL renderer";
+  int interfaceNumber = 0;
+  std::string vendor = "SDL";
+  int vendorId = 0;
+  std::string version = "2";
+  int memoryMegabytes = 0;
+  bool isMultiThreaded = false;
+  int shaderLevel = 0;
+  int largestTextureSide = 4096;
+};
 
 // In bytes.
 struct MemoryUse {

@@ -1,6 +1,7 @@
 #include "services/script_api/game_functions.h"
 
 #include "scripting/binding/registration.h"
+#include "services/analytics/analytics.h"
 
 namespace zambro {
 
@@ -11,6 +12,7 @@ void LuaToGameFunc::Register(lua_State*) {
   RegisterLocaleFunctions();
   RegisterSceneFunctions();
   RegisterTimerFunctions();
+  GoogleFirebaseMgr::RegisterFunctions();
   LuaToLoadAsset::RegisterFunctions();
   LuaToLogger::RegisterFunctions();
   LuaToPlaySound::RegisterFunctions();

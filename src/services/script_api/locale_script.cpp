@@ -19,11 +19,6 @@ int TOLUA_MakeLangAssetUri(lua_State*) {
                                      : PutNil();
 }
 
-int TOLUA_SetL10nName(lua_State*) {
-  if (const Ref<MBLocalization> store = MBLocalization::GetInstance()) store->RetryLoad(Get<std::string>(1));
-  return 0;
-}
-
 int TOLUA_IsCN(lua_State*) { return Put(IsChinese(device::Language())); }
 
 int TOLUA_IsJP(lua_State*) { return Put(device::Language() == SystemLanguage::Japanese); }
@@ -35,9 +30,6 @@ void LuaToGameFunc::RegisterLocaleFunctions() {
   FunctionX("MakeLangAssetUri", TOLUA_MakeLangAssetUri);
   FunctionX("IsCN", TOLUA_IsCN);
   FunctionX("IsJP", TOLUA_IsJP);
-
-  const auto constants = RgsM("Venrik.CONST");
-  FunctionX("SetL10nName", TOLUA_SetL10nName);
 }
 
 }  // namespace zambro

@@ -1,0 +1,96 @@
+#include "services/analytics/analytics.h"
+
+#include <optional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/app/game_app.h"
+#include "core/logging/log.h"
+#include "platform/device/activity.h"
+#include "platform/scene/scene_object.h"
+#include "platform/serial/json.h"
+#include "resources/store/asset_bundle_uri.h"
+
+namespace zambro {
+namespace {
+
+constexpr std::chrono::minutes kSessionTimeout{30};
+
+template <class Manager>
+void CreateOnce(Ref<Manager>& instance) {
+  if (instance) return;
+  const std::string name(Manager::StaticType().name);
+  instance = SceneObject::Create(name, GameApp::GetGameObject())->template AddComponent<Manager>();
+}
+
+std::string TextOf(const Json& value) {
+  if (value.is_structured()) return "";
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// Nothing unless the text is a JSON object.
+std::optional<AnalyticsEvent> ParseEvent(const std::string& name, std::string_view json) {
+  try {
+    const Json members = json.empty() ? Json() : Json::parse(json);
+    if (!members.is_object()) return std::nullopt;
+    AnalyticsEvent event{name, {}};
+    for (const auto& member : members.items())
+      event.parameters.push_back({member.key(), TextOf(member.value())});
+    return event;
+  } catch (const Json::exception& error) {
+    FWDebugUtil::LogError("Bad json str: {0}", error.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void GoogleFirebaseMgr::Init() { CreateOnce(mInstance); }
+
+Ref<SceneObject> GoogleFirebaseMgr::GetGameObject() { return mInstance ? &mInstance->Owner() : nullptr; }
+
+void GoogleFirebaseMgr::OnFirstFrame() {
+  if (mClient) mDependencyStatus = mClient->CheckDependencies();
+  if (mDependencyStatus != DependencyStatus::Available) {
+    return FWDebugUtil::LogError("Could not resolve all Firebase dependencies: {0}",
+                                 EnumName(mDependencyStatus));
+  }
+  mClient->EnableCollection();
+  FWDebugUtil::Log("Set user properties.");
+  mClient->SetUserProperty("sign_up_method", AssetBundleUri::m_app_platform);
+  mClient->SetSessionTimeout(kSessionTimeout);
+  firebaseInitialized = true;
+}
+
+bool GoogleFirebaseMgr::CheckReady() {
+  const bool isReady = mInstance && mInstance->firebaseInitialized && mClient;
+  if (!isReady) FWDebugUtil::LogWarning("GoogleFirebaseMgr not init .");
+  return isReady;
+}
+
+void GoogleFirebaseMgr::LogEvent(const std::string& e, std::string_view jsonDataString) {
+  if (!CheckReady()) return;
+  std::optional<AnalyticsEvent> event = ParseEvent(e, jsonDataString);
+  if (!event) return;
+  mClient->LogEvent(std::move(*event));
+  if (e.find("Adward") != std::string::npos) activity::Call("FB_logAdImpressionEvent", {e});
+}
+
+void GoogleFirebaseMgr::LogNumber(const std::string& e, std::string_view parameter, int32_t value) {
+  LogEvent(e, Format(R"({{"{0}":"{1}"}})", parameter, value));
+}
+
+void GoogleFirebaseMgr::EventLevelUp(int64_t lvl, const std::string& str) {
+  if (!CheckReady()) return;
+  mClient->LogEvent({"level_up", {{"level", lvl}, {"character", str}}});
+  activity::Call("FB_logAchieveLevelEvent", {std::to_string(lvl)});
+}
+
+void GoogleGDPRMgr::Init() { CreateOnce(mInstance); }
+
+Ref<SceneObject> GoogleGDPRMgr::GetGameObject() { return mInstance ? &mInstance->Owner() : nullptr; }
+
+void GoogleGDPRMgr::OnFirstFrame() { activity::Call("CheckForConsent"); }
+
+}  // namespace zambro
