@@ -1,0 +1,77 @@
+#include "board_view/hud/board_header.h"
+
+#include "board_view/hud/number_roll.h"
+#include "core/app/game_app_logic.h"
+#include "core/save/game_save.h"
+#include "platform/serial/fields.h"
+#include "platform/text/strings.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
+#include "puzzle/levels/level_manager.h"
+#include "ui/frames/finders.h"
+
+namespace zambro {
+namespace {
+
+float ShareOfLevel() {
+  const auto& level = LevelManager::SingleInstance().mCurrentLevelItem;
+  if (!level) return 0.f;
+  const int64_t start = level->PreviousLevelUpScore;
+  const int64_t span = level->TargetLevelUpScore - start;
+  // Past the last level there is nothing more to reach.
+  return span > 0
+             ? static_cast<float>(GameSave::GetInstance().mCurrentScore - start) / static_cast<float>(span)
+             : 1.f;
+}
+
+}  // namespace
+
+void BoardProgressCtrl::VisitFields(FieldVisitor& field) {
+  Base::VisitFields(field);
+  field("PROGRESS", PROGRESS);
+}
+
+void BoardProgressCtrl::OnCreate() {
+  StringIdForRoll = GameAppLogic::GenerateUniqueID();
+  mGoalLevelNo = M5UIPrefs::FindCallText(Owner(), "STATUS/TEXT");
+  mGoalMulText = M5UIPrefs::FindCallText(Owner(), "MULTI/TEXT");
+  Prepare();
+}
+
+void BoardProgressCtrl::Prepare() {
+  tween::Kill(StringIdForRoll);
+  if (PROGRESS) PROGRESS->SetValue(0.f);
+  if (mGoalScoreText) mGoalScoreText->SetText("0");
+  WriteLevel();
+}
+
+void BoardProgressCtrl::SetCurrentScoreCtrl(Ref<Label> GoalText) {
+  tween::Kill(StringIdForRoll);
+  mGoalScoreText = GoalText;
+}
+
+void BoardProgressCtrl::WriteCurrentScoreToGUI() {
+  tween::Kill(StringIdForRoll);
+  if (mGoalScoreText) {
+    const int32_t shown = text::ParseInt(text::ReplaceAll(mGoalScoreText->Text(), ",", "")).value_or(0);
+    RollNumber(*mGoalScoreText, shown, GameSave::GetInstance().mCurrentScore, StringIdForRoll);
+  }
+  LevelUpProgress();
+}
+
+void BoardProgressCtrl::WriteLevelUpToGUI() const {
+  WriteLevel();
+  LevelUpProgress();
+}
+
+void BoardProgressCtrl::LevelUpProgress() const {
+  if (PROGRESS) PROGRESS->SetValue(ShareOfLevel());
+}
+
+void BoardProgressCtrl::WriteLevel() const {
+  const std::string level = std::to_string(GameSave::GetInstance().mCurrentLevel);
+  if (mGoalLevelNo) mGoalLevelNo->SetText(level);
+  if (mGoalMulText) mGoalMulText->SetText("x" + level);
+}
+
+}  // namespace zambro

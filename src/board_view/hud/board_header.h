@@ -1,0 +1,39 @@
+// Above the board: the level, its score factor, the rolling score and the bar towards the next level.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace zambro {
+
+class Label;
+class ProgressBar;
+
+class BoardProgressCtrl final : public Component {
+  ZAMBRO_TYPE(BoardProgressCtrl, Component)
+
+ public:
+  // For a new game.
+  void Prepare();
+  // The score's label belongs to the skin's character, and changes with the skin.
+  void SetCurrentScoreCtrl(Ref<Label> GoalText);
+  void WriteCurrentScoreToGUI();
+  void WriteLevelUpToGUI() const;
+  void LevelUpProgress() const;
+
+  void VisitFields(FieldVisitor& field) override;
+
+ private:
+  void OnCreate() override;
+
+  void WriteLevel() const;
+
+  Ref<Label> mGoalScoreText;
+  Ref<Label> mGoalMulText;
+  Ref<Label> mGoalLevelNo;
+  Ref<ProgressBar> PROGRESS;
+  std::string StringIdForRoll;
+};
+
+}  // namespace zambro
