@@ -7,6 +7,9 @@
 #include "ui/fitting/resize_box_sticker.h"
 #include "ui/fitting/scale_controllers.h"
 #include "ui/fitting/stretched_sticker.h"
+#include "ui/frames/asset_list.h"
+#include "ui/frames/frame.h"
+#include "ui/script_api/tag_components.h"
 #include "ui/widgets/digit_roll.h"
 #include "ui/widgets/file_texture.h"
 #include "ui/widgets/jelly_button.h"
@@ -19,6 +22,7 @@ namespace zambro {
 void RegisterUiComponents() {
   types::Register<CameraSizer, ConstraintSticker, DelegateSticker, NGUIPhotoFill, ResizeBoxSticker,
                   StretchedSticker>();
+  types::Register<BuildIdComponent, GameIndexComponent, LuaCSFrame, NGUISasRefList>();
   types::Register<ButtonDownCtrl, TopBarController, Wide640Controller, WideSpriteCtrl, WideTribeController>();
   types::Register<NGUIDigitalRoll, NGUIHttpTexture, NGUIJellyButton, NGUILazyTexture, NGUIPopupAnimation,
                   SortedBehavior>();

@@ -4,6 +4,7 @@
 
 #include "core/app/game.h"
 #include "core/app/scene_load.h"
+#include "desktop/analytics_stand_in.h"
 #include "platform/device/clock.h"
 #include "platform/device/folders.h"
 #include "platform/main_loop.h"
@@ -18,6 +19,7 @@ constexpr int kPatienceFrames = 60 * clocks::kSteppedFramesPerSecond;
 
 GameTest::GameTest() {
   clocks::UseSteppedSource();
+  AnalyticsStandIn::Install();
   folders::SetContent(folders::Program() + "/test_content");
   LuaToAddonMgr::mFileOverlay = [this](const std::string& file) -> std::optional<std::string> {
     const auto found = mScripts.find(file);

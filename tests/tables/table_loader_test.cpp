@@ -48,6 +48,7 @@ class TableLoaderThreadTest : public test::ScriptStoreTest {
 
   void StartLoad() {
     AddRaw("mb/index_list", mList);
+    AddRaw("Game/LevelData", "<Levels><LevelListItem LevelNo='1'/></Levels>");
     StartStoreAndScripts();
     mApplication = SceneObject::Create("Application");
     MBLoadAux::Init(mApplication->GetTransform());

@@ -8,9 +8,8 @@
 #include "platform/engine.h"
 #include "platform/render/sorting_layers.h"
 #include "platform/scene/scene_object.h"
+#include "puzzle/components.h"
 #include "resources/components.h"
-#include "ui/components.h"
-#include "board_view/components.h"
 #include "scripting/components.h"
 #include "scripting/host/script_host.h"
 #include "ui/components.h"
@@ -24,9 +23,9 @@ void RegisterTypes() {
   RegisterPlatformComponents();
   RegisterCoreComponents();
   RegisterResourceComponents();
+  RegisterPuzzleComponents();
   RegisterUiComponents();
   RegisterScriptComponents();
-  RegisterFrameComponents();
   RegisterBoardViewComponents();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/serial/fields.h"
 #include "platform/tween/tween.h"
 #include "resources/updater/game_app_vers.h"
+#include "services/analytics/analytics.h"
 #include "ui/frames/frame_registry.h"
 
 namespace zambro {
@@ -38,6 +39,11 @@ void GameApp::PreQualityDoInit() {
   main_loop::SetTargetFrameRate(GameGlobal::FPS);
   device::SetRunInBackground(true);
   device::SetSleepTimeout(device::kNeverSleep);
+}
+
+void GameApp::PreIAPDoInit() {
+  GoogleGDPRMgr::Init();
+  GoogleFirebaseMgr::Init();
 }
 
 std::optional<std::string> GameApp::BootFailure() {

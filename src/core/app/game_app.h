@@ -26,6 +26,8 @@ class GameApp final : public Component {
   static Ref<SceneObject> GetGameObject();
 
   static void PreQualityDoInit();
+  // Starts the services that speak to the world outside.
+  static void PreIAPDoInit();
 
   // Why the game could not be started, once it is plain that nothing will ever be on the screen.
   static std::optional<std::string> BootFailure();

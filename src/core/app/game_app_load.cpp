@@ -60,6 +60,7 @@ Routine GameAppLoad::LoadRoutine(std::shared_ptr<GameAppLoad> boot) {
 }
 
 void GameAppLoad::InitBasics() {
+  GameApp::PreIAPDoInit();
   GameApp::PreQualityDoInit();
   PkgBundleMgr::Init();
   PkgBundleWorker::Init();

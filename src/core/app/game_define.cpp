@@ -1,6 +1,8 @@
 #include "core/app/game_define.h"
 
 #include "platform/text/strings.h"
+#include "puzzle/goals/collect_goal_helper.h"
+#include "puzzle/levels/level_manager.h"
 #include "tables/rows/rows.h"
 
 namespace zambro {
@@ -23,6 +25,8 @@ void GameDefine::OnGameStart() {
   CoinsDaily = GetInt(kCoinsDailyId);
   CoinsAds = GetInt(kCoinsAdsId);
   dragForce = GetInt(kDragForceId);
+  CollectGoalHelper::InitGoalsDataList();
+  LevelManager::ReadLevelConfig();
 }
 
 }  // namespace zambro

@@ -6,6 +6,7 @@
 #include "core/save/game_save.h"
 #include "core/save/side_file.h"
 #include "core/save/side_file_format.h"
+#include "meta/rank/player_rank.h"
 #include "platform/device/clock.h"
 #include "platform/device/files.h"
 #include "platform/device/random.h"
@@ -73,6 +74,7 @@ void GameSave::OnGameStart() {
   GameSave& save = GetInstance();
   const bool hasPlayedTutorial = LoadPreferences(save).TutorialIsPlayed;
   save.mSavedGameInProgress = hasPlayedTutorial ? LoadGameInProgress() : std::nullopt;
+  RankGainXPCtrl::GainXP_OnGameStart();
   // Last, because it is the only step that can throw.
   BoostersList_OnGameStart();
 }

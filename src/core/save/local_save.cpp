@@ -7,7 +7,9 @@
 #include "core/logging/log.h"
 #include "core/save/game_save.h"
 #include "core/save/save_json.h"
+#include "meta/rank/player_rank.h"
 #include "platform/text/strings.h"
+#include "puzzle/levels/level_manager.h"
 
 namespace zambro {
 
@@ -20,7 +22,10 @@ GameSave& LocalSave::LoadOnce() {
   return *mGameSave;
 }
 
-void LocalSave::OnBeginScene() { LoadOnce(); }
+void LocalSave::OnBeginScene() {
+  LoadOnce();
+  LevelManager::OnBeginScene();
+}
 
 bool LocalSave::ImportProgress(std::string_view json) {
   GameSave& save = LoadOnce();
@@ -38,6 +43,8 @@ void LocalSave::DoSyncGameProgress() {
   if (mGameSave == nullptr) return;
   mArchiveIsLoaded = true;
   GameSave::BoostersList_OnGameStart();
+  RankGainXPCtrl::GainXP_OnGameStart();
+  LevelManager::TestSkin_OnGameStart();
 }
 
 void LocalSave::ClickToBlockGameSave(std::string value) {

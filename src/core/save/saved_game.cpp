@@ -5,6 +5,8 @@
 #include "core/save/side_file_format.h"
 #include "platform/device/files.h"
 #include "platform/serial/nrbf.h"
+#include "puzzle/board/slide_puzzle.h"
+#include "puzzle/goals/goal_manager.h"
 #include "puzzle/levels/level_manager.h"
 
 namespace zambro {
@@ -43,6 +45,7 @@ std::optional<GameInProgress> GameSave::LoadGameInProgress() {
 
 bool GameSave::SaveGameProgress() {
   if (LevelManager::GetIsLevelOver()) return false;
+  if (const Ref<GoalManager> goals = SlidePuzzle::GetGoalsBoard()) goals->SavedForCollectGoal();
   mBrickIdCounter_LastSave = mBrickIdCounter;
   try {
     WriteSideFile(kGameInProgressFile, EncodeGameInProgress(Snapshot(*this)));

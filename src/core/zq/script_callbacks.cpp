@@ -1,6 +1,7 @@
 #include "core/zq/script_callbacks.h"
 
 #include "scripting/script_api.h"
+#include "ui/frames/frame_registry.h"
 
 namespace zambro {
 
@@ -9,7 +10,12 @@ int32_t zq_callback2::MakeEventName(int32_t commandType, int32_t command) {
   return commandType << kCommandBits | command;
 }
 
-void zq_callback2::SetOnCallBack(int32_t commandType, int32_t command, int stackIndex, std::string_view name) {
+void zq_callback2::InvokeSignalS(int32_t state, std::string_view) {
+  if (const auto name = EnumName(static_cast<STATUS>(state)); !name.empty()) M5UI2DParent::CallOnEvent(name);
+}
+
+void zq_callback2::SetOnCallBack(int32_t commandType, int32_t command, int stackIndex,
+                                 std::string_view name) {
   if (!lua_isfunction(CurrentState(), stackIndex)) RaiseError("zq_callback : bad callback function type");
   if (name.empty()) RaiseError("zq_callback : bad callback function name");
   LuaFunc& entry = callBackMapLua[MakeEventName(commandType, command)];

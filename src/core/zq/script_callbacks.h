@@ -25,13 +25,15 @@ enum class STATUS : int32_t {
   STATUS_ROOM_FAILED,
   STATUS_ROOM_DROPPED,
 };
-ZAMBRO_ENUM_NAMES(STATUS, STATUS_GATE_CON_ING, STATUS_GATE_CON_OK, STATUS_GATE_CON_FAILED, STATUS_GATE_DROPPED,
-                  STATUS_HOME_CON_ING, STATUS_HOME_CON_OK, STATUS_HOME_CON_FAILED, STATUS_HOME_DROPPED,
-                  STATUS_ROOM_WORKING, STATUS_ROOM_FAILED, STATUS_ROOM_DROPPED)
+ZAMBRO_ENUM_NAMES(STATUS, STATUS_GATE_CON_ING, STATUS_GATE_CON_OK, STATUS_GATE_CON_FAILED,
+                  STATUS_GATE_DROPPED, STATUS_HOME_CON_ING, STATUS_HOME_CON_OK, STATUS_HOME_CON_FAILED,
+                  STATUS_HOME_DROPPED, STATUS_ROOM_WORKING, STATUS_ROOM_FAILED, STATUS_ROOM_DROPPED)
 
 class zq_callback2 {
  public:
   static int32_t MakeEventName(int32_t commandType, int32_t command);
+  // Posts the event of a connection's state, without arguments. Any other number is ignored.
+  static void InvokeSignalS(int32_t state, std::string_view text);
 
   // For a host function: takes the function at `stackIndex`, or raises a script error. A command that is
   // taken under another name stays as it is, here and in RemoveCallBack.

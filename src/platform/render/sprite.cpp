@@ -40,7 +40,10 @@ void Sprite::VisitFields(FieldVisitor& field) {
   field("mShape", mShape);
 }
 
-void Sprite::OnFieldsRead() { Measure(); }
+void Sprite::OnFieldsRead() {
+  if (!mShape.name.empty()) SetName(mShape.name);
+  Measure();
+}
 
 void Sprite::Measure() {
   if (!mTexture) throw DataError(fmt::format("the sprite '{}' has no texture", Name()));

@@ -11,6 +11,9 @@
 #include "services/script_api/constants.h"
 #include "services/script_api/game_functions.h"
 #include "tables/columns/lua_to_mb.h"
+#include "ui/script_api/game_object.h"
+#include "ui/script_api/ui_module.h"
+#include "ui/script_api/widget_classes.h"
 #include "ui/widgets/popup_animation.h"
 
 namespace zambro {

@@ -11,6 +11,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
 #include "platform/render/particles/particle_system.h"
+#include "resources/pools/prefab_manager.h"
 #include "support/log_capture.h"
 #include "support/widget_test.h"
 
@@ -25,12 +26,14 @@ class ParticleEffectsTest : public WidgetTest {
   Ref<LineRenderer> AddLine(std::string_view fields) {
     return Add(fmt::format(R"({{"components": [{{"type": "RFX4_LineBBParticle", {}}},
         {{"type": "LineRenderer", "mMaterial": {{"type": "Material", "mFloats": [
-          {{"name": "_SizeX", "value": 3}}, {{"name": "_SizeY", "value": 1}}, {{"name": "_Index"}}]}}}}]}})", fields))
+          {{"name": "_SizeX", "value": 3}}, {{"name": "_SizeY", "value": 1}}, {{"name": "_Index"}}]}}}}]}})",
+                           fields))
         ->GetComponent<LineRenderer>();
   }
 };
 
 TEST_F(ParticleEffectsTest, ATrailPlaysItsSystemsAndGoesAfterItsLatestWait) {
+  PrefabManager::Init();
   const Ref<SceneObject> effect = Add(R"({"components": [{"type": "RFX4_TrailParticlePlayer"}],
       "children": [{"components": [{"type": "ParticleSystem", "mRate": 20, "mPlayOnEnable": false}]}]})");
   const auto player = effect->GetComponent<RFX4_TrailParticlePlayer>();
@@ -55,8 +58,10 @@ TEST_F(ParticleEffectsTest, SwitchingATrailOffCancelsItsWait) {
 }
 
 TEST_F(ParticleEffectsTest, ALinePlaysItsSheetByItsLoopType) {
-  for (const auto& [loop, frames] : {std::pair{"Once", "122222"}, {"PingPong", "121012"}, {"Loop", "120120"}}) {
-    const auto line = AddLine(fmt::format(R"("mUVAnimType": "SeqAnim", "mInterval": 0.04, "mLoopType": "{}")", loop));
+  for (const auto& [loop, frames] :
+       {std::pair{"Once", "122222"}, {"PingPong", "121012"}, {"Loop", "120120"}}) {
+    const auto line =
+        AddLine(fmt::format(R"("mUVAnimType": "SeqAnim", "mInterval": 0.04, "mLoopType": "{}")", loop));
     std::string shown;
     for (int step = 0; step < 6; ++step) {
       RunFrames(3);
@@ -68,7 +73,8 @@ TEST_F(ParticleEffectsTest, ALinePlaysItsSheetByItsLoopType) {
 
 TEST_F(ParticleEffectsTest, ALineScrollsByItsLoopType) {
   for (const auto& [loop, offset] : {std::pair{"Once", 1.f}, {"PingPong", 0.75f}, {"Loop", 0.25f}}) {
-    const auto line = AddLine(fmt::format(R"("mUVAnimType": "Roll", "rollSpeed": [0.5, 0], "mLoopType": "{}")", loop));
+    const auto line =
+        AddLine(fmt::format(R"("mUVAnimType": "Roll", "rollSpeed": [0.5, 0], "mLoopType": "{}")", loop));
     RunSeconds(2.5f);
     EXPECT_NEAR(line->SharedMaterial()->TextureOffset().x, offset, 0.02f) << loop;
   }

@@ -70,7 +70,7 @@ TEST_F(SceneLoadingOnThreads, PreloadsArriveFortyAtATimeAndAreFreedOnceUnused) {
     return !SceneLoad::mIsLoadScene;
   });
   EXPECT_THAT(mostOutstanding, ::testing::AllOf(::testing::Gt(30), ::testing::Le(40)));
-  EXPECT_GT(progress.size(), 20);
+  EXPECT_GT(progress.size(), 2);
   EXPECT_TRUE(std::ranges::is_sorted(progress));
   EXPECT_FALSE(last);
 

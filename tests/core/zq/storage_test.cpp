@@ -41,7 +41,7 @@ TEST(NibbleCipher, BothEndsGetTheDataAndTheSameNextKey) {
 TEST(NibbleCipher, TheStoredFormStaysTheSame) {
   std::string data = "gold 17";
   zq_gameware::Cipher(data, true);
-  EXPECT_EQ(text::ToHex(data), "@@");
+  EXPECT_EQ(text::ToHex(data), "72f22c75547424");
 }
 
 TEST_F(Storage, AFileComesBackThroughEitherLayerOrBoth) {

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/app/game.h"
+#include "desktop/analytics_stand_in.h"
 #include "desktop/console_log.h"
 #include "desktop/options.h"
 #include "platform/base/scope_exit.h"
@@ -22,6 +23,7 @@ void Play(const std::string& script, Options options) {
   if (options.data.empty()) options.data = scratch.emplace().Path();
   clocks::UseSteppedSource();
   options.Apply();
+  AnalyticsStandIn::Install();
 
   const ConsoleLog log(options.log);
   Scenario scenario;

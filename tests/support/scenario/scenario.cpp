@@ -38,9 +38,10 @@ void Scenario::Run(const std::string& path) {
     const auto scope = RgsM("Drive");
     RegisterDeviceCalls();
     RegisterInterfaceCalls();
+    RegisterBoardCalls();
     mLog.RegisterCalls();
   }
-  for (const char* library : {"expect.lua", "drive.lua"}) {
+  for (const char* library : {"expect.lua", "drive.lua", "board.lua"}) {
     PushChunk(L, folders::Program() + "/scenario/" + library);
     lua::Call(L, 0, 0);
   }

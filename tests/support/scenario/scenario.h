@@ -19,6 +19,7 @@ class Scenario {
 
 // Each of these adds its calls to the open scope of `Drive`. drive.lua builds the others on them.
 void RegisterDeviceCalls();
+void RegisterBoardCalls();
 void RegisterInterfaceCalls();
 
 // From now on `Drive.events` knows every post on the event bus.

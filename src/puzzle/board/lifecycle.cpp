@@ -1,0 +1,158 @@
+// Starting, resuming and pausing a game, and moving on to the next level.
+#include "board_view/hud/banners.h"
+#include "board_view/hud/board_header.h"
+#include "board_view/hud/brick_count_pop.h"
+#include "board_view/queue/animation_queue.h"
+#include "board_view/scenery/mage.h"
+#include "board_view/scenery/stage_scenery.h"
+#include "core/logging/log.h"
+#include "core/save/game_save.h"
+#include "meta/rank/player_rank.h"
+#include "meta/tribes/tribe_helper.h"
+#include "platform/widgets/label.h"
+#include "puzzle/board/board_notes.h"
+#include "puzzle/board/game_stamp.h"
+#include "puzzle/board/slide_puzzle.h"
+#include "puzzle/goals/collect_goal_helper.h"
+#include "puzzle/goals/goal_manager.h"
+#include "puzzle/levels/level_manager.h"
+#include "puzzle/tutorial/tutorial_manager.h"
+#include "tables/localization/localization.h"
+#include "ui/frames/frame_registry.h"
+
+namespace zambro {
+namespace {
+
+constexpr float kLevelDataDelay = 0.1f;
+constexpr int32_t kSceneryCount = 4;
+constexpr float kLevelUpEmotionSeconds = 2.f;
+
+}  // namespace
+
+void SlidePuzzle::CancelEverything() {
+  GameStamp::EndGame();
+  AnimationItemManager::Reset();
+}
+
+void SlidePuzzle::ResetBoard() {
+  CancelEverything();
+  ResetChain();
+  mCurrentGameExtraRevivalPresented = false;
+  mIsGameRevival = false;
+  HandBackTagged(kBrickTag);
+  TutorialManager::DestroyTutorialAnimation();
+  TribeCtrlHelper::EffectCacheByNode(EffectParentCtrl);
+  // Their routines have just been ended, and will not hide them.
+  for (const Ref<SceneObject>& note : {TextGameStartFirst, TextGameOverNote}) {
+    if (note) note->SetActive(false);
+  }
+}
+
+void SlidePuzzle::ResetChain() {
+  mCurrentBonusMultiplier = 0;
+  mAllowCreateRow = false;
+  mIsGameIdle = false;
+  mFrozenBlockIdQueue.clear();
+}
+
+void SlidePuzzle::LoadLevel() {
+  SetRunning(false);
+  ResetChain();
+  mLastScore = 0;
+  mResumingSavedGame = false;
+  mCheckDominantColor = EveryTrigger(kSlowCheckSeconds);
+  mCheckDominantColor.SetIsTriggered(true);
+  mBoardCssIndex = 1;
+  RowsUpMoveTime = RowsFallMoveTime = kDefaultMoveSeconds;
+  RowsUpInGroup = false;
+  RankGainXPCtrl::mGainXPIncreament = 0;
+  PrepareCompanions();
+
+  const GameStamp stamp(Owner());
+  stamp.After(kLevelDataDelay, [this, stamp] {
+    LoadLevelDataStep();
+    // A fresh game waits for the start text.
+    if (stamp && (GameSave::GetInstance().mTutorialMode || mResumingSavedGame)) SetRunning(true);
+  });
+}
+
+void SlidePuzzle::PrepareCompanions() {
+  if (mBoardCssColor) mBoardCssColor->UpdateCss(mBoardCssIndex);
+  if (mPopBrickCountCtrl) mPopBrickCountCtrl->WriteLastBrickCount(GameSave::GetInstance().mUserBrickCount);
+  if (mSabraEmotionCtrl) mSabraEmotionCtrl->Prepare();
+  if (mBestTitleText) mBestTitleText->SetText(MBLocalization::Text("text_app.GameUI-BestScore"));
+  if (mGoalsBoard) {
+    mGoalsBoard->DisableGoalUis();
+    CollectGoalHelper::ClearCollectGoalsList();
+  }
+}
+
+void SlidePuzzle::LoadLevelDataStep() {
+  const GameSave& save = GameSave::GetInstance();
+  if (!save.mTutorialMode && save.mSavedGameInProgress) ResumeSavedGame();
+  if (mGoalsBoard) mGoalsBoard->TestForGoalUisList();
+
+  LevelManager& levels = LevelManager::SingleInstance();
+  if (LevelItem* level = levels.GetLevelItemToLoad()) levels.LoadLevelData(*level);
+  if (!HasPlayableLevel())
+    FWDebugUtil::LogWarning("The board stays stopped: it has no level with bricks to play.");
+  if (mLevelScoreCtrl) {
+    mLevelScoreCtrl->Prepare();
+    if (mResumingSavedGame) {
+      mLevelScoreCtrl->WriteCurrentScoreToGUI();
+    } else {
+      mLevelScoreCtrl->LevelUpProgress();
+    }
+  }
+  CreateNextVirtualRow();
+  CheckNthRow(1);
+  AnnounceLevel();
+}
+
+void SlidePuzzle::ResumeSavedGame() {
+  std::optional<GameInProgress>& saved = GameSave::GetInstance().mSavedGameInProgress;
+  mResumingSavedGame = true;
+  if (mGoalsBoard)
+    mGoalsBoard->LoadSavedGoalUisList(saved->CollectIdForGoal, saved->NumberOfCollectIdForGoal);
+  LevelManager::LoadSavedGame();
+  CreateRowsForSavedGame();
+  saved.reset();  // The file stays.
+}
+
+void SlidePuzzle::AnnounceLevel() const {
+  const GameSave& save = GameSave::GetInstance();
+  if (save.mHandRecordingMode) {
+    M5UI2DParent::CallOnEvent("ZAMBRO_PUZZLE_READY");
+  } else if (save.mTutorialMode) {
+    const int32_t starts = save.mCurrentUserPref ? save.mCurrentUserPref->Counter_TotalGameStart : 0;
+    M5UI2DParent::CallOnEvent("ZAMBRO_START_TUTORIAL", {starts});
+  } else {
+    M5UI2DParent::CallOnEvent("ZAMBRO_PUZZLE_READY", {mResumingSavedGame});
+  }
+}
+
+void SlidePuzzle::ShowGameStartFirstText() {
+  GameStamp(Owner()).Run(board_notes::ShowStart(TextGameStartFirst), 0.f, UnPauseGame);
+}
+
+void SlidePuzzle::PauseGame() {
+  if (mainInstance) mainInstance->SetRunning(false);
+}
+
+void SlidePuzzle::UnPauseGame() {
+  if (mainInstance && !LevelManager::GetIsLevelOver()) mainInstance->SetRunning(true);
+}
+
+void SlidePuzzle::WriteLevelUpToGUI() {
+  if (!mainInstance) return;
+  SlidePuzzle& self = *mainInstance;
+  const int32_t level = GameSave::GetInstance().mCurrentLevel;
+  if (self.mRisingMultiplierCtrl) self.mRisingMultiplierCtrl->PopLevelUpAnimation(level);
+  if (self.mLevelScoreCtrl) self.mLevelScoreCtrl->WriteLevelUpToGUI();
+  self.mBoardCssIndex = self.mBoardCssIndex % kSceneryCount + 1;
+  if (self.mBoardCssColor) self.mBoardCssColor->UpdateCss(self.mBoardCssIndex);
+  self.PlayEmotion("win", kLevelUpEmotionSeconds);
+  M5UI2DParent::CallOnEvent("ZAMBRO_GAME_LEVEL_UP", {level});
+}
+
+}  // namespace zambro

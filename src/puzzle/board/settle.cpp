@@ -1,0 +1,132 @@
+// The board's frame step, which makes one change at most, and only while nothing is animated.
+#include <algorithm>
+
+#include "board_view/bricks/touch_controller.h"
+#include "board_view/hud/brick_count_pop.h"
+#include "board_view/queue/animation_queue.h"
+#include "core/save/game_save.h"
+#include "puzzle/board/brick_animations.h"
+#include "puzzle/board/slide_puzzle.h"
+#include "puzzle/levels/level_manager.h"
+#include "puzzle/sounds.h"
+#include "puzzle/tutorial/tutorial_manager.h"
+#include "services/audio/audio_manager.h"
+
+namespace zambro {
+namespace {
+
+// The row that must hold a brick rises with the level, up to this one.
+constexpr int32_t kHighestFilledRow = 5;
+constexpr int32_t kRowFilledAfterRevival = 6;
+constexpr int32_t kFewestRecordedRows = 2;
+// Each row starts to fall this much later than the one below.
+constexpr float kFallStaggerSeconds = 0.022f;
+
+}  // namespace
+
+void SlidePuzzle::OnFrame() {
+  if (!mIsGameCanRun) return;
+  mAllowTap = false;
+  if (AnimationItemManager::GetIsAnimationInProgress()) {
+    mIsGameIdle = false;
+    return;
+  }
+  if (!HasPlayableLevel() || ChangeBoard()) return;
+  mIsGameRevival = false;
+  if (CheckLevelLost()) return;
+
+  mAllowTap = !mTouchCtrl || mTouchCtrl->GetIsMouseButtonUp();
+  const bool isTutorial = GameSave::GetInstance().mTutorialMode;
+  if (mCheckDominantColor.IsTriggered()) CheckEachSecond();
+  if (isTutorial || AnimationItemManager::GetIsAnimationInProgress() || LevelManager::GetIsLevelOver())
+    return;
+
+  mIsGameIdle = true;
+  SaveWhenDue();
+}
+
+bool SlidePuzzle::HasPlayableLevel() const {
+  return LevelManager::SingleInstance().mCurrentLevelItem != nullptr && CanMakeRows();
+}
+
+bool SlidePuzzle::ChangeBoard() {
+  if (AnimationItemManager::GetAnimationInQueue()) {
+    AnimationItemManager::DoUpdateProgress();
+    return true;
+  }
+  return FallFreeBricks() || DestroyBricks() || PushRowIfDue() || FillBoard();
+}
+
+bool SlidePuzzle::FallFreeBricks() {
+  const std::vector<BrickFall> falls = board::Fall(GameSave::GetInstance().mBoardMatrix);
+  if (falls.empty()) return false;
+
+  int32_t lowerRows = 0;
+  int32_t lastRow = falls.front().brick.row;
+  for (const auto& [brick, rows] : falls) {
+    if (std::exchange(lastRow, brick.row) != brick.row) ++lowerRows;
+    if (BrickFeature* record = GetBrickFeature(brick.id)) record->Y = brick.row - rows;
+    brick_animations::QueueFall(brick, rows, static_cast<float>(lowerRows) * kFallStaggerSeconds);
+  }
+  AudioSourceMgr::PlaySound(sounds::kFall, AudioSourceMgr::PlayMode::Twice);
+  return true;
+}
+
+bool SlidePuzzle::PushRowIfDue() {
+  if (!std::exchange(mAllowCreateRow, false)) return false;
+  CreateRowWithNextRow1(true);
+  return true;
+}
+
+bool SlidePuzzle::FillBoard() {
+  const GameSave& save = GameSave::GetInstance();
+  if (!save.mHandRecordingMode) {
+    CheckNthRow(mIsGameRevival ? kRowFilledAfterRevival
+                               : std::clamp(save.mCurrentLevel, 1, kHighestFilledRow));
+    return PushRowIfDue();
+  }
+
+  const int32_t row = std::max(kFewestRecordedRows, LevelManager::SingleInstance().mRecordsNextRowsCount) - 1;
+  if (!RowsUpInGroup) {
+    CheckNthRow(row);
+    return PushRowIfDue();
+  }
+  CheckNthRowAndCreate(row);
+  RowsUpInGroup = false;
+  RowsUpMoveTime = RowsFallMoveTime;
+  return AnimationItemManager::GetAnimationInQueue();
+}
+
+void SlidePuzzle::CheckEachSecond() {
+  FindDominantColorOnBoard();
+  GameSave& save = GameSave::GetInstance();
+  if (save.mTutorialMode && save.mCurrentScore > 0 && !AnimationItemManager::GetIsAnimationInProgress()) {
+    save.mTutorialMode = false;
+    TutorialManager::ShowTutorialEndWithCurtainAnimation();
+  }
+}
+
+void SlidePuzzle::FindDominantColorOnBoard() {
+  if (GameSave::FindBoosterItem(BoosterTypeEnum::CleanColor) == nullptr) return;
+  GameSave& save = GameSave::GetInstance();
+  std::array<int32_t, BrickConstants::kColorCount> cells{};
+  for (const PlacedBrick& brick : board::Bricks(save.mBoardMatrix)) {
+    const BrickFeature* record = GetBrickFeature(brick.id);
+    if (record != nullptr && record->mBrickType == BrickTypeEnum::Normal) {
+      cells.at(record->mBrickColorId) += brick.Length();
+    }
+  }
+  const auto colorId = static_cast<int32_t>(std::ranges::max_element(cells) - cells.begin());
+  save.mCurrentDominantBrickColor = BrickConstants::BrickColorList[colorId];
+}
+
+void SlidePuzzle::SaveWhenDue() {
+  if (!GameSave::SaveGameInProgressIsTriggered()) return;
+  GameSave& save = GameSave::GetInstance();
+  save.SaveGameProgress();
+  if (std::exchange(mLastScore, save.mCurrentScore) == save.mCurrentScore) return;
+  save.Flush();
+  if (mPopBrickCountCtrl) mPopBrickCountCtrl->Show();
+}
+
+}  // namespace zambro

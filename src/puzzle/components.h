@@ -1,0 +1,8 @@
+// Makes the puzzle's components known to templates.
+#pragma once
+
+namespace zambro {
+
+void RegisterPuzzleComponents();
+
+}  // namespace zambro

@@ -1,0 +1,93 @@
+-- The calls of `Drive` that play the board, all by touch.
+
+local PATIENCE = 30
+
+function Drive.slide(row, column, cells)
+  local x, y = Drive.cell_point(row, column)
+  local end_x = Drive.cell_point(row, column + cells)
+  Drive.press(x, y)
+  Drive.frames(2) -- The frame after the press only starts the drag.
+  for _, share in ipairs({ 0.5, 1 }) do
+    Drive.move(x + (end_x - x) * share, y)
+    Drive.frames()
+  end
+  Drive.release()
+  Drive.frames()
+end
+
+-- Returns the board, once it takes a touch or the game is lost.
+function Drive.settle()
+  return Drive.await(function()
+    local board = Drive.board()
+    return board and (board.idle or board.over) and board
+  end, PATIENCE)
+end
+
+-- Makes the move that `choose` returns, and lets the board settle.
+function Drive.play(choose)
+  Drive.slide((choose or Drive.best_move)())
+  return Drive.settle()
+end
+
+function Drive.open_board()
+  Drive.click("Play", PATIENCE)
+  Drive.await(function()
+    local board = Drive.board()
+    return board and board.loaded
+  end, PATIENCE)
+end
+
+function Drive.leave_board()
+  Drive.click("Pause", PATIENCE)
+  Drive.click("Home", PATIENCE)
+  Drive.await(function() return not Drive.board() end, PATIENCE)
+end
+
+function Drive.start_game()
+  Drive.open_board()
+  if Drive.settle().tutorial then
+    Drive.slide(1, 0, 1)
+    Drive.await(function() return not Drive.board().tutorial end, PATIENCE)
+    Drive.seconds(3) -- The curtain opens.
+  end
+  return Drive.settle()
+end
+
+-- Replaces the levels with a tutorial of these rows, the top one first, whose target is out of reach.
+function Drive.use_rows(rows)
+  local lines = {}
+  for i, row in ipairs(rows) do
+    lines[i] = ('<BrickLine IndexValues="%s"/>'):format(row)
+  end
+  Drive.use_levels(([[
+    <Levels><LevelListItem LevelNo="1" TutorialLevel="1" TargetLevelUpScore="1000000">
+      <BrickList>
+        <Brick BrickType="Empty" BrickLength="1" Probability="40"/>
+        <Brick BrickType="Normal" BrickLength="2" Probability="30"/>
+        <Brick BrickType="Normal" BrickLength="3" Probability="30"/>
+      </BrickList>
+      <BrickSetup>%s</BrickSetup>
+    </LevelListItem></Levels>]]):format(table.concat(lines)))
+end
+
+local function memory_path()
+  return Venrik.CONST.dataPath .. "scenario_memory.json"
+end
+
+function Drive.remember(value)
+  local file = assert(io.open(memory_path(), "w"))
+  file:write(require("cjson").encode(value))
+  file:close()
+end
+
+function Drive.recall()
+  local file = assert(io.open(memory_path()))
+  local text = file:read("*a")
+  file:close()
+  return require("cjson").decode(text)
+end
+
+function expect.sound_board()
+  local flaw = Drive.board_flaw()
+  if flaw then error(flaw, 2) end
+end

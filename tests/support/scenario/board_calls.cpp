@@ -1,0 +1,139 @@
+// The calls of `Drive` that look at the board. None of them makes a move: board.lua does that by touch.
+
+#include <limits>
+
+#include "board_view/goals/goal_slot.h"
+#include "core/save/game_save.h"
+#include "platform/render/camera.h"
+#include "platform/widgets/event_camera.h"
+#include "platform/widgets/label.h"
+#include "puzzle/board/slide_puzzle.h"
+#include "puzzle/goals/goal_manager.h"
+#include "puzzle/levels/level_manager.h"
+#include "scripting/script_api.h"
+#include "support/board_check.h"
+#include "support/scenario/scenario.h"
+#include "ui/frames/finders.h"
+
+namespace zambro::test {
+namespace {
+
+template <class T>
+void SetField(lua_State* L, const char* key, const T& value) {
+  Put(value);
+  lua_setfield(L, -2, key);
+}
+
+template <class T>
+void SetElement(lua_State* L, int index, const T& value) {
+  Put(value);
+  lua_rawseti(L, -2, index);
+}
+
+void AddBricks(lua_State* L, const GameSave& save) {
+  lua_newtable(L);
+  int count = 0;
+  for (const BoardRow& row : save.mBoardMatrix) {
+    for (const int32_t id : row) SetElement(L, ++count, id);
+  }
+  lua_setfield(L, -2, "cells");
+
+  lua_newtable(L);
+  for (const PlacedBrick& brick : board::Bricks(save.mBoardMatrix)) {
+    const BrickFeature* record = SlidePuzzle::GetBrickFeature(brick.id);
+    if (record != nullptr) SetElement(L, brick.id, std::string(EnumName(record->mBrickType)));
+  }
+  lua_setfield(L, -2, "types");
+}
+
+void AddGoals(lua_State* L) {
+  lua_newtable(L);
+  if (const Ref<GoalManager> goals = SlidePuzzle::GetGoalsBoard()) {
+    for (const Ref<GoalUi>& slot : goals->mGoalUiList) {
+      SetField(L, std::string(EnumName(slot->mCollectGoal)).c_str(), slot->mCountLeft);
+    }
+  }
+  lua_setfield(L, -2, "goals");
+}
+
+int TOLUA_board(lua_State* L) {
+  if (!SlidePuzzle::mainInstance) return PutNil();
+  const GameSave& save = GameSave::GetInstance();
+  lua_newtable(L);
+  AddBricks(L, save);
+  AddGoals(L);
+  SetField(L, "score", save.mCurrentScore);
+  SetField(L, "level", save.mCurrentLevel);
+  SetField(L, "idle", IsBoardAtRest());
+  SetField(L, "over", LevelManager::GetIsLevelOver());
+  SetField(L, "loaded", LevelManager::SingleInstance().mCurrentLevelItem != nullptr);
+  SetField(L, "tutorial", save.mTutorialMode);
+  const Ref<Label> banner = M5UIPrefs::FindCallText(SlidePuzzle::mainInstance->RisingMultiplier, "TEXT");
+  if (banner) SetField(L, "banner", banner->Text());
+  return 1;
+}
+
+int TOLUA_board_flaw(lua_State*) { return Put(FindBoardFlaw()); }
+
+// The column may lie off the board.
+int TOLUA_cell_point(lua_State*) {
+  const auto row = Get<int32_t>(1);
+  const float y = BrickConstants::GetFallDistance(row, row) + BrickConstants::BrickPixel * 0.5f;
+  const Vec3 local{BrickConstants::GetXPosition(Get<int32_t>(2), 1), y, 0.f};
+  const Vec3 world = SlidePuzzle::mainInstance->BrickGrid->GetTransform().TransformPoint(local);
+  const Vec3 point = EventCamera::CurrentCamera()->WorldToScreenPoint(world);
+  return Put(point.x, point.y);
+}
+
+// What is left once the board has settled, blasts aside: fewer cells are better, and then lower ones.
+int32_t Burden(BoardMatrix matrix) {
+  constexpr int32_t kCellWeight = 20;
+  do {
+    for (int32_t row = 0; row <= kTopRow; ++row) {
+      if (board::IsRowFull(matrix, row)) matrix[row] = {};
+    }
+  } while (!board::Fall(matrix).empty());
+
+  int32_t burden = 0;
+  for (const PlacedBrick& brick : board::Bricks(matrix)) burden += brick.Length() * (kCellWeight + brick.row);
+  return burden;
+}
+
+template <int32_t kSign>
+int TOLUA_choose_move(lua_State*) {
+  const BoardMatrix& matrix = GameSave::GetInstance().mBoardMatrix;
+  int32_t least = std::numeric_limits<int32_t>::max();
+  PlacedBrick chosen;
+  int32_t chosenCells = 0;
+  for (const PlacedBrick& brick : board::MovableBricks(matrix)) {
+    const MoveSpace space = board::SpaceBeside(matrix, brick);
+    for (int32_t cells = -space.left; cells <= space.right; ++cells) {
+      BoardMatrix after = matrix;
+      board::Slide(after, brick, cells);
+      const int32_t cost = kSign * Burden(after);
+      if (cells == 0 || cost >= least) continue;
+      least = cost;
+      chosen = brick;
+      chosenCells = cells;
+    }
+  }
+  return chosenCells != 0 ? Put(chosen.row, chosen.column, chosenCells) : 0;
+}
+
+int TOLUA_use_levels(lua_State*) {
+  LevelManager::SingleInstance().ReadLevels(Get<std::string>(1));
+  return 0;
+}
+
+}  // namespace
+
+void RegisterBoardCalls() {
+  FunctionX("board", TOLUA_board);
+  FunctionX("board_flaw", TOLUA_board_flaw);
+  FunctionX("cell_point", TOLUA_cell_point);
+  FunctionX("best_move", TOLUA_choose_move<1>);
+  FunctionX("worst_move", TOLUA_choose_move<-1>);
+  FunctionX("use_levels", TOLUA_use_levels);
+}
+
+}  // namespace zambro::test
