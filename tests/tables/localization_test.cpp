@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/device/system.h"
 #include "tables/script_store_test.h"
 
 namespace zambro {
@@ -110,6 +111,20 @@ TEST_F(LocalizationTest, BeforeInitThereAreNoTexts) {
   EXPECT_EQ(MBLocalization::Find("app.both"), std::nullopt);
   EXPECT_FALSE(MBLocalization::GetIsL10n("en_us"));
   Run(R"(assert(Venrik.LoadLangFile("app") == nil and Venrik.MakeLangAssetUri("ui/title") == "ui/title"))");
+}
+
+TEST_F(LocalizationTest, ScriptsAreToldTheSystemsLanguageWhateverTheZone) {
+  StartInChinese();
+  using enum SystemLanguage;
+  for (const auto& [language, answers] :
+       {std::pair(French, "fra false false"), std::pair(Japanese, "jp false true"),
+        std::pair(ChineseTraditional, "cht true false")}) {
+    device::GetProfile().language = language;
+    Run(Format(
+        R"(local said = Venrik.GetLang() .. " " .. tostring(Venrik.IsCN()) .. " " .. tostring(Venrik.IsJP())
+                  assert(said == "{0}", said))",
+        answers));
+  }
 }
 
 TEST(TextArrayTest, IsSortedByLengthThenUnitsAndTheSecondTextWins) {

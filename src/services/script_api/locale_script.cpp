@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/zq/gameware.h"
 #include "platform/device/system.h"
 #include "scripting/script_api.h"
 #include "services/script_api/game_functions.h"
@@ -19,6 +20,8 @@ int TOLUA_MakeLangAssetUri(lua_State*) {
                                      : PutNil();
 }
 
+int TOLUA_GetLang(lua_State*) { return Put(zq_gameware::GetCurLang()); }
+
 int TOLUA_IsCN(lua_State*) { return Put(IsChinese(device::Language())); }
 
 int TOLUA_IsJP(lua_State*) { return Put(device::Language() == SystemLanguage::Japanese); }
@@ -28,6 +31,7 @@ int TOLUA_IsJP(lua_State*) { return Put(device::Language() == SystemLanguage::Ja
 void LuaToGameFunc::RegisterLocaleFunctions() {
   FunctionX("LoadLangFile", TOLUA_LoadLangFile);
   FunctionX("MakeLangAssetUri", TOLUA_MakeLangAssetUri);
+  FunctionX("GetLang", TOLUA_GetLang);
   FunctionX("IsCN", TOLUA_IsCN);
   FunctionX("IsJP", TOLUA_IsJP);
 }
