@@ -107,6 +107,17 @@ TEST_F(Routines, AMemberRoutineEndsWithItsObjectWhoeverHostsIt) {
   EXPECT_THAT(mActor->mFrames, ElementsAre(2));
 }
 
+TEST_F(Routines, TheConditionOfADeadOwnerIsNoLongerTested) {
+  int tests = 0;
+  const Ref<Actor> owner = MakeActor();
+  const Until never([&tests] { return ++tests < 0; });
+  const RoutineHandle waiting = mActor->StartRoutine(owner->WaitFor(never));
+  owner->Owner().Destroy();
+  RunFrames(3);
+  EXPECT_EQ(tests, 1);
+  EXPECT_TRUE(waiting.IsFinished());
+}
+
 TEST_F(Routines, AFailureIsLoggedAndEndsTheWholeChain) {
   const RoutineHandle chain = mActor->StartRoutine(mActor->WaitFor(mActor->Fail()));
   RunFrames(3);
