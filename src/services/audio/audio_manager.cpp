@@ -29,6 +29,22 @@ size_t PositionOf(const std::vector<Entry>& list, uint32_t index) {
   return std::ranges::find(list, index, &Entry::index) - list.begin();
 }
 
+template <class Node>
+Ref<AudioSource> SourceOf(const std::vector<Node>& nodes, uint32_t index) {
+  const size_t position = PositionOf(nodes, index);
+  return position < nodes.size() ? nodes[position].audio : nullptr;
+}
+
+// A source that was destroyed behind the manager's back keeps its node until the next late pass.
+template <class Node>
+void ApplySettings(const std::vector<Node>& nodes, bool isEnabled, float volume) {
+  for (const Node& node : nodes) {
+    if (!node.audio) continue;
+    node.audio->SetMuted(!isEnabled);
+    node.audio->SetVolume(volume);
+  }
+}
+
 }  // namespace
 
 void AudioSourceMgr::Init() {
@@ -84,9 +100,7 @@ void AudioSourceMgr::StopSound(uint32_t index, float fadeLength) {
 }
 
 Ref<AudioSource> AudioSourceMgr::GetSound(uint32_t index) {
-  if (!mInstance) return nullptr;
-  const size_t position = PositionOf(mInstance->mCurrSoundsList, index);
-  return position < mInstance->mCurrSoundsList.size() ? mInstance->mCurrSoundsList[position].audio : nullptr;
+  return mInstance ? SourceOf(mInstance->mCurrSoundsList, index) : nullptr;
 }
 
 uint32_t AudioSourceMgr::PlayMusic(std::string_view filename, int32_t IdForAssetPool, bool loop) {
@@ -118,9 +132,7 @@ void AudioSourceMgr::StopAllMusic() {
 }
 
 Ref<AudioSource> AudioSourceMgr::GetMusic(uint32_t index) {
-  if (!mInstance) return nullptr;
-  const size_t position = PositionOf(mInstance->mCurrMusicsList, index);
-  return position < mInstance->mCurrMusicsList.size() ? mInstance->mCurrMusicsList[position].audio : nullptr;
+  return mInstance ? SourceOf(mInstance->mCurrMusicsList, index) : nullptr;
 }
 
 void AudioSourceMgr::Clear() {
@@ -135,18 +147,12 @@ void AudioSourceMgr::UpdateMusicVolume() {
       PlayMusic(info.name, info.IdForAssetPool, info.mIsLoop);
     }
   }
-  for (const AudioPlayNode& node : mInstance->mCurrMusicsList) {
-    node.audio->SetMuted(!GameGlobal::GetMusicEnable());
-    node.audio->SetVolume(GameGlobal::GetMusicVolume());
-  }
+  ApplySettings(mInstance->mCurrMusicsList, GameGlobal::GetMusicEnable(), GameGlobal::GetMusicVolume());
 }
 
 void AudioSourceMgr::UpdateSoundVolume() {
   if (!mInstance) return;
-  for (const AudioPlayNode& node : mInstance->mCurrSoundsList) {
-    node.audio->SetMuted(!GameGlobal::GetSoundEnable());
-    node.audio->SetVolume(GameGlobal::GetSoundVolume());
-  }
+  ApplySettings(mInstance->mCurrSoundsList, GameGlobal::GetSoundEnable(), GameGlobal::GetSoundVolume());
 }
 
 uint32_t AudioSourceMgr::NextHandle() { return ++mAudioIdCreator; }

@@ -107,6 +107,43 @@ TEST_F(Audio, MusicWaitsWhileItIsSwitchedOffAndEndsWithTheScene) {
   EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(Audio, ADestroyedSourceDoesNotKeepTheOthersFromBeingMuted) {
+  const Ref<AudioSource> lost =
+      AwaitPlaying(AudioSourceMgr::GetSound(AudioSourceMgr::PlaySound(kSound, Multiple)));
+  const Ref<AudioSource> kept = AudioSourceMgr::GetSound(AudioSourceMgr::PlaySound(kSound, Multiple));
+  lost->Owner().Destroy();
+  RunFrames();
+  GameGlobal::SetSoundEnable(false);
+  EXPECT_TRUE(kept->IsMuted());
+}
+
+TEST_F(Audio, ScriptsPlayMuteAndStopMusicByIdOrByName) {
+  const uint32_t before = AudioSourceMgr::PlayMusic("reward", 1, false);
+  RunScript(R"(byId, byName = Venrik.Game_PlayMusic(101, true), Venrik.Game_PlayMusic("reward", 1, false)
+               assert(Venrik.Game_PlayMusic(-1) == 0 and Venrik.Game_PlayMusic({}) == 0)
+               Venrik.Game_SetMuteMusic(byId))");
+  const Ref<AudioSource> byId = AudioSourceMgr::GetMusic(before + 1);
+  const Ref<AudioSource> byName = AudioSourceMgr::GetMusic(before + 2);
+  EXPECT_TRUE(byId->IsLooping() && byId->IsMuted());
+  EXPECT_FALSE(byName->IsLooping() || byName->IsMuted());
+
+  RunScript(R"(Venrik.Game_SetMuteMusic(byId, false)
+               Venrik.Game_StopMusic(byName)
+               Venrik.CONST.SetSwitchMusic(0)
+               assert(Venrik.Game_PlayMusic(101, true) == 0)
+               Venrik.CONST.SetSwitchMusic(1))");
+  EXPECT_FALSE(byId->IsMuted());
+  EXPECT_FALSE(AudioSourceMgr::GetMusic(before + 2));
+}
+
+TEST_F(Audio, WhenTheDeviceCannotBeOpenedSoundsStillStartAndEnd) {
+  setenv("SDL_AUDIODRIVER", "missing", 1);
+  ASSERT_FALSE(audio::OpenDevice());
+  const uint32_t handle = AudioSourceMgr::PlaySound(kSound, Single);
+  AwaitPlaying(AudioSourceMgr::GetSound(handle));
+  RunUntil([handle] { return !AudioSourceMgr::GetSound(handle); });
+}
+
 TEST_F(Audio, AScriptsSoundReachesTheMixersOutput) {
   const std::string output = mDataDir / "mixed.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
