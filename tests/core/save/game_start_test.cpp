@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "core/save/save_test.h"
@@ -36,7 +38,7 @@ class GameStartTest : public SaveTest {
   }
 };
 
-TEST_F(GameStartTest, TheFirstLaunchMakesPreferencesAndBoostersThatLast) {
+TEST_F(GameStartTest, TheFirstLaunchMakesAndStoresPreferencesAndBoosters) {
   EXPECT_FALSE(Eval<bool>("LocalSave.GetIsTutorial()"));
   Relaunch();
   const UserPref first = mSave.mCurrentUserPref.value();
@@ -44,10 +46,17 @@ TEST_F(GameStartTest, TheFirstLaunchMakesPreferencesAndBoostersThatLast) {
   EXPECT_EQ((clocks::LocalNow() - first.LastShopChestAdWatchedTime).TotalHours(), 2);
   EXPECT_EQ(GameSave::GetUserPref(), first);
   EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 1, 1));
+}
 
-  GameSave::WriteGameStartCounter();
-  GameSave::FindBoosterItem(BoosterTypeEnum::WrenchBoard)->Count = 5;
-  GameSave::SaveGameBoostersList();
+TEST_F(GameStartTest, PreferencesAndBoostersOutliveAProcessThatEndsWithoutWarning) {
+  const auto playAndDie = [this] {
+    Relaunch();
+    GameSave::WriteGameStartCounter();
+    GameSave::FindBoosterItem(BoosterTypeEnum::WrenchBoard)->Count = 5;
+    GameSave::SaveGameBoostersList();
+    std::_Exit(EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(playAndDie(), ::testing::ExitedWithCode(EXIT_SUCCESS), "");
   Relaunch();
   EXPECT_EQ(mSave.mCurrentUserPref->Counter_TotalGameStart, 1);
   EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(2, 1, 5));
@@ -209,6 +218,7 @@ TEST_F(GameStartTest, AFailedWriteIsReportedAndLeavesTheOldRecordOrTheNew) {
     Relaunch();
     EXPECT_TRUE(mSave.mCurrentUserPref->TutorialIsPlayed && mSave.mSavedGameInProgress) << failing;
     EXPECT_EQ(Counts(mSave.mCurrentGameBoosters).back(), 9) << failing;
+    EXPECT_TRUE(allSaved || reached);
     if (!allSaved) continue;
     EXPECT_EQ(mSave.mCurrentUserPref, wanted.mCurrentUserPref);
     EXPECT_EQ(mSave.mCurrentGameBoosters, wanted.mCurrentGameBoosters);
