@@ -4,7 +4,7 @@ unused_args = false
 
 -- What the host gives to scripts.
 read_globals = {
-  "Engine", "NGUIPopup", "uGUI", "Venrik", "_PreloadMB", "GameResident", "LocalSave", "HTTPRequest",
+  "Engine", "Venrik", "lua_mb", "GameResident", "LocalSave", "HTTPRequest",
   "uGUI", "LuaCSFrame", "FontString", "Slider", "TextureGraphic", "InputField", "CheckButton",
   "NGUILazyTexture", "NGUIHttpTexture", "NGUIPopup",
   "DragDropItem", "ScrollEndless", "ScrollObjects", "ScrollSurface", "ScrollView",

@@ -21,14 +21,15 @@ inline BrickFeatureSerializable& AddBrick(GameInProgress& game, int32_t row, int
 // Row 1:  . 9 . . 16 16 16 16
 // Row 0:  2 2 . 7  7  7  .  .
 inline GameInProgress SampleGame() {
-  GameInProgress game{.CurrentLevelNo = 3,
-                      .CurrentScore = 1234,
-                      .BrickCountInThisGame = 56,
-                      .RevivalsUsedInThisGame = 1,
-                      .NumberOfCurrentSuggestion = 2,
-                      .CollectIdForGoal = 11003,
-                      .NumberOfCollectIdForGoal = "Red 3#Blue 5",
-                      .PresentIdObject = PresentObject{PresentObjectType::Booster, 1, BoosterTypeEnum::CleanColor}};
+  GameInProgress game{
+      .CurrentLevelNo = 3,
+      .CurrentScore = 1234,
+      .BrickCountInThisGame = 56,
+      .RevivalsUsedInThisGame = 1,
+      .NumberOfCurrentSuggestion = 2,
+      .CollectIdForGoal = 11003,
+      .NumberOfCollectIdForGoal = "Red 3#Blue 5",
+      .PresentIdObject = PresentObject{PresentObjectType::Booster, 1, BoosterTypeEnum::CleanColor}};
   AddBrick(game, 0, 0, 2).mBrickColorId = 4;
   AddBrick(game, 0, 3, 3).mBrickGoalType = CollectGoal::Scroll;
   AddBrick(game, 1, 1, 1).mBrickType = BrickTypeEnum::Present;

@@ -15,10 +15,8 @@ namespace {
 using Permutation = std::array<uint8_t, CHAR_BIT>;
 
 constexpr uint8_t kMask = 0x9D;
-constexpr std::array<Permutation, 4> kPermutations{{{3, 6, 0, 5, 7, 1, 4, 2},
-                                                    {5, 2, 7, 0, 6, 3, 1, 4},
-                                                    {6, 4, 1, 7, 2, 0, 3, 5},
-                                                    {2, 7, 4, 6, 0, 3, 5, 1}}};
+constexpr std::array<Permutation, 4> kPermutations{
+    {{3, 6, 0, 5, 7, 1, 4, 2}, {5, 2, 7, 0, 6, 3, 1, 4}, {6, 4, 1, 7, 2, 0, 3, 5}, {2, 7, 4, 6, 0, 3, 5, 1}}};
 
 // No UTF-8 text starts with such a byte, so no part of a scrambled file can pass for plain JSON.
 constexpr int32_t kFirstMode = 0x80;

@@ -54,7 +54,8 @@ void TakeScriptCounts(const GameSave& save, size_t mostKeys = kKinds.size()) {
 // A new stock heeds only the first key that the scripts' save holds.
 void MakeFirstStock(GameSave& save) {
   std::vector<BoosterItem>& items = save.mCurrentGameBoosters.emplace().BoosterList;
-  for (const BoosterKind& kind : kKinds) items.push_back({.BoosterName = kind.type, .Count = kind.firstCount});
+  for (const BoosterKind& kind : kKinds)
+    items.push_back({.BoosterName = kind.type, .Count = kind.firstCount});
   TakeScriptCounts(save, 1);
 }
 

@@ -46,17 +46,11 @@ constexpr std::string_view kClass<PresentObjectType> = "Quillon.LevelItem.Presen
 template <>
 constexpr std::string_view kClass<BoosterTypeEnum> = "BoosterTypeEnum";
 
-constexpr std::array kClasses{kClass<UserPref>,
-                              kClass<GameInProgress>,
-                              kClass<BrickFeatureSerializable>,
-                              kClass<PresentObject>,
-                              kClass<GameInBoosters>,
-                              kClass<BoosterItem>,
-                              kClass<BrickTypeEnum>,
-                              kClass<BrickThemeTypeEnum>,
-                              kClass<CollectGoal>,
-                              kClass<PresentObjectType>,
-                              kClass<BoosterTypeEnum>};
+constexpr std::array kClasses{
+    kClass<UserPref>,          kClass<GameInProgress>,     kClass<BrickFeatureSerializable>,
+    kClass<PresentObject>,     kClass<GameInBoosters>,     kClass<BoosterItem>,
+    kClass<BrickTypeEnum>,     kClass<BrickThemeTypeEnum>, kClass<CollectGoal>,
+    kClass<PresentObjectType>, kClass<BoosterTypeEnum>};
 
 // The members of each record, in their stored order. One list serves writing and reading.
 
@@ -136,7 +130,8 @@ class Encoder {
   template <Record T>
   Typed Encode(T record) {
     nrbf::Members members;
-    VisitMembers(record, [&](const char* name, const auto& value) { members.emplace_back(name, Encode(value)); });
+    VisitMembers(record,
+                 [&](const char* name, const auto& value) { members.emplace_back(name, Encode(value)); });
     return mOut.Record(kClass<T>, members);
   }
 

@@ -17,8 +17,10 @@ std::pair<std::string_view, std::string_view> CutAt(std::string_view text, char 
 
 }  // namespace
 
-void zq_gameware::SendMessage(std::string_view objectName, std::string_view method, std::string_view argument) {
-  if (const Ref<SceneObject> object = scene::Find(objectName)) object->SendMessage(method, std::string(argument));
+void zq_gameware::SendMessage(std::string_view objectName, std::string_view method,
+                              std::string_view argument) {
+  if (const Ref<SceneObject> object = scene::Find(objectName))
+    object->SendMessage(method, std::string(argument));
 }
 
 void zq_gameware::doStrCmd(std::string_view text) {

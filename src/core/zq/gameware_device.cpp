@@ -17,11 +17,25 @@ struct LanguageCode {
 
 constexpr auto kLanguageCodes = [] {
   using enum SystemLanguage;
-  return std::to_array<LanguageCode>(
-      {{Arabic, "ara"},  {Czech, "cs"},   {Danish, "dan"},  {Dutch, "nl"},      {Finnish, "fin"},
-       {French, "fra"},  {German, "de"},  {Greek, "el"},    {Hungarian, "hu"},  {Italian, "it"},
-       {Japanese, "jp"}, {Korean, "kor"}, {Polish, "pl"},   {Portuguese, "pt"}, {Romanian, "rom"},
-       {Russian, "ru"},  {Spanish, "spa"}, {Swedish, "swe"}, {Thai, "th"}});
+  return std::to_array<LanguageCode>({{Arabic, "ara"},
+                                      {Czech, "cs"},
+                                      {Danish, "dan"},
+                                      {Dutch, "nl"},
+                                      {Finnish, "fin"},
+                                      {French, "fra"},
+                                      {German, "de"},
+                                      {Greek, "el"},
+                                      {Hungarian, "hu"},
+                                      {Italian, "it"},
+                                      {Japanese, "jp"},
+                                      {Korean, "kor"},
+                                      {Polish, "pl"},
+                                      {Portuguese, "pt"},
+                                      {Romanian, "rom"},
+                                      {Russian, "ru"},
+                                      {Spanish, "spa"},
+                                      {Swedish, "swe"},
+                                      {Thai, "th"}});
 }();
 
 }  // namespace

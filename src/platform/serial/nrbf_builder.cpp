@@ -38,7 +38,9 @@ Typed Builder::Byte(uint8_t value) { return MakePrimitive(PrimitiveType::Byte, v
 Typed Builder::Int32(int32_t value) { return MakePrimitive(PrimitiveType::Int32, value); }
 Typed Builder::Date(DateTime value) { return MakePrimitive(PrimitiveType::DateTime, value.ToBits()); }
 
-Typed Builder::Text(std::string_view text) { return {{.kind = TypeKind::String}, Add(text::DecodeUtf8(text))}; }
+Typed Builder::Text(std::string_view text) {
+  return {{.kind = TypeKind::String}, Add(text::DecodeUtf8(text))};
+}
 
 Typed Builder::Enum(std::string_view className, Typed number) {
   return AddInstance(ClassType(className), {{forms::kEnumValue, std::move(number)}}, Placement::InOwner);
@@ -71,8 +73,8 @@ Typed Builder::Map(std::string_view valueClass, const std::vector<std::pair<int3
   std::vector<Typed> pairs;
   pairs.reserve(entries.size());
   for (const auto& [key, value] : entries) {
-    pairs.push_back(
-        AddInstance(pairType, {{forms::kPairKey, Int32(key)}, {forms::kPairValue, value}}, Placement::InOwner));
+    pairs.push_back(AddInstance(pairType, {{forms::kPairKey, Int32(key)}, {forms::kPairValue, value}},
+                                Placement::InOwner));
   }
 
   const Typed size = Int32(static_cast<int32_t>(entries.size()));

@@ -85,25 +85,19 @@ class Reader {
     switch (type) {
       case Boolean:
       case Byte:
-      case SByte:
-        return sized(sizeof(int8_t));
+      case SByte: return sized(sizeof(int8_t));
       case Int16:
-      case UInt16:
-        return sized(sizeof(int16_t));
+      case UInt16: return sized(sizeof(int16_t));
       case Int32:
       case UInt32:
-      case Single:
-        return sized(sizeof(int32_t));
+      case Single: return sized(sizeof(int32_t));
       case Int64:
       case UInt64:
       case Double:
       case TimeSpan:
-      case DateTime:
-        return sized(sizeof(int64_t));
-      case Char:
-        return {type, Character()};
-      case Decimal:
-        return {type, Text()};
+      case DateTime: return sized(sizeof(int64_t));
+      case Char: return {type, Character()};
+      case Decimal: return {type, Text()};
     }
     throw Error("a primitive type is unknown");
   }
@@ -174,24 +168,16 @@ class Reader {
 
   Object ReadBody(Record record, int32_t id, int depth) {
     switch (record) {
-      case Record::String:
-        return Text();
-      case Record::ClassWithId:
-        return ReadInstance(id, EarlierClass(), depth);
+      case Record::String: return Text();
+      case Record::ClassWithId: return ReadInstance(id, EarlierClass(), depth);
       case Record::SystemClassWithMembersAndTypes:
         return ReadInstance(id, ReadClass(TypeKind::SystemClass), depth);
-      case Record::ClassWithMembersAndTypes:
-        return ReadInstance(id, ReadClass(TypeKind::Class), depth);
-      case Record::Array:
-        return ReadItems(ReadArrayShape(), depth);
-      case Record::PrimitiveArray:
-        return ReadItems(ReadSimpleArrayShape(TypeKind::Primitive), depth);
-      case Record::ObjectArray:
-        return ReadItems(ReadSimpleArrayShape(TypeKind::Object), depth);
-      case Record::StringArray:
-        return ReadItems(ReadSimpleArrayShape(TypeKind::String), depth);
-      default:
-        throw Error(Format("a record of type {0} has no place here", record));
+      case Record::ClassWithMembersAndTypes: return ReadInstance(id, ReadClass(TypeKind::Class), depth);
+      case Record::Array: return ReadItems(ReadArrayShape(), depth);
+      case Record::PrimitiveArray: return ReadItems(ReadSimpleArrayShape(TypeKind::Primitive), depth);
+      case Record::ObjectArray: return ReadItems(ReadSimpleArrayShape(TypeKind::Object), depth);
+      case Record::StringArray: return ReadItems(ReadSimpleArrayShape(TypeKind::String), depth);
+      default: throw Error(Format("a record of type {0} has no place here", record));
     }
   }
 
@@ -261,8 +247,7 @@ class Reader {
   // A run of nulls gives its first, and the count of the others in `nullsLeft`.
   Value ReadValue(size_t& nullsLeft, int depth) {
     switch (const Record record = NextRecord()) {
-      case Record::Null:
-        return Null{};
+      case Record::Null: return Null{};
       case Record::ShortNullRun:
       case Record::LongNullRun: {
         const int32_t length = record == Record::ShortNullRun ? Field<uint8_t>() : Count();
@@ -270,12 +255,9 @@ class Reader {
         nullsLeft = static_cast<size_t>(length - 1);
         return Null{};
       }
-      case Record::TypedPrimitive:
-        return ReadPrimitive(Field<PrimitiveType>());
-      case Record::Reference:
-        return Reference{mReferences.emplace_back(Field<int32_t>())};
-      default:
-        return ReadObject(record, depth + 1);
+      case Record::TypedPrimitive: return ReadPrimitive(Field<PrimitiveType>());
+      case Record::Reference: return Reference{mReferences.emplace_back(Field<int32_t>())};
+      default: return ReadObject(record, depth + 1);
     }
   }
 

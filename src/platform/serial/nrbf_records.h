@@ -25,7 +25,14 @@ enum class Record : uint8_t {
 };
 
 // The offset forms also store a lower bound for each dimension.
-enum class ArrayShape : uint8_t { Single, Jagged, Rectangular, SingleOffset, JaggedOffset, RectangularOffset };
+enum class ArrayShape : uint8_t {
+  Single,
+  Jagged,
+  Rectangular,
+  SingleOffset,
+  JaggedOffset,
+  RectangularOffset
+};
 
 inline constexpr int32_t kMajorVersion = 1;
 inline constexpr int32_t kMinorVersion = 0;

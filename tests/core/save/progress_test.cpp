@@ -57,7 +57,8 @@ TEST_F(ProgressTest, ThePlainTwinWinsAndItsMembersAreReadLeniently) {
   Store(kMain, kProgress);
   Store(kTwin, R"({"LevelSave":5,"BrickCount":null,"BestScore":"-12","KorviRank":0,"CurrentXP":true,"x":1})");
   Relaunch();
-  EXPECT_EQ(mSave.Serialize(), R"({"LevelSave":"","BrickCount":90,"BestScore":-12,"KorviRank":1,"CurrentXP":0})");
+  EXPECT_EQ(mSave.Serialize(),
+            R"({"LevelSave":"","BrickCount":90,"BestScore":-12,"KorviRank":1,"CurrentXP":0})");
   EXPECT_EQ(Eval<int>("select('#', LocalSave.GetQuillonSave())"), 1);
 }
 
@@ -80,7 +81,8 @@ TEST_F(ProgressTest, EitherCopyMayBeCutToAnyLength) {
 
 TEST_F(ProgressTest, NothingOfABadTwinIsApplied) {
   Store(kMain, R"({"BestScore":800})");
-  const std::string tooDeep = R"({"BrickCount":1,"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  const std::string tooDeep =
+      R"({"BrickCount":1,"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   for (const std::string_view twin :
        {R"({"BrickCount":1,"CurrentXP":"many"})", "[1]", "57", "null", tooDeep.c_str()}) {
     Store(kTwin, twin);
@@ -116,8 +118,8 @@ TEST_F(ProgressTest, AFailedSaveLeavesTheOldStateOrTheNew) {
 }
 
 TEST_F(ProgressTest, ScriptsThatComeBeforeTheFirstSceneDoNotLoseIt) {
-  for (const char* call : {"DoGameSaveToJson('{}')", "ClickToGameStart('{}')",
-                           R"(SyncLoadDataStream('{"LevelSave":"{}"}'))"}) {
+  for (const char* call :
+       {"DoGameSaveToJson('{}')", "ClickToGameStart('{}')", R"(SyncLoadDataStream('{"LevelSave":"{}"}'))"}) {
     Store(kTwin, kProgress);
     Forget();
     Run(std::string("LocalSave.") + call);

@@ -28,7 +28,9 @@ class SaveTest : public ScriptTest {
   }
 
   static std::string PathOf(std::string_view name) { return GameSave::mConfigDir().append(name); }
-  void Store(std::string_view name, std::string_view bytes) { mData.Write(std::string("cfg/").append(name), bytes); }
+  void Store(std::string_view name, std::string_view bytes) {
+    mData.Write(std::string("cfg/").append(name), bytes);
+  }
 
   TempDataDir mData;
   GameSave& mSave = GameSave::GetInstance();

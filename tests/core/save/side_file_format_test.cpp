@@ -72,14 +72,15 @@ void ExpectRefusals(const std::string& bytes, auto decode,
 
 TEST(SideFileFormatTest, RefusesWellFormedStreamsOfTheWrongShape) {
   using nrbf::Graph;
-  ExpectRefusals(EncodeGameInProgress(SampleGame()), DecodeGameInProgress,
-                 {{[](Graph& g) { ArrayOf(g, "BoardMatrix").lengths.assign({8, 10}); }, "is not 10 by 8"},
-                  {[](Graph& g) { MemberOf(g, "CurrentLevelBrickFeatureList") = {}; }, "is null"},
-                  {[](Graph& g) { MemberOf(g, "value") = {}; }, "is null"},
-                  {[](Graph& g) { MemberOf(g, "PresentIdObject") = nrbf::Reference{g.rootId}; }, "is no Quillon"},
-                  {[](Graph& g) { SetNumber(g, "key", 2); }, "key twice"},
-                  {[](Graph& g) { SetNumber(g, "value__", 99); }, "out of range"},
-                  {[](Graph& g) { SetNumber(g, "X", 5); }, "not where its record says"}});
+  ExpectRefusals(
+      EncodeGameInProgress(SampleGame()), DecodeGameInProgress,
+      {{[](Graph& g) { ArrayOf(g, "BoardMatrix").lengths.assign({8, 10}); }, "is not 10 by 8"},
+       {[](Graph& g) { MemberOf(g, "CurrentLevelBrickFeatureList") = {}; }, "is null"},
+       {[](Graph& g) { MemberOf(g, "value") = {}; }, "is null"},
+       {[](Graph& g) { MemberOf(g, "PresentIdObject") = nrbf::Reference{g.rootId}; }, "is no Quillon"},
+       {[](Graph& g) { SetNumber(g, "key", 2); }, "key twice"},
+       {[](Graph& g) { SetNumber(g, "value__", 99); }, "out of range"},
+       {[](Graph& g) { SetNumber(g, "X", 5); }, "not where its record says"}});
   ExpectRefusals(EncodeBoosters(SampleBoosters()), DecodeBoosters,
                  {{[](Graph& g) { MemberOf(g, "BoosterList") = {}; }, "is null"},
                   {[](Graph& g) { ArrayOf(g, "_items").items[1] = {}; }, "is null"},

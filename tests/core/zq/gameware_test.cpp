@@ -83,8 +83,8 @@ class Receiver : public Component {
 
 TEST_F(GamewareTest, RunsTextCommands) {
   const Ref<Receiver> receiver = SceneObject::Create("Door")->AddComponent<Receiver>();
-  for (const char* command : {"cmd Door,Open", "cmd Door,Say,a, b", "cmd Door", "cmd Wall,Open", "msg Door,Open",
-                              "url https://127.0.0.1/a"}) {
+  for (const char* command : {"cmd Door,Open", "cmd Door,Say,a, b", "cmd Door", "cmd Wall,Open",
+                              "msg Door,Open", "url https://127.0.0.1/a"}) {
     zq_gameware::doStrCmd(command);
   }
   EXPECT_THAT(receiver->mHeard, ElementsAre("Open()", "Say(a, b)"));

@@ -32,20 +32,23 @@ TEST(NrbfTest, WritesTheRecordsOfThePublishedFormat) {
   const Typed first = out.Enum("E", Builder::Byte(2));
   const Typed second = out.Enum("E", Builder::Byte(3));
   const Typed grid = out.Grid(1, 2, std::array{7, 8});
-  const Typed root = out.Record("R", {{"n", name}, {"again", name}, {"e", first}, {"f", second}, {"g", grid}});
+  const Typed root =
+      out.Record("R", {{"n", name}, {"again", name}, {"e", first}, {"f", second}, {"g", grid}});
 
   const std::string library = Bytes('\x0C', 6, "Lib");
   const std::string rootClass = Bytes('\5', 5, "R", 5, "n", "again", "e", "f", "g") +
                                 Bytes('\1', '\1', '\4', '\4', '\3', "E", 6, "E", 6, "System.Int32[,]", 6);
   const std::string texts = Bytes('\6', 1, "a", '\x09', 1);
-  const std::string enums = Bytes('\5', -2, "E", 1, "value__", '\0', '\2', 6, '\2') + Bytes('\1', -3, -2, '\3');
+  const std::string enums =
+      Bytes('\5', -2, "E", 1, "value__", '\0', '\2', 6, '\2') + Bytes('\1', -3, -2, '\3');
   const std::string cells = Bytes('\x09', 4) + Bytes('\7', 4, '\2', 2, 1, 2, '\0', '\x08', 7, 8);
   EXPECT_EQ(out.Write(root), Stream(library + rootClass + texts + enums + cells, 5));
 }
 
 // The root comes last, one item before its array and one after, and the array has room to spare.
 std::string ListOfAnotherWriter() {
-  const std::string item = Bytes('\x0C', 20, "Other") + Bytes('\5', 7, "Item", 1, "n", '\2', 20, '\x08', '\x08', 41);
+  const std::string item =
+      Bytes('\x0C', 20, "Other") + Bytes('\5', 7, "Item", 1, "n", '\2', 20, '\x08', '\x08', 41);
   const std::string array = Bytes('\x10', 3, 303, '\x09', 7, '\x09', 8, '\x0A', '\x0E', 298, '\x0D', '\2');
   const std::string laterItem = Bytes('\1', 8, 7, '\x08', '\x08', 42);
   const std::string list =
@@ -69,8 +72,8 @@ TEST(NrbfTest, KeepsEveryKindOfArrayAndPrimitive) {
   const std::string stream =
       Stream(Bytes('\x10', 1, 7, '\x09', 1, '\x09', 2, '\x09', 3, '\x08', '\5', "-1.5") +
              Bytes('\x08', '\3', '\xC3', '\xA9', '\x08', '\7', '\1', '\2', '\x08', '\x0D', 5, 6) +
-             Bytes('\7', 2, '\1', 1, 1, '\7', '\x08', '\x09', 4) + Bytes('\x11', 3, 3, '\x0D', '\2', '\6', 5, "s") +
-             Bytes('\x0F', 4, 2, '\x08', 1, 2));
+             Bytes('\7', 2, '\1', 1, 1, '\7', '\x08', '\x09', 4) +
+             Bytes('\x11', 3, 3, '\x0D', '\2', '\6', 5, "s") + Bytes('\x0F', 4, 2, '\x08', 1, 2));
   EXPECT_EQ(Write(Read(stream)), stream);
 }
 
