@@ -15,7 +15,7 @@ read_globals = {
 }
 
 -- What the sample's own scripts share.
-globals = { "_PreloadMB", "cjson", "Text", "Timer", "UI" }
+globals = { "_PreloadMB", "cjson", "Save", "Sound", "Text", "Timer", "UI" }
 
 -- A module's globals are its members, which the host and other modules call.
 files["**/content/lua/**"] = { allow_defined_top = true, ignore = { "131" } }
@@ -24,4 +24,5 @@ files["**/*.pack.lua"] = { read_globals = { "pack" } }
 files["**/content/helpers/**"] = { read_globals = { "pack" } }
 
 files["tests/scenarios/**"] = { read_globals = { "Drive", "expect" } }
+files["docs/screenshots/**"] = { read_globals = { "Drive", "expect" } }
 files["tests/support/scenario/**"] = { globals = { "Drive", "expect" } }

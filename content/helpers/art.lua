@@ -52,4 +52,22 @@ function art.slab(x, y, width, height, radius, colour)
   })
 end
 
+-- From the middle outwards, to nothing.
+function art.halo(id, colour, opacity)
+  return art.fill([[<radialGradient id="$id"><stop stop-color="$colour" stop-opacity="$opacity"/>
+    <stop offset="1" stop-color="$colour" stop-opacity="0"/></radialGradient>]],
+    { id = id, colour = colour, opacity = opacity })
+end
+
+-- Each place is {x, y, scale}.
+function art.firs(colour, places)
+  local shapes = ""
+  for _, place in ipairs(places) do
+    shapes = shapes .. ([[<path transform="translate(%d %d) scale(%g)" fill="%s" stroke="%s" stroke-width="4"
+      stroke-linejoin="round" d="M0-62l14 24H7l14 22h-9l14 22h-52l14-22h-9l14-22h-7z"/>]]):format(
+      place[1], place[2], place[3], colour, colour)
+  end
+  return shapes
+end
+
 return art

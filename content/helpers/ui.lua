@@ -66,10 +66,13 @@ function ui.panel(o)
   return node(o, { { type = "Panel", mDepth = o.depth or 1, mSortingLayer = o.layer } })
 end
 
--- A group at a side or corner of the screen, such as "TopLeft". It must be a child of the template's root.
+-- A group at a side or corner of the screen, such as "TopLeft", or at an `offset` from it. Its parent must stand
+-- at the template's origin.
 function ui.anchor(side, o)
   o.name = o.name or side
-  local sticker = { type = "DelegateSticker", widgetContainer = "/", side = side, applySafeArea = o.safe }
+  local sticker = {
+    type = "DelegateSticker", widgetContainer = "/", side = side, applySafeArea = o.safe, borderPadding = o.offset,
+  }
   return node(o, { sticker })
 end
 
@@ -189,6 +192,18 @@ function ui.counter(o)
       name = "Count", text = o.text or "0", export = export, colour = palette.white, x = 18, size = { width - 76, 48 },
     },
   })
+end
+
+-- The buttons that `Sound.wire_switches` brings to life.
+function ui.sound_switches(o)
+  o.name = "Switches"
+  for i, icon in ipairs({ "sound", "music" }) do
+    o[#o + 1] = ui.icon_button {
+      name = icon, icon = icon, style = "blue", diameter = 104, x = (i - 1.5) * 150,
+      ui.box { name = "Off", sprite = "bar", size = { 104, 14 }, angle = 45, y = 4, colour = palette.red },
+    }
+  end
+  return ui.group(o)
 end
 
 -- Whole templates.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A real pointer clicks a scripted button, in the window as it opens and again once it is wide and has bars.
+# A real pointer clicks Play in the window as it opens, and slides a brick once the window is wide and has bars.
 # Usage: xvfb-run pointer_test.sh ZAMBRO
 set -euo pipefail
 data=$(mktemp -d)
@@ -10,23 +10,41 @@ game=$!
 trap 'kill -KILL "$game"; rm -rf "$data"' EXIT
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zambro$')
 
-# The Play button is 910 of 1280 units from the top. The click goes near its right end, where a wrong scale
-# would make it miss.
-click_play() {
-  local before
-  before=$(grep -c "Play was pressed" "$data/log" || true)
+# Takes units of the 720 by 1280 screen: to the right of its middle, and down from its top.
+point_at() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  for _ in $(seq 100); do
-    xdotool mousemove --window "$window" $((WIDTH / 2 + HEIGHT * 170 / 1280)) $((HEIGHT * 910 / 1280)) click 1
-    sleep 0.3
-    (($(grep -c "Play was pressed" "$data/log") > before)) && return
+  xdotool mousemove --window "$window" $((WIDTH / 2 + HEIGHT * $1 / 1280)) $((HEIGHT * $2 / 1280))
+}
+
+# Near the button's right end, where a wrong scale would make it miss.
+click_play() {
+  point_at 170 910
+  xdotool click 1
+}
+
+slide_brick() {
+  point_at -276 970
+  xdotool mousedown 1
+  for x in -270 -240 -196; do
+    sleep 0.2
+    point_at "$x" 970
   done
-  echo "no click arrived in a window of ${WIDTH}x${HEIGHT}" >&2
+  sleep 0.2
+  xdotool mouseup 1
+}
+
+repeat_until_logged() {
+  for _ in $(seq 60); do
+    "$1"
+    sleep 0.5
+    grep -q "$2" "$data/log" && return
+  done
+  echo "$1 did nothing in a window of ${WIDTH}x${HEIGHT}" >&2
   cat "$data/log" >&2
   exit 1
 }
 
-click_play
+repeat_until_logged click_play "The tutorial has begun"
 xdotool windowsize --sync "$window" 600 320
 sleep 1
-click_play
+repeat_until_logged slide_brick "The tutorial was solved"

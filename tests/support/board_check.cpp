@@ -31,6 +31,8 @@ std::optional<std::string> FindFlawOf(const PlacedBrick& brick) {
 }  // namespace
 
 bool IsBoardAtRest() {
+  // A new game allows touches for one frame before its first rows rise.
+  if (GameSave::GetInstance().mBoardMatrix == BoardMatrix{}) return false;
   return SlidePuzzle::GetIsAllowTap() && !AnimationItemManager::GetIsAnimationInProgress();
 }
 

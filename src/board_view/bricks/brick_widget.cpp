@@ -1,5 +1,6 @@
 #include "board_view/bricks/brick_widget.h"
 
+#include "board_view/effects/trail_particle_player.h"
 #include "core/app/game_app_logic.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
@@ -54,6 +55,8 @@ void BrickWidget::Prepare(int32_t id, int32_t XInRow, CollectGoal inGoalType) {
     BrickSprite->SetColor(Color::White());
   }
   RemoveGraySprite();
+  // A thunder's timer dies when its brick is pooled in the middle of a blast.
+  for (const auto& thunder : Owner().GetComponentsInChildren<RFX4_TrailParticlePlayer>()) thunder->DeadToInstantly();
 
   MagicGoal = inGoalType;
   if (MagicGoal != CollectGoal::None) CreateGoalSprite();

@@ -52,6 +52,8 @@ int TOLUA_screenshot(lua_State*) {
   return 0;
 }
 
+int TOLUA_draw_calls(lua_State*) { return Put(static_cast<int32_t>(drawing::LastFrame().Calls().size())); }
+
 std::vector<int32_t> gStartedSounds;
 
 int TOLUA_sounds(lua_State* L) {
@@ -83,6 +85,7 @@ void RegisterDeviceCalls() {
   FunctionX("key", TOLUA_key);
   FunctionX("type", TOLUA_type);
   FunctionX("screenshot", TOLUA_screenshot);
+  FunctionX("draw_calls", TOLUA_draw_calls);
   AudioSourceMgr::mSoundObserver =
       Callback<int32_t>::WithoutOwner([](int32_t id) { gStartedSounds.push_back(id); });
   FunctionX("sounds", TOLUA_sounds);

@@ -29,3 +29,8 @@ function Text.set_language(zone)
   Text.localize(uGUI.GetNGUIParent())
   uGUI.SendNGUIEvent("LANGUAGE_CHANGED")
 end
+
+-- A whole number with its thousands set apart.
+function Text.number(value)
+  return (("%d"):format(value):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", ""))
+end

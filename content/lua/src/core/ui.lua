@@ -75,7 +75,10 @@ function UI.find(frame, path)
 end
 
 function UI.on_click(frame, path, action)
-  UI.find(frame, path):GO_SetScript("OnClick", function() action() end)
+  UI.find(frame, path):GO_SetScript("OnClick", function()
+    Sound.play(Sound.CLICK)
+    action()
+  end)
 end
 
 -- Calls `handler` with the event's arguments. The frame's module must say `OnEvent = UI.dispatch`.

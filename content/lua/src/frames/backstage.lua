@@ -1,8 +1,35 @@
--- The one frame that is always there. It leads from screen to screen.
+-- The one frame that is always there. It leads from screen to screen, and takes the gems that the host pays.
 
 OnEvent = UI.dispatch
 
+local function show_title(self)
+  UI.find(self, "Twilight").GO_active = true
+  UI.open("Title")
+  Sound.start_music()
+end
+
+local function show_board(self)
+  UI.close("Title")
+  UI.find(self, "Twilight").GO_active = false
+  UI.open("Board")
+end
+
+local function leave_board(self)
+  UI.close("Board")
+  uGUI.DestroyFrame("Board")
+  show_title(self)
+end
+
+local function go_back()
+  if UI.back() then return end
+  if UI.is_open("Board") then return uGUI.Board.pause() end
+  UI.popup("Leave")
+end
+
 function OnLoad(self)
-  UI.on_event(self, "SCENE_ACCOUNT_LOGIN", function() UI.open("Title") end)
-  UI.on_event(self, "ZAMBRO_GAMEQUIT", UI.back)
+  UI.on_event(self, "SCENE_ACCOUNT_LOGIN", function() show_title(self) end)
+  UI.on_event(self, "TITLE_PLAY", function() show_board(self) end)
+  UI.on_event(self, "BOARD_LEAVE", function() leave_board(self) end)
+  UI.on_event(self, "ZAMBRO_GAMEQUIT", go_back)
+  UI.on_event(self, "ZAMBRO_ADD_GOLD", Save.add_gems)
 end

@@ -1,0 +1,211 @@
+-- The game's screen. The board and all that stands on it are scaled as one, into the room between the bar at the
+-- top and the boosters at the bottom.
+
+local fx = require("fx")
+local mage = require("mage")
+local palette = require("palette")
+local ui = require("ui")
+
+local TOP_BAR, BOOSTER_BAR = 100, 136
+
+-- In the board's units, from the frame's lower edge.
+local GRID_Y, FRAME_TOP, HEIGHT = 44, 696, 810
+
+local function piece(o)
+  o.atlas = fx.ATLAS
+  return ui.box(o)
+end
+
+local function scenery()
+  local function layer(name, size, pivot, depth, with)
+    return ui.picture { name = name, size = size, pivot = pivot, depth = depth, y = -1, with = with }
+  end
+  return ui.group {
+    name = "Scenery", with = { { type = "GlueStageCtrl" } },
+    ui.anchor("Bottom", {
+      safe = false,
+      layer("BG", nil, "Bottom", 0, { ui.fill_screen() }), layer("MOUNTAIN", { 1000, 620 }, "Bottom", 2),
+    }),
+    ui.anchor("Top", { safe = false, layer("Light", { 1000, 700 }, "Top", 1) }),
+    ui.anchor("BottomLeft", { safe = false, layer("m", { 360, 260 }, "BottomLeft", 3) }),
+    ui.anchor("BottomRight", { safe = false, layer("m", { 360, 260 }, "BottomRight", 3) }),
+  }
+end
+
+-- Labels take a depth above the pictures, so that neither breaks the other's draw call.
+local function caption(o)
+  o.outline, o.depth = "Black", 3
+  return ui.label(o)
+end
+
+local function header()
+  return ui.group {
+    name = "Header", y = FRAME_TOP - 19, with = { { type = "BoardProgressCtrl", PROGRESS = "Bar" } },
+    piece {
+      name = "Bar", sprite = "groove", size = { 330, 20 }, x = 19,
+      with = { { type = "ProgressBar", mForeground = "Fill", mValue = 0 } },
+      piece { name = "Fill", sprite = "progress", size = { 324, 14 }, pivot = "Left", x = -162 },
+    },
+    ui.group {
+      name = "STATUS", x = -200, export = "level",
+      piece { sprite = "badge", size = { 98, 32 } },
+      caption { text_id = "text_ui.Level", font_size = 19, size = { 54, 26 }, x = -15, y = 2 },
+      caption { name = "TEXT", font_size = 24, size = { 32, 32 }, x = 28, y = 2 },
+    },
+    ui.group {
+      name = "MULTI", x = 219,
+      piece { sprite = "badge", size = { 60, 32 } },
+      caption { name = "TEXT", font_size = 24, size = { 50, 32 }, y = 2 },
+    },
+  }
+end
+
+local function goals()
+  local function slot(name, x)
+    return ui.group {
+      name = name, x = x, with = { { type = "GoalUi", GoalImage = "Picture", CompletedImage = "Tick" } },
+      fx.sprite { name = "Picture", layer = "BossShape" },
+      fx.sprite { name = "Tick", layer = "BossShape", y = -45 },
+      ui.group { name = "GoalNumber", y = -45, caption { name = "TEXT", font_size = 32 } },
+    }
+  end
+  local manager = {
+    type = "GoalManager", PositionFixer = "Slots", Goal1 = "Slots/Goal1", Goal2 = "Slots/Goal2",
+    GoalCompleted = fx.picture("reached"),
+  }
+  return ui.group {
+    name = "Goals", x = -182, y = FRAME_TOP + 62, scale = 0.8, with = { manager }, export = "goals",
+    piece { sprite = "tray", size = { 184, 108 }, y = -16 },
+    ui.group { name = "Slots", slot("Goal1", -44), slot("Goal2", 44) },
+  }
+end
+
+local function banners()
+  return ui.group {
+    name = "Banners", y = 250, scale = 1.55, with = { { type = "RisingMultiplierCtrl" } },
+    ui.label { name = "TEXT", outline = "Blue", y = 20 },
+    ui.label {
+      name = "PrefabLevelUp3", outline = "Blue", colour = palette.yellow, active = false,
+      ui.label { name = "SubTitle", outline = "Blue", y = -42 },
+    },
+  }
+end
+
+-- At half scale the hand's stroke is one cell long. The game keeps the cloth 800 wide, so it is stretched here.
+local function curtains()
+  local function cloth(path, height)
+    local made = ui.picture { name = "pnlEmpty", path = path, size = { 800, height }, pivot = "Top" }
+    made.scale = { 6, 1, 1 }
+    return made
+  end
+  return ui.panel {
+    name = "Curtains", layer = "VeryFront", depth = 4, scale = 0.5, active = false, export = "curtains",
+    with = { { type = "CurtainEndCtrl" } },
+    ui.group { name = "Top2NSA", y = 2600, cloth(nil, 2) },
+    ui.group { name = "Bott2NSA", y = 24, cloth("addons/textures/top-b", 1200), ui.group { name = "B3", y = -1200 } },
+    ui.group {
+      name = "Tip", y = 620, scale = 1.5,
+      ui.box { sprite = "panel", size = { 620, 210 }, depth = 1 },
+      ui.label { name = "Text", export = "tip", font_size = 40, size = { 540, 140 }, y = 8, depth = 2 },
+    },
+    ui.group {
+      name = "Pointer", export = "pointer", active = false,
+      ui.sprite {
+        atlas = fx.ATLAS, sprite = "arrow", size = { 110, 100 }, angle = -90, depth = 3,
+        with = { ui.loop { { property = "Y", keys = { { 0, 100 }, { 0.4, 60 }, { 0.8, 100 } } } } },
+      },
+    },
+  }
+end
+
+local function board()
+  local fit = { type = "BoardFillCtrl", Container = "/", ReferenceTop = "/RoomTop", BottomPosition = "/RoomBottom" }
+  return ui.panel {
+    name = "Fit", layer = "Header", with = { fit },
+    ui.group { name = "BoardTileWhite3", with = { { type = "Widget", mWidth = 468, mHeight = HEIGHT } } },
+    ui.sprite { atlas = fx.ATLAS, sprite = "frame", size = { 524, 702 }, pivot = "Top", y = FRAME_TOP },
+    header(),
+    goals(),
+    ui.group {
+      name = "Mage", x = 176, y = FRAME_TOP + 1, scale = 0.8, with = { { type = "SabraEmotionCtrl" } },
+      mage.figure { name = "Emotion", layer = "Header" },
+    },
+    ui.group { name = "Ref", y = GRID_Y },
+    ui.group { name = "Center", y = GRID_Y + 305 },
+    ui.group {
+      name = "Well", y = GRID_Y, with = { { type = "SpriteMask", mRect = { -260, -4, 520, 620 } } },
+      fx.sprite { name = "Highlighter", sprite = "beam", layer = "Header", order = 1, active = false },
+      ui.group { name = "Grid" },
+    },
+    ui.group { name = "Effects" },
+    ui.panel { name = "Texts", layer = "FrontDecorative", depth = 3, ui.group { name = "Points" }, banners() },
+    curtains(),
+  }
+end
+
+local function bars()
+  return ui.panel {
+    name = "Bars", layer = "Header", depth = 2,
+    ui.anchor("TopLeft", { ui.icon_button { name = "Pause", icon = "pause", diameter = 80, x = 62, y = -56 } }),
+    ui.anchor("Top", {
+      name = "Best", offset = { 0, -54 },
+      ui.box { sprite = "pill", size = { 230, 56 } },
+      ui.sprite { sprite = "star", x = -102, y = 2 },
+      caption { name = "BEST", font_size = 24, size = { 66, 32 }, x = -36, colour = palette.gold },
+      caption { name = "TEXT", font_size = 34, size = { 104, 48 }, x = 48 },
+    }),
+    ui.group {
+      name = "Purse",
+      ui.anchor("TopRight", {
+        name = "Gold", offset = { -166, -54 },
+        ui.counter { name = "Gems", icon = "gem", width = 160, x = 64, export = "gems" },
+      }),
+      ui.anchor("BottomRight", { name = "1P", offset = { -84, BOOSTER_BAR / 2 } }),
+    },
+    ui.anchor("Bottom", { name = "Boosters", offset = { 0, BOOSTER_BAR / 2 } }),
+    ui.anchor("BottomLeft", {
+      ui.group {
+        name = "BrickCount", x = 90, y = BOOSTER_BAR / 2, with = { { type = "PopBrickCountCtrl" } },
+        ui.box { sprite = "pill", size = { 190, 64 } },
+        ui.group {
+          name = "Child",
+          ui.sprite { sprite = "brick", size = { 44, 44 }, x = 14 },
+          caption { name = "TEXT", pivot = "Left", x = 42 },
+        },
+      },
+    }),
+  }
+end
+
+-- The game moves these along y = 300.
+local function note(name, font_size, width)
+  return ui.group {
+    name = name, active = false,
+    ui.box { sprite = "white", size = { 1000, font_size * 1.7 }, colour = palette.night .. "c8" },
+    ui.label { name = "TEXT", font_size = font_size, size = { width, font_size * 1.5 }, outline = "Blue" },
+  }
+end
+
+local puzzle = {
+  type = "SlidePuzzle",
+  TextGameOverNote = "Notes/GameOver", TextGameStartFirst = "Notes/Start", TextDiamond = "Bars/Purse",
+  BrickGrid = "Fit/Well/Grid", BrickHighlighter = "Fit/Well/Highlighter", RisingPointCtrl = "Fit/Texts/Points",
+  BoardBooster = "Bars/Boosters", EffectParentCtrl = "Fit/Effects", RisingMultiplier = "Fit/Texts/Banners",
+  BoardCenter = "Fit/Center", BoardCssCtrl = "Scenery", BoardFillCtrl = "Fit", BoardTopCtrl = "Fit/Header",
+  EmotionCtrl = "Fit/Mage", GoalsCtrl = "Fit/Goals", BestScoreCtrl = "Bars/Best",
+  BrickCountCtrl = "Bars/BottomLeft/BrickCount",
+}
+
+return ui.frame {
+  module = "ui_board", layer = "Default", with = { puzzle },
+  scenery(),
+  -- The marks come before the board, which measures them as soon as they are in place.
+  ui.anchor("Top", { name = "RoomTop", offset = { 0, -TOP_BAR } }),
+  ui.anchor("Bottom", { name = "RoomBottom", offset = { 0, BOOSTER_BAR } }),
+  board(),
+  bars(),
+  ui.panel {
+    name = "Notes", layer = "VeryFront", depth = 5, y = -280,
+    note("Start", 120, 600), note("GameOver", 70, 500),
+  },
+}

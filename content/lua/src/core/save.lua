@@ -1,0 +1,29 @@
+-- The scripts' own share of the progress file: one JSON object, which holds the gems as "Gold".
+
+local FIRST_GEMS = 502 -- a row of the table "define"
+
+_G.Save = {}
+
+local data
+
+function Save.data()
+  if not data then
+    local is_read, saved = pcall(cjson.decode, (select(2, LocalSave.GetQuillonSave())))
+    data = is_read and type(saved) == "table" and saved or {}
+    data.Gold = tonumber(data.Gold) or tonumber(lua_mb.Get("define")[FIRST_GEMS].value)
+  end
+  return data
+end
+
+function Save.text() return cjson.encode(Save.data()) end
+
+function Save.write() LocalSave.DoGameSaveToJson(Save.text()) end
+
+function Save.gems() return Save.data().Gold end
+
+-- Whatever shows the gems listens for "ZAMBRO_FLUSH_GOLD".
+function Save.add_gems(count)
+  Save.data().Gold = Save.gems() + count
+  Save.write()
+  uGUI.SendNGUIEvent("ZAMBRO_FLUSH_GOLD")
+end

@@ -1,0 +1,126 @@
+-- The game's screen. The host plays the game; this starts it, and answers what it announces.
+
+local TIP_SECONDS = 2.8
+local NEW_GOALS_SECONDS = 1.5
+local POPUPS = { "Pause", "Revival", "GameOver" }
+
+OnEvent = UI.dispatch
+
+-- Calls `action` later, unless the game has ended by then.
+local function later(self, seconds, action)
+  local game = self.game
+  Timer.after(seconds, function()
+    if self.game == game and Venrik.Check(self.gameObject) then action() end
+  end)
+end
+
+local function forget_game(self)
+  self.game = {}
+  self.busy_until = 0
+  for _, name in ipairs(POPUPS) do UI.close(name) end
+  -- The tutorial's hand is the curtains' child, which a new game does not clear away.
+  local curtains = self.u_curtains
+  for index = curtains.GO_childCount - 1, 0, -1 do
+    if curtains:GO_GetChild(index).tag == "VirtualTutorial" then curtains:GO_DestroyChild(index) end
+  end
+  curtains.GO_active = false
+end
+
+local function begin_game(self)
+  forget_game(self)
+  Sound.start_music()
+end
+
+local function show_tip(self, text_id, is_pointing)
+  self.u_curtains.GO_active = true
+  self.u_pointer.GO_active = is_pointing
+  self.u_tip.text = Text.get(text_id)
+end
+
+local function wire_tutorial(self)
+  UI.on_event(self, "ZAMBRO_START_TUTORIAL", function()
+    begin_game(self)
+    show_tip(self, "text_ui.TipSlide", false)
+    Venrik.Log("The tutorial has begun")
+    TutorialManager.ShowCurtain(self.u_curtains)
+  end)
+  UI.on_event(self, "TUTORIAL_CURTAIN_COMPLETE", function()
+    Venrik.Log("The tutorial was solved")
+    TutorialManager.CacheTutorial()
+    show_tip(self, "text_ui.TipRise", true)
+    TutorialManager.SetCurtainVirtualBrick(self.u_curtains, self.u_pointer)
+    later(self, TIP_SECONDS, function() self.u_curtains.GO_active = false end)
+  end)
+end
+
+local function reward_goals(self)
+  local row = lua_mb.Get("collect_list")[LevelManager.GetCollectIdForGoal()]
+  if not row or self.game.is_rewarded then return end
+  self.game.is_rewarded = true
+  Sound.play(Sound.REWARD)
+  Save.add_gems(row.BonusGem)
+  self.u_gems.gameObject:GO_TweenNGUIPopScale(1.5)
+  later(self, NEW_GOALS_SECONDS, function()
+    self.game.is_rewarded = false
+    LevelManager.ResetCollectGoal()
+  end)
+end
+
+-- A lost game runs to its end even while it is paused.
+local function announce(popup, ...)
+  UI.close("Pause")
+  UI.popup(popup, ...)
+end
+
+local function wire_game(self)
+  UI.on_event(self, "ZAMBRO_PUZZLE_READY", function(is_resumed)
+    begin_game(self)
+    if not is_resumed then LevelManager.ShowGameStartFirstText() end
+  end)
+  UI.on_event(self, "ZAMBRO_GAME_LEVEL_UP", function()
+    Sound.play(Sound.LEVEL_UP)
+    self.u_level:GO_TweenNGUIPopScale()
+  end)
+  UI.on_event(self, "ZAMBRO_GOAL_COMPLETE", function() reward_goals(self) end)
+  UI.on_event(self, "ZAMBRO_BRICK_CRASHING", function(milliseconds)
+    self.busy_until = Engine.Time.time + milliseconds / 1000
+  end)
+  UI.on_event(self, "ZAMBRO_PUZZLE_REVIVAL", function(score) announce("Revival", score) end)
+  -- The game-over note is leaving, and the screen must be clear for what follows.
+  UI.on_event(self, "ZAMBRO_SHOW_AD_INTERS", function() UI.close("Pause") end)
+  UI.on_event(self, "ZAMBRO_GOTO_GAMEOVER", function(message, best) announce("GameOver", message, best) end)
+end
+
+function OnLoad(self)
+  local function show_gems() self.u_gems.text = Text.number(Save.gems()) end
+
+  -- Resumes the saved game, if there is one.
+  function self.on_open()
+    forget_game(self)
+    show_gems()
+    LocalSave.ClickToGameStart(Save.text())
+    LevelManager.WriteGameStartCount()
+    LevelManager.LoadLevel()
+  end
+
+  function self.restart()
+    LocalSave.ClearGameInProgress()
+    self.on_open()
+  end
+
+  function self.pause() UI.popup("Pause") end
+
+  -- True during a show of the whole board, such as its crash.
+  function self.is_busy() return Engine.Time.time < self.busy_until end
+
+  function self.on_close()
+    forget_game(self)
+    LevelManager.CacheSkin()
+    Save.write()
+  end
+
+  UI.on_click(self, "Bars/TopLeft/Pause", self.pause)
+  UI.on_event(self, "ZAMBRO_FLUSH_GOLD", show_gems)
+  wire_game(self)
+  wire_tutorial(self)
+end

@@ -1,0 +1,21 @@
+OnEvent = UI.dispatch
+
+function OnLoad(self)
+  function self.on_open(message, old_best)
+    local score = LocalSave.GetCurrentScore()
+    UI.find(self, "Sheet/Title"):GO_GetFontString().text = Text.get("text_app." .. message)
+    self.u_score.text = Text.number(score)
+    self.u_best.text = Text.get("text_ui.Best", Text.number(math.max(score, old_best)))
+    self.u_gain.text = Text.get("text_ui.Gain", RankManager.GainXPIncreament())
+    RankManager.RankCircleUpdate(self.u_rank)
+  end
+
+  function self.on_back() uGUI.SendNGUIEvent("BOARD_LEAVE") end
+
+  UI.on_click(self, "Sheet/Home", self.on_back)
+  UI.on_click(self, "Sheet/PlayAgain", function() uGUI.Board.restart() end)
+  UI.on_event(self, "ZAMBRO_NEW_SKILL", function(rank)
+    Sound.play(Sound.REWARD)
+    self.u_gain.text = Text.get("text_ui.Skill" .. rank)
+  end)
+end

@@ -1,0 +1,36 @@
+-- Plays a game and takes the README's pictures. Run it from the repository's root; see docs/screens.md.
+
+local function take(name) Drive.screenshot("docs/screenshots/" .. name .. ".png") end
+
+local function height()
+  local cells = Drive.board().cells
+  for index = #cells, 1, -1 do
+    if cells[index] > 0 then return math.ceil(index / 8) end
+  end
+end
+
+Drive.seconds(2)
+take("title")
+
+Drive.start_game()
+while height() < 6 do Drive.play(Drive.worst_move) end
+Drive.seconds(3)
+take("board")
+
+local banner = Drive.board().banner
+while Drive.board().banner == banner do
+  Drive.slide(Drive.best_move())
+  Drive.await(function() return Drive.board().idle or Drive.board().banner ~= banner end, 30)
+end
+Drive.seconds(0.3)
+take("combo")
+
+Drive.settle()
+for _ = 1, 20 do
+  if not Drive.board().over then Drive.play() end
+end
+while not Drive.board().over do Drive.play(Drive.worst_move) end
+Drive.click("GiveUp", 10)
+Drive.await_event("ZAMBRO_GOTO_GAMEOVER")
+Drive.seconds(3)
+take("result")
