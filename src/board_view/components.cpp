@@ -23,7 +23,8 @@ void RegisterBoardViewComponents() {
   types::Register<BrickWidget>();
   types::Register<RFX4_LineBBParticle, RFX4_MeshSortingLayer, RFX4_TrailParticlePlayer>();
   types::Register<CollectItemUi, GoalInfoRevival, GoalUi>();
-  types::Register<BoardFillCtrl, BoardProgressCtrl, CrossBoard, CurtainEndCtrl, PopBrickCountCtrl, RisingMultiplierCtrl, RisingPointCtrl>();
+  types::Register<BoardFillCtrl, BoardProgressCtrl, CrossBoard, CurtainEndCtrl, PopBrickCountCtrl,
+                  RisingMultiplierCtrl, RisingPointCtrl>();
   types::Register<GlueScreen, GlueStageCtrl, SabraEmotionCtrl, SabraMageCtrl>();
 }
 

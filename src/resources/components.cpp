@@ -8,7 +8,8 @@
 namespace zambro {
 
 void RegisterResourceComponents() {
- types::Register<MaterialRef, MeshRef, PrefabDestroyer, PrefabRef, TexturePackerSprite>();
- AssetPool_Texture::ServeLazyAtlases(); }
+  types::Register<MaterialRef, MeshRef, PrefabDestroyer, PrefabRef, TexturePackerSprite>();
+  AssetPool_Texture::ServeLazyAtlases();
+}
 
 }  // namespace zambro

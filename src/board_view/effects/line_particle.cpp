@@ -51,7 +51,8 @@ void RFX4_LineBBParticle::BuildLine() {
   GetTransform().SetPosition(Lerp(mStartPos, mEndPos, 0.5f));
   mLineRenderer->SetPointCount(static_cast<size_t>(segments) + 1);
   for (int i = 0; i <= segments; ++i) {
-    mLineRenderer->SetPoint(i, Lerp(mStartPos, mEndPos, static_cast<float>(i) / static_cast<float>(segments)));
+    mLineRenderer->SetPoint(i,
+                            Lerp(mStartPos, mEndPos, static_cast<float>(i) / static_cast<float>(segments)));
   }
   mLastStartPos = mStartPos;
   mLastEndPos = mEndPos;

@@ -51,8 +51,8 @@ void AssetPool_Texture::ServeLazyAtlases() {
   const auto onLoaded = [](WidgetAtlas& atlas) {
     if (AssetPoolManager::mTexturesPool != nullptr) AssetPoolManager::mTexturesPool->RegisterLazyAtlas(atlas);
   };
-  WidgetAtlas::SetHooks({[](const std::string& name) { return PkgBundleMgr::Load<Material>(name); }, onLoaded,
-                         NoteUnload});
+  WidgetAtlas::SetHooks(
+      {[](const std::string& name) { return PkgBundleMgr::Load<Material>(name); }, onLoaded, NoteUnload});
 }
 
 void AssetPool_Texture::Add(std::string_view name) {

@@ -17,7 +17,8 @@ constexpr float kTabletDrop = 128.f;
 
 // What becomes of one side when the other goes from `from` to `to`.
 int FollowingSide(int side, int from, int to) {
-  return RoundUpToEven(CeilToInt(static_cast<float>(to) / static_cast<float>(from) * static_cast<float>(side)));
+  return RoundUpToEven(
+      CeilToInt(static_cast<float>(to) / static_cast<float>(from) * static_cast<float>(side)));
 }
 
 }  // namespace
@@ -45,14 +46,16 @@ void NGUIPhotoFill::DoSticker() {
 }
 
 void NGUIPhotoFill::Fill(Widget& picture, glm::ivec2 area) {
-  const int fittedHeight = FollowingSide(picture.Height(), std::max(picture.Width(), Widget::kMinSize), area.x);
+  const int fittedHeight =
+      FollowingSide(picture.Height(), std::max(picture.Width(), Widget::kMinSize), area.x);
   switch (scalingInt) {
     case ScalingUI::None: return;
     case ScalingUI::Landscape: return picture.SetDimensions(area.x, fittedHeight);
     case ScalingUI::Portrait: return picture.SetHeight(std::max(picture.Height(), area.y));
     case ScalingUI::PortraitFit:
       if (picture.Width() > 0) picture.SetDimensions(area.x, fittedHeight);
-      if (mIsIpad) GetTransform().SetLocalPosition(GetTransform().LocalPosition() - Vec3(0.f, kTabletDrop, 0.f));
+      if (mIsIpad)
+        GetTransform().SetLocalPosition(GetTransform().LocalPosition() - Vec3(0.f, kTabletDrop, 0.f));
       return;
     case ScalingUI::PortraitFitShort:
       if (fittedHeight >= area.y) return picture.SetDimensions(area.x, fittedHeight);

@@ -25,7 +25,7 @@ Routine AwaitTween(Ref<Transform> transform, TweenMaker make, Vec3 end, float du
 // A way through the world, which starts wherever the object then is.
 struct Course {
   std::function<Vec3(Vec3 start, float progress)> pointAt;
-  std::optional<Vec3> end;          // None for a course that ends where it began.
+  std::optional<Vec3> end;           // None for a course that ends where it began.
   std::optional<float> angleOffset;  // None for an object that keeps its rotation.
 };
 

@@ -58,7 +58,9 @@ int SetSliderValue(lua_State*) {
   return 0;
 }
 
-int SetOnValueChanged(lua_State*) { return EventDelegate_Set(Self<Slider>("Slider.OnValueChanged").mOnChange); }
+int SetOnValueChanged(lua_State*) {
+  return EventDelegate_Set(Self<Slider>("Slider.OnValueChanged").mOnChange);
+}
 
 void AddSharedMembers() {
   FunctionX("SetVisible", LuaToScriptObject::SetVisible);

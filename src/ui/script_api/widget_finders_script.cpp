@@ -38,7 +38,8 @@ int PutFound(std::string_view missingTargetText) {
 int SwitchClicks(bool isOn) {
   const Ref<SceneObject> object = GetGameObject(1);
   InteractableComponent::CheckArg(object)->SetInteractable(isOn);
-  if (const Ref<NGUIJellyButton> jelly = object->GetComponent<NGUIJellyButton>()) jelly->SetInteractable(isOn);
+  if (const Ref<NGUIJellyButton> jelly = object->GetComponent<NGUIJellyButton>())
+    jelly->SetInteractable(isOn);
   return 0;
 }
 

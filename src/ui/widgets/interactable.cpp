@@ -8,7 +8,9 @@ Ref<Collider> FindTouchBox(const SceneObject& object) {
 }
 
 // On an object that is switched off, the component has not been created yet.
-Ref<Collider> InteractableComponent::TouchBox() const { return IsCreated() ? mCollider : FindTouchBox(Owner()); }
+Ref<Collider> InteractableComponent::TouchBox() const {
+  return IsCreated() ? mCollider : FindTouchBox(Owner());
+}
 
 bool InteractableComponent::interactable() const {
   const Ref<Collider> box = TouchBox();

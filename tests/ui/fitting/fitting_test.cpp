@@ -22,24 +22,30 @@ class FittingTest : public WidgetTest {
 
   // A measured screen with markers in two corners. Returns its child "It", which has these components.
   Ref<SceneObject> AddFitted(std::string_view components) {
-    const Ref<SceneObject> layout = Add(fmt::format(R"({{"components": [{{"type": "StretchedSticker"}}], "children": [
+    const Ref<SceneObject> layout =
+        Add(fmt::format(R"({{"components": [{{"type": "StretchedSticker"}}], "children": [
       {{"name": "T", "components": [{{"type": "DelegateSticker", "widgetContainer": "/", "side": "TopRight"}}]}},
       {{"name": "B", "components": [{{"type": "DelegateSticker", "widgetContainer": "/", "side": "BottomLeft"}}]}},
-      {{"name": "It", "components": [{}]}}]}})", components));
+      {{"name": "It", "components": [{}]}}]}})",
+                        components));
     RunFrames(2);
     return layout->Find("It");
   }
   Ref<SceneObject> AddSizer() {
-    return AddFitted(R"({"type": "CameraSizer", "Container": "/", "topPosition": "/T", "bottomPosition": "/B"})");
+    return AddFitted(
+        R"({"type": "CameraSizer", "Container": "/", "topPosition": "/T", "bottomPosition": "/B"})");
   }
-  static glm::ivec2 DesignSize() { return {CameraSizer::main->mDesignWidth, CameraSizer::main->mDesignHeight}; }
+  static glm::ivec2 DesignSize() {
+    return {CameraSizer::main->mDesignWidth, CameraSizer::main->mDesignHeight};
+  }
   static glm::ivec2 SizeOf(Ref<SceneObject> object) {
     return {object->GetComponent<Widget>()->Width(), object->GetComponent<Widget>()->Height()};
   }
 };
 
 TEST_F(FittingTest, TheDesignSizeIsTheScreenInTheRootsUnits) {
-  for (const glm::ivec3 row : {glm::ivec3(720, 1280, 720), {1080, 2340, 590}, {1536, 2048, 960}, {1080, 1920, 720}}) {
+  for (const glm::ivec3 row :
+       {glm::ivec3(720, 1280, 720), {1080, 2340, 590}, {1536, 2048, 960}, {1080, 1920, 720}}) {
     screen::SetSize(row.x, row.y);
     const Ref<SceneObject> sizer = AddSizer();
     EXPECT_EQ(DesignSize(), glm::ivec2(row.z, 1280)) << row.x << " by " << row.y;
@@ -65,8 +71,10 @@ TEST_F(FittingTest, DestroyingAnOlderSizerLeavesTheMainOne) {
 
 TEST_F(FittingTest, ControllersScaleFromTheDesignSizeAndNotWithoutOne) {
   const auto add = [this](std::string_view type) {
-    return Add(fmt::format(R"({{"components": [{{"type": "Widget", "mWidth": 101}}, {{"type": "{}"}}], "children": [
-        {{"name": "BG", "components": [{{"type": "Widget", "mWidth": 360, "mHeight": 701}}]}}]}})", type));
+    return Add(
+        fmt::format(R"({{"components": [{{"type": "Widget", "mWidth": 101}}, {{"type": "{}"}}], "children": [
+        {{"name": "BG", "components": [{{"type": "Widget", "mWidth": 360, "mHeight": 701}}]}}]}})",
+                    type));
   };
   EXPECT_EQ(add("TopBarController")->GetTransform().LocalScale(), Vec3(1.f));
 
@@ -93,7 +101,8 @@ TEST_F(FittingTest, PinnedObjectsKeepClearOfUnsafeMargins) {
                                           {{20, 50, 690, 1200}, "BottomRight", {350, -610}},
                                           {{20, 50, 690, 1200}, "Left", {-340, -10}}}) {
     screen::SetSafeArea(safe);
-    const auto pinned = AddFitted(R"({"type": "DelegateSticker", "widgetContainer": "/", "side": ")" + side + "\"}");
+    const auto pinned =
+        AddFitted(R"({"type": "DelegateSticker", "widgetContainer": "/", "side": ")" + side + "\"}");
     EXPECT_EQ(Vec2(pinned->GetTransform().LocalPosition()), place) << side;
   }
 }
@@ -109,8 +118,10 @@ TEST_F(FittingTest, ABoxCoversTheScreen) {
 TEST_F(FittingTest, APhotoFillsItsAreaByItsMode) {
   mAssets["photo"] = SolidTexture(kWhite, 750, 1000);
   const auto add = [this](std::string_view mode) {
-    return AddFitted(fmt::format(R"({{"type": "TextureWidget", "mTexture": "photo"}}, {{"type": "NGUIPhotoFill",
-        "Container": "/", "topPosition": "/T", "bottomPosition": "/B", "scalingInt": "{}"}})", mode));
+    return AddFitted(
+        fmt::format(R"({{"type": "TextureWidget", "mTexture": "photo"}}, {{"type": "NGUIPhotoFill",
+        "Container": "/", "topPosition": "/T", "bottomPosition": "/B", "scalingInt": "{}"}})",
+                    mode));
   };
   EXPECT_EQ(SizeOf(add("None")), glm::ivec2(750, 1000));
   EXPECT_EQ(SizeOf(add("Landscape")), glm::ivec2(720, 960));
@@ -125,7 +136,9 @@ TEST_F(FittingTest, AScrollViewsGridIsPlacedByItsConstraint) {
   using enum ConstraintSticker::Constraint;
   AddSizer();
   const Ref<ConstraintSticker> sticker = mRoot->AddComponent<ConstraintSticker>();
-  const auto grid = [&](auto constraint) { return Vec2(sticker->LayOut(600, 1400, constraint)->gridPosition); };
+  const auto grid = [&](auto constraint) {
+    return Vec2(sticker->LayOut(600, 1400, constraint)->gridPosition);
+  };
   EXPECT_EQ(grid(Horizontal), Vec2(-195, 0));
   EXPECT_EQ(grid(HorizontalCenter), Vec2(0, 0));
   EXPECT_EQ(grid(HorizontalCenterFit), Vec2(60, 0));

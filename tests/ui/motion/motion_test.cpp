@@ -16,7 +16,9 @@ Curve Straight() { return Curve::Linear(std::array{Vec2(0.f), Vec2(1.f)}); }
 
 class UiMotionTest : public EngineTest {
  protected:
-  RoutineHandle Start(Routine routine) const { return mHost->GetTransform().StartRoutine(std::move(routine)); }
+  RoutineHandle Start(Routine routine) const {
+    return mHost->GetTransform().StartRoutine(std::move(routine));
+  }
   float DistanceTo(Vec3 point) const { return glm::distance(mTransform->Position(), point); }
   float Angle() const { return mTransform->LocalEulerAngles().z; }
 
@@ -87,10 +89,11 @@ TEST_F(UiMotionTest, CurvesPassTheirPointsEvenWhileGameTimeStandsStill) {
 TEST_F(UiMotionTest, MotionsOfADestroyedObjectEndSilently) {
   const Ref<SpriteRenderer> renderer = mObject->AddComponent<SpriteRenderer>();
   const Vec3 far(9.f);
-  const std::array motions{Start(AutoMotionExtensions::MoveTo(mTransform, far, 9.f)),
-                           Start(AutoMotionExtensions::Shake(mTransform, 1.f, 9.f)),
-                           Start(AutoMotionExtensions::FadeTo(renderer, 1.f, 0.f, 9.f, Straight())),
-                           Start(AutoMotionExtensions::Bezier4Global(mTransform, far, far, far, 9.f, Straight()))};
+  const std::array motions{
+      Start(AutoMotionExtensions::MoveTo(mTransform, far, 9.f)),
+      Start(AutoMotionExtensions::Shake(mTransform, 1.f, 9.f)),
+      Start(AutoMotionExtensions::FadeTo(renderer, 1.f, 0.f, 9.f, Straight())),
+      Start(AutoMotionExtensions::Bezier4Global(mTransform, far, far, far, 9.f, Straight()))};
   RunFrames(3);
   for (const RoutineHandle& motion : motions) EXPECT_TRUE(motion.IsRunning());
   mObject->Destroy();

@@ -122,11 +122,15 @@ INSTANTIATE_TEST_SUITE_P(Count, LazyAtlasTest, ::testing::Values(2, 7));
 TEST_P(LazyAtlasTest, OnlyTheAtlasesThatNothingDrawsAreUnloaded) {
   for (int i = 0; i < GetParam(); ++i) {
     AddTexture(fmt::format("sheet{}", i));
-    AddTemplate(fmt::format("material{}", i), fmt::format(R"({{"type": "Material", "mTexture": "sheet{}"}})", i));
-    AddTemplate(fmt::format("atlas{}", i), fmt::format(R"({{"type": "WidgetAtlas", "mMaterialName": "material{}",
-        "mSprites": [{{"name": "s", "rect": [0, 0, 2, 2]}}]}})", i));
+    AddTemplate(fmt::format("material{}", i),
+                fmt::format(R"({{"type": "Material", "mTexture": "sheet{}"}})", i));
+    AddTemplate(fmt::format("atlas{}", i),
+                fmt::format(R"({{"type": "WidgetAtlas", "mMaterialName": "material{}",
+        "mSprites": [{{"name": "s", "rect": [0, 0, 2, 2]}}]}})",
+                            i));
     AddTemplate(fmt::format("sprite{}", i), fmt::format(R"({{"components": [
-        {{"type": "SpriteWidget", "mAtlas": "atlas{}", "mSpriteName": "s"}}]}})", i));
+        {{"type": "SpriteWidget", "mAtlas": "atlas{}", "mSpriteName": "s"}}]}})",
+                                                        i));
   }
   Start();
   std::vector<Ref<SceneObject>> sprites;

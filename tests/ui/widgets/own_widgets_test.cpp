@@ -34,8 +34,8 @@ TEST_F(OwnWidgetsTest, AFilePictureShowsItsFileAndNothingOnceThePathHasNone) {
   files::WriteSafely(folder / "broken.png", "not a picture");
   const Ref<NGUIHttpTexture> picture = AddWith<NGUIHttpTexture>(R"("mWidth": 50)");
 
-  for (const std::string& path : {std::string(), std::string("HTtp://localhost/a.png"), folder / "none.png",
-                                  folder / "broken.png"}) {
+  for (const std::string& path :
+       {std::string(), std::string("HTtp://localhost/a.png"), folder / "none.png", folder / "broken.png"}) {
     picture->SetHttpUri(folder / "red.png");
     EXPECT_THAT(CenterPixel(), IsColor(kRed));
     picture->SetHttpUri(path);
@@ -111,7 +111,8 @@ TEST_F(OwnWidgetsTest, AnEffectIsDrawnBehindOrBeforeItsWidget) {
   const auto pixelWith = [this](const std::string& adjust) {
     const Ref<SceneObject> square = AddSquare("Square", {0.f, 0.f});
     Add(R"({"components": [{"type": "SortedBehavior", "includedChildren": true, "adjust": )" + adjust + R"(}],
-            "children": [{"components": [{"type": "SpriteRenderer", "mSprite": "red"}]}]})", square);
+            "children": [{"components": [{"type": "SpriteRenderer", "mSprite": "red"}]}]})",
+        square);
     RunFrames(2);
     const Pixel pixel = CenterPixel();
     square->Destroy();
