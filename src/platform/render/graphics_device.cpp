@@ -31,8 +31,9 @@ SDL_BlendMode PremultipliedBlend() {
 float InUnitRange(float value) { return value > 0.f ? std::min(value, 1.f) : 0.f; }
 
 uint8_t ToByte(float share) {
+  // NOLINTNEXTLINE(*-roundings): the value is never negative.
   return static_cast<uint8_t>(InUnitRange(share) * kFull + 0.5f);
-}  // NOLINT(*-roundings)
+}
 
 void TurnGrey(Pixel& pixel) {
   constexpr int kRed = 77, kGreen = 150, kBlue = 29;

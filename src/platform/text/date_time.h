@@ -75,7 +75,7 @@ class DateTime {
   DateTime Date() const { return *this - TimeOfDay(); }
 
   DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-  DateTime AddDays(double days) const { return AddSeconds(days * (kTicksPerDay / kTicksPerSecond)); }
+  DateTime AddDays(double days) const { return AddSeconds(days * TimeSpan{kTicksPerDay}.TotalSeconds()); }
 
   DateTime operator+(TimeSpan span) const;
   DateTime operator-(TimeSpan span) const { return *this + -span; }
