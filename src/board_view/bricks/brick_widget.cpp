@@ -36,16 +36,22 @@ void BrickWidget::OnCreate() {
   PutOnBoard(GoalSprite, kOwnMarkOrder);
 }
 
-// Nothing that began in this use of the object may move it in the next.
 void BrickWidget::OnDisable() {
   CancelTouch();
   tween::Kill(StringIdForDead);
+  // A brick that is only hidden along with its board must still reach its place.
+  if (!Owner().IsActiveSelf()) KillTweens();
+}
+
+// Nothing that began in this use of the object may move it in the next.
+void BrickWidget::KillTweens() const {
   tween::Kill(GetTransform());
   if (BrickSprite) tween::Kill(BrickSprite);
 }
 
 void BrickWidget::Prepare(int32_t id, int32_t XInRow, CollectGoal inGoalType) {
   CancelTouch();
+  KillTweens();
   Owner().SetName(std::to_string(id));
   BrickOnlyID = id;
   BrickInRow = XInRow;
@@ -55,8 +61,7 @@ void BrickWidget::Prepare(int32_t id, int32_t XInRow, CollectGoal inGoalType) {
     BrickSprite->SetColor(Color::White());
   }
   RemoveGraySprite();
-  // A thunder's timer dies when its brick is pooled in the middle of a blast.
-  for (const auto& thunder : Owner().GetComponentsInChildren<RFX4_TrailParticlePlayer>()) thunder->DeadToInstantly();
+  RFX4_TrailParticlePlayer::HandBackAllBelow(Owner());
 
   MagicGoal = inGoalType;
   if (MagicGoal != CollectGoal::None) CreateGoalSprite();

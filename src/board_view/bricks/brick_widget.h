@@ -57,6 +57,7 @@ class BrickWidget final : public Component {
   void OnCreate() override;
   void OnDisable() override;
 
+  void KillTweens() const;
   void CreateGoalSprite();
   void CreateHandSprite();
   void ShowMark() const;

@@ -6,6 +6,13 @@
 
 namespace zambro {
 
+void RFX4_TrailParticlePlayer::HandBackAllBelow(const SceneObject& parent) {
+  for (const auto& effect : parent.GetComponentsInChildren<RFX4_TrailParticlePlayer>(Inactive::Include)) {
+    SceneObject& object = effect->Owner();
+    if (&object != &parent && PrefabPoolExtensions::UseNumber(object) != 0) effect->DeadToInstantly();
+  }
+}
+
 void RFX4_TrailParticlePlayer::OnCreate() {
   array = Owner().GetComponentsInChildren<ParticleSystem>();
   mIsLoop = !array.empty() && array.front()->IsLooping();

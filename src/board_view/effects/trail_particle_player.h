@@ -14,6 +14,9 @@ class RFX4_TrailParticlePlayer final : public Component {
   ZAMBRO_TYPE(RFX4_TrailParticlePlayer, Component)
 
  public:
+  // For an object that is used anew: the timers of the pooled effects on it died when it was switched off.
+  static void HandBackAllBelow(const SceneObject& parent);
+
   void Play();
   void Stop();
   bool IsLoop() const { return mIsLoop; }

@@ -47,6 +47,7 @@ void GoalUi::OnCreate() {
 }
 
 void GoalUi::ResetGoalUi(AssetPtr<Sprite> GoalCompleted) {
+  RFX4_TrailParticlePlayer::HandBackAllBelow(Owner());
   if (!CompletedImage) return;
   CompletedImage->SetSprite(std::move(GoalCompleted));
   CompletedImage->SetEnabled(false);

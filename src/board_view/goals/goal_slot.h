@@ -19,7 +19,7 @@ class GoalUi final : public Component {
   ZAMBRO_TYPE(GoalUi, Component)
 
  public:
-  // Gives the tick its picture, and hides it.
+  // Gives the tick its picture, and hides it. A burst that was still playing goes too.
   void ResetGoalUi(AssetPtr<Sprite> GoalCompleted);
   // Shows the count, or the tick once nothing is left.
   void CoUpdateGoalTextInstanly();

@@ -54,10 +54,8 @@ void PopBrickCountCtrl::WriteBrickCountToGUI() {
   Transform& content = mBrickCountText->Owner().Parent()->GetTransform();
   content.SetLocalPosition({kOffCentre - widgets::RelativeBounds(content).Size().x / 2.f, 0.f, 0.f});
 
-  RollNumber(*mBrickCountText, mLastBrickCount, target, StringIdForRoll).OnComplete({this, [this, target] {
-                                                                                       mLastBrickCount =
-                                                                                           target;
-                                                                                     }});
+  const Callback<> remember{this, [this, target] { WriteLastBrickCount(target); }};
+  RollNumber(*mBrickCountText, mLastBrickCount, target, StringIdForRoll).OnComplete(remember);
 }
 
 }  // namespace zambro

@@ -52,16 +52,14 @@ void AnimationItemManager::Stop(const AnimationItemDescr& descr) {
   GameStamp().After(rest, [descr] { CoEffectDelayAndContinueStopRoutine(descr); });
 }
 
-void AnimationItemManager::CoEffectDelayAndContinueStopRoutine(const AnimationItemDescr& descr) {
-  // The goals are found by the brick's record, so they come first. Whatever fails, the board must go on.
-  if (descr.mAnimTypeEnum == AnimationTypeEnum::DestroyRow) {
-    Guarded("AnimationItemManager", [&descr] { SlidePuzzle::StartCollectAndCacheBrick(descr.mID); });
-  }
-  Abandon(descr);
+// The goals are found by the brick's record, so they come first. Whatever fails, the board must go on.
+void AnimationItemManager::RemoveDestroyedBrick(int32_t brickId) {
+  Guarded("AnimationItemManager", [brickId] { SlidePuzzle::StartCollectAndCacheBrick(brickId); });
+  SlidePuzzle::RemoveBrickFeature(brickId);
 }
 
-void AnimationItemManager::Abandon(const AnimationItemDescr& descr) {
-  if (descr.mAnimTypeEnum == AnimationTypeEnum::DestroyRow) SlidePuzzle::RemoveBrickFeature(descr.mID);
+void AnimationItemManager::CoEffectDelayAndContinueStopRoutine(const AnimationItemDescr& descr) {
+  if (descr.mAnimTypeEnum == AnimationTypeEnum::DestroyRow) RemoveDestroyedBrick(descr.mID);
   auto& started = SingleInstance().mStartedItemsList;
   const auto found = std::ranges::find(started, descr.mID, &AnimationItemDescr::mID);
   if (found != started.end()) {

@@ -62,11 +62,11 @@ class AnimationItemManager {
   // Forgets all that waits or runs. The board does this when its game ends.
   static void Reset();
 
-  // An item calls the first once when it starts, and one of the others when it ends. Stop lets the board rest
-  // for a moment first; Abandon is for an animation that was cut short.
+  // An item calls each once: when it starts, and when it ends or is cut short. The board then rests a moment.
   static void StartPlay(const AnimationItemDescr& descr);
   static void Stop(const AnimationItemDescr& descr);
-  static void Abandon(const AnimationItemDescr& descr);
+  // What the end of a destroy animation does: the brick's goal items take off, and its object and record go.
+  static void RemoveDestroyedBrick(int32_t brickId);
 
   // A show of the whole board counts as running from the one call to the other.
   static void AddBoosterAnimation(AnimationTypeEnum type);

@@ -4,7 +4,6 @@
 #include "core/app/game_app_logic.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tweens.h"
-#include "puzzle/board/slide_puzzle.h"
 
 namespace zambro {
 namespace {
@@ -48,14 +47,14 @@ void AnimationItemTransform::Action_OnTweenComplete() {
   OnDeInit();
 }
 
-// The brick lost its object, to a change of skin for one. The board must not wait for it, nor keep its
-// record.
+// As when a change of skin takes the brick's object. The board must not wait for ever, and a destroyed brick
+// must still leave.
 void AnimationItemTransform::Action_OnTweenKill() {
   if (!mTarget.IsSameGame()) return;
   if (mHasStarted) {
-    AnimationItemManager::Abandon(mItemDescr);
+    AnimationItemManager::Stop(mItemDescr);
   } else if (mItemDescr.mAnimTypeEnum == AnimationTypeEnum::DestroyRow) {
-    SlidePuzzle::RemoveBrickFeature(mItemDescr.mID);
+    AnimationItemManager::RemoveDestroyedBrick(mItemDescr.mID);
   }
 }
 

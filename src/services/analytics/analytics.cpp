@@ -1,16 +1,13 @@
 #include "services/analytics/analytics.h"
 
-#include <optional>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "core/app/game_app.h"
 #include "core/logging/log.h"
 #include "platform/device/activity.h"
 #include "platform/scene/scene_object.h"
-#include "platform/serial/json.h"
 #include "resources/store/asset_bundle_uri.h"
+#include "services/analytics/event_parameters.h"
 
 namespace zambro {
 namespace {
@@ -22,26 +19,6 @@ void CreateOnce(Ref<Manager>& instance) {
   if (instance) return;
   const std::string name(Manager::StaticType().name);
   instance = SceneObject::Create(name, GameApp::GetGameObject())->template AddComponent<Manager>();
-}
-
-std::string TextOf(const Json& value) {
-  if (value.is_structured()) return "";
-  return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-// Nothing unless the text is a JSON object.
-std::optional<AnalyticsEvent> ParseEvent(const std::string& name, std::string_view json) {
-  try {
-    const Json members = json.empty() ? Json() : Json::parse(json);
-    if (!members.is_object()) return std::nullopt;
-    AnalyticsEvent event{name, {}};
-    for (const auto& member : members.items())
-      event.parameters.push_back({member.key(), TextOf(member.value())});
-    return event;
-  } catch (const Json::exception& error) {
-    FWDebugUtil::LogError("Bad json str: {0}", error.what());
-    return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -71,9 +48,9 @@ bool GoogleFirebaseMgr::CheckReady() {
 
 void GoogleFirebaseMgr::LogEvent(const std::string& e, std::string_view jsonDataString) {
   if (!CheckReady()) return;
-  std::optional<AnalyticsEvent> event = ParseEvent(e, jsonDataString);
-  if (!event) return;
-  mClient->LogEvent(std::move(*event));
+  auto parameters = ParseEventParameters(jsonDataString);
+  if (!parameters) return;
+  mClient->LogEvent({e, std::move(*parameters)});
   if (e.find("Adward") != std::string::npos) activity::Call("FB_logAdImpressionEvent", {e});
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/widgets/event_camera.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
 #include "puzzle/board/slide_puzzle.h"
 #include "puzzle/goals/goal_manager.h"
 #include "puzzle/levels/level_manager.h"
@@ -70,6 +71,9 @@ int TOLUA_board(lua_State* L) {
   SetField(L, "tutorial", save.mTutorialMode);
   const Ref<Label> banner = M5UIPrefs::FindCallText(SlidePuzzle::mainInstance->RisingMultiplier, "TEXT");
   if (banner) SetField(L, "banner", banner->Text());
+  const Ref<ProgressBar> bar =
+      M5UIPrefs::FindComponent<ProgressBar>(SlidePuzzle::mainInstance->BoardTopCtrl, "Bar");
+  if (bar) SetField(L, "bar", bar->Value());
   return 1;
 }
 
