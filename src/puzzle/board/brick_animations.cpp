@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "board_view/bricks/brick_widget.h"
 #include "board_view/queue/effect_item.h"
 #include "board_view/queue/tween_items.h"
 #include "core/save/game_save.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "puzzle/board/slide_puzzle.h"
@@ -20,6 +22,10 @@ constexpr float kClearSeconds = 0.3f;
 constexpr float kElectricSeconds = 0.7f;
 constexpr float kFadeSeconds = 0.8f;
 
+constexpr int32_t kOrderOfBottomRow = 1000;
+// It leaves room for a brick's ghost below it and its grey likeness above.
+constexpr int32_t kOrderPerRow = 4;
+
 void Queue(std::shared_ptr<AnimationItemTransform> item, SceneObject& brick, int32_t brickId, Ease ease,
            AnimationTypeEnum type, float delay = 0.f) {
   item->SetTarget(brick);
@@ -31,6 +37,13 @@ void Queue(std::shared_ptr<AnimationItemTransform> item, SceneObject& brick, int
 
 // A recording moves its bricks evenly.
 Ease MoveEase(Ease inPlay) { return GameSave::GetInstance().mHandRecordingMode ? Ease::Linear : inPlay; }
+
+// A brick is drawn over those of the rows below.
+void SortIntoRow(int32_t brickId, int32_t row) {
+  const Ref<BrickWidget> widget = SlidePuzzle::FindBrickWidget(brickId);
+  if (widget && widget->BrickSprite)
+    widget->BrickSprite->SetSortingOrder(kOrderOfBottomRow + kOrderPerRow * row);
+}
 
 void QueueDestruction(int32_t brickId, EffectTypeEnum effectType,
                       std::shared_ptr<AnimationItemTransform> item, Ease ease) {
@@ -51,6 +64,7 @@ void QueueDestruction(int32_t brickId, EffectTypeEnum effectType,
 void QueueFall(const PlacedBrick& brick, int32_t rows, float delay) {
   const Ref<SceneObject> object = SlidePuzzle::FindBrickObject(brick.id);
   if (!object) return;
+  SortIntoRow(brick.id, brick.row - rows);
   const Vec3 way{0.f, -BrickConstants::GetFallDistance(brick.row, rows), 0.f};
   Queue(AnimationItemMoveBy::Create(way, SlidePuzzle::RowsFallMoveTime), *object, brick.id,
         MoveEase(Ease::OutBounce), AnimationTypeEnum::FallFreeBricks, delay);
@@ -59,6 +73,7 @@ void QueueFall(const PlacedBrick& brick, int32_t rows, float delay) {
 void QueueRise(const PlacedBrick& brick) {
   const Ref<SceneObject> object = SlidePuzzle::FindBrickObject(brick.id);
   if (!object) return;
+  SortIntoRow(brick.id, brick.row + 1);
   const Vec3 way{0.f, BrickConstants::RowsUpOffset.at(brick.row), 0.f};
   Queue(AnimationItemMoveBy::Create(way, SlidePuzzle::RowsUpMoveTime), *object, brick.id,
         MoveEase(Ease::OutCirc), AnimationTypeEnum::CreateRow);

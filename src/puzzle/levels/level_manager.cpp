@@ -80,10 +80,20 @@ bool IsTimeSet(float seconds) { return FloorToInt(seconds * 100.f) >= 1; }
 void LevelManager::ReadLevelConfig() {
   LevelManager& self = SingleInstance();
   self.ReadLevels(ReadFile(kLevelFile));
-  self.mRecordingList =
-      LuaToVenrik::GetIsRecording() ? ParseRecording(ReadFile(kRecordingFile)) : std::nullopt;
-  self.mRecordsNextVirtualRowList = SplitRows(self.mRecordingList.value_or(SlideRecording()).BrickSetup);
-  self.mRecordsNextVirtualRowCounter = 0;
+  self.mRecordingList.reset();
+  if (LuaToVenrik::GetIsRecording()) self.ReadRecording(ReadFile(kRecordingFile));
+}
+
+void LevelManager::ReadRecording(std::string_view xml) {
+  mRecordingList = ParseRecording(xml);
+  mRecordsNextVirtualRowList = SplitRows(mRecordingList.value_or(SlideRecording()).BrickSetup);
+  mRecordsNextVirtualRowCounter = 0;
+  const auto malformed = std::ranges::find_if(mRecordsNextVirtualRowList, [](const RowTokens& row) {
+    return !ParseRowTemplate(row, TokenSuffix::Color);
+  });
+  if (malformed == mRecordsNextVirtualRowList.end()) return;
+  FWDebugUtil::LogError("{0}: its row \"{1}\" is malformed", kRecordingFile,
+                        fmt::to_string(fmt::join(*malformed, ",")));
 }
 
 void LevelManager::ReadLevels(std::string_view xml) {

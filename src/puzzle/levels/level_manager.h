@@ -36,6 +36,7 @@ class LevelManager {
   static void ReadLevelConfig();
   // What cannot be played is logged and left out.
   void ReadLevels(std::string_view xml);
+  void ReadRecording(std::string_view xml);
   // Null when there are no levels.
   LevelItem* GetLevelItemToLoad();
   void LoadLevelData(LevelItem& level);

@@ -1,3 +1,5 @@
+#include "board_view/bricks/brick_widget.h"
+#include "platform/render/sprite_renderer.h"
 #include "puzzle/board/board_test.h"
 
 namespace zambro::test {
@@ -54,6 +56,15 @@ TEST_F(Clears, TheBoostersBlastChainsFromWhereABrickLiesAndScoresPlainly) {
   EXPECT_EQ(Save().mCurrentScore, 6);
   SlidePuzzle::UnPauseGame();
   Settle();
+}
+
+TEST_F(Clears, ABrickThatFallsOrRisesIsDrawnOverTheRowsBelow) {
+  Resume(SavedGame({"c.......", "........", "........", "a..b...."}));
+  const Ref<SpriteRenderer> sprite = SlidePuzzle::FindBrickWidget(IdAt(3, 0))->BrickSprite;
+  RunUntil([] { return IdAt(1, 0) != kEmptyCell; });
+  EXPECT_EQ(sprite->SortingOrder(), 1004);
+  mBoard->MoveRowsUp();
+  EXPECT_EQ(sprite->SortingOrder(), 1008);
 }
 
 TEST_F(Clears, BricksLeaveTheScreenWithoutAGoalBoard) {

@@ -67,9 +67,13 @@ TEST_F(Levels, WithoutUsableBricksTheBoardStaysStopped) {
 }
 
 TEST_F(Levels, ARecordingRisesAsAGroupAndNeverBeyondTheTop) {
-  LevelManager& levels = LevelManager::SingleInstance();
-  levels.mRecordingList = SlideRecording{std::vector(12, BrickLine{"2R,0,0,0,0,0,0,0", 50, 0.005f, 0.5f})};
-  levels.mRecordsNextVirtualRowList.assign(12, {"2R", "0", "0", "0", "0", "0", "0", "0"});
+  std::string lines;
+  for (int i = 0; i < 12; ++i) {
+    lines += "<BrickLine IndexValues='2R,0,0,0,0,0,0,0' NextRows='50' MoveTime='0.005' UpTime='0.5'/>";
+  }
+  LevelManager::SingleInstance().ReadRecording("<Recording><BrickSetup>" + lines +
+                                               "<BrickLine IndexValues='7,0'/></BrickSetup></Recording>");
+  EXPECT_THAT(mLog.TakeProblems(), ElementsAre(HasSubstr("\"7,0\" is malformed")));
   Save().mHandRecordingMode = true;
   Load();
   EXPECT_EQ(SlidePuzzle::RowsUpMoveTime, 0.5f);

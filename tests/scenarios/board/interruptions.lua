@@ -25,9 +25,18 @@ local function leave_and_return()
   Drive.open_board()
 end
 
+-- The board is destroyed with its scene, and its script has no chance to tidy up.
+local function change_scene()
+  Venrik.LoadScene("title", false)
+  Drive.await_scene()
+  expect.same(Drive.board(), nil)
+  Drive.open_board()
+end
+
 local endings = {
   LevelManager.RestartGame,
   leave_and_return,
+  change_scene,
 }
 local moments = {
   { CLEAR, Drive.best_move, 0 }, -- queued, not started
