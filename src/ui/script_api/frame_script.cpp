@@ -9,17 +9,17 @@
 namespace zambro {
 namespace {
 
-// A slot that holds no live object at all fails as any use of a missing object does.
+// The handle of a destroyed frame fails as any use of a missing object does.
 LuaCSFrame& RequireFrame(std::string_view method) {
-  if (GetVarObject(1).IsNull()) throw MissingObjectError();
+  if (lua_isuserdata(CurrentState(), 1) != 0 && GetVarObject(1).IsNull()) throw MissingObjectError();
   RequireTypes<LuaCSFrame>(method);
   return *Get<LuaCSFrame>(1);
 }
 
 int RegisterEvent(lua_State*) {
   RequireArgCount(2, "Usage: RegisterEvent(\"event\")");
-  RequireTypes<LuaCSFrame>("Frame:RegisterEvent");
-  M5UI2DParent::BindEventAndFrame(LuaToNGUI::GetEventName(2), Get<LuaCSFrame>(1));
+  LuaCSFrame& frame = RequireFrame("Frame:RegisterEvent");
+  M5UI2DParent::BindEventAndFrame(LuaToNGUI::GetEventName(2), frame);
   return 0;
 }
 

@@ -15,7 +15,7 @@ namespace zambro {
 namespace {
 
 // Names for the scripts' back navigation. It knows nothing of whether their frames still exist.
-std::vector<std::string> gFrameStack;
+std::vector<std::string> mFrameStack;
 
 LuaRgsTableX ModuleTable() {
   const auto scope = RgsM(LuaToNGUI::libName);
@@ -46,14 +46,14 @@ int SendNGUIEvent(lua_State*) {
 }
 
 int PushFrameStack(lua_State*) {
-  if (auto name = Get<std::string>(1); !name.empty()) gFrameStack.push_back(std::move(name));
+  if (auto name = Get<std::string>(1); !name.empty()) mFrameStack.push_back(std::move(name));
   return 0;
 }
 
 int PopFrameStack(lua_State*) {
-  if (gFrameStack.empty()) return PutNil();
-  Put(gFrameStack.back());
-  gFrameStack.pop_back();
+  if (mFrameStack.empty()) return PutNil();
+  Put(mFrameStack.back());
+  mFrameStack.pop_back();
   return 1;
 }
 

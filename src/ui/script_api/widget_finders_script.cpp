@@ -8,6 +8,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite_widget.h"
 #include "scripting/script_api.h"
+#include "ui/script_api/game_object.h"
 #include "ui/script_api/widget_classes.h"
 #include "ui/widgets/interactable.h"
 #include "ui/widgets/jelly_button.h"
@@ -16,22 +17,11 @@
 namespace zambro {
 namespace {
 
-// A negative index is an error, as is a key without a target.
-Ref<SceneObject> ChosenObject(std::string_view missingTargetText) {
-  const Ref<SceneObject> target = GetGameObject(1);
-  if (IsNumber(2)) {
-    const int index = Get<int>(2);
-    if (index >= static_cast<int>(target->ChildCount())) return nullptr;
-    return target->Child(static_cast<size_t>(index));
-  }
-  if (IsString(2)) return target->Find(Get<std::string_view>(2));
-  if (!target) RaiseError(missingTargetText);
-  return target;
-}
-
 template <class T>
 int PutFound(std::string_view missingTargetText) {
-  const Ref<SceneObject> object = ChosenObject(missingTargetText);
+  const Ref<SceneObject> target = GetGameObject(1);
+  const Ref<SceneObject> object = LuaToGameObject::SelectChild(target, 2);
+  if (!target) RaiseError(missingTargetText);
   return object ? Put(object->GetComponent<T>()) : PutNil();
 }
 

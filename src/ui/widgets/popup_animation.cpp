@@ -50,6 +50,7 @@ void NGUIPopupAnimation::ShowPopup(Callback<> callback, int efxSoundId) {
   const std::string id = std::to_string(Id());
   tween::Kill(id);
   AudioSourceMgr::PlaySound(efxSoundId, AudioSourceMgr::PlayMode::Frame);
+  if (!mTarget) return;
 
   mTarget->SetActive(true);
   Transform& body = mTarget->GetTransform();
