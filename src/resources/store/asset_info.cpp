@@ -33,6 +33,7 @@ LoadedObject Rodh3AssetInfo::GetObject() const {
 
 LoadedObject Rodh3AssetInfo::Commit(const LoadedObject& obj) {
   if (LoadedObject alive = GetObject()) return alive;
+  if (Has(AssetState::Fail)) return {};  // A load that overtook this one has failed, and has said so.
   DropHandle();
   Set(AssetState::Fail);  // Until it is through, so that an exception leaves the name failed too.
   if (!obj) {

@@ -26,6 +26,7 @@ std::string_view ForcedScopeOf(State waiting) {
 }  // namespace
 
 bool BundleRequest::Step() {
+  const Rodh3AssetInfo::Loading loading(*mAssetInfo);  // Making the object loads what it names.
   switch (mIsState) {
     case State::ResourcesWait:
     case State::BundleWait:

@@ -121,6 +121,18 @@ TEST_F(AssetRefsTest, ACycleCountsAsAMissingAsset) {
   EXPECT_THAT(TakeProblems(), ElementsAre("PrefabRef c: bad asset d", "PrefabRef e: bad asset e"));
 }
 
+TEST_F(AssetRefsTest, ACycleThatClosesWhileARequestReadsDoesNotFailItsName) {
+  AddTemplate("outer", R"({"components": [{"type": "MeshRenderer", "mMaterial": "inner"}]})");
+  AddTemplate("inner", R"({"type": "MaterialRef", "m_Material": {"type": "Material"},
+      "m_Textures": [{"mKey": "_MainTex", "mValue": "outer"}]})");
+  StartStore();
+
+  const RequestPtr request = PkgBundleMgr::LoadAsync("outer");
+  Await(request);
+  EXPECT_TRUE(request->asset());
+  EXPECT_THAT(TakeProblems(), ElementsAre("MaterialRef texture _MainTex is bad : inner"));
+}
+
 TEST_F(AssetRefsTest, ARecordWithoutItsContentFailsTheName) {
   AddTemplate("material", R"({"type": "MaterialRef"})");
   AddTemplate("model", "{}", LoadType::Fbx);

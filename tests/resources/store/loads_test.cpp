@@ -116,6 +116,21 @@ TEST_F(LoadsTest, ASynchronousLoadOvertakesARequest) {
   EXPECT_THAT(TakeProblems(), ElementsAre("LoadPackage, Use async request result, toast"));
 }
 
+TEST_F(LoadsTest, ANameThatFailsWhileARequestIsUnderWayStaysFailed) {
+  mBundle.Description("Assets/Data/ui/toast.json", "{}");
+  StartStore();
+  const RequestPtr missing = PkgBundleMgr::LoadAsync("missing");
+  const RequestPtr toast = PkgBundleMgr::LoadAsync("ui/toast");
+  EXPECT_FALSE(PkgBundleMgr::Load("missing"));
+  EXPECT_FALSE(PkgBundleMgr::Load<RawAsset>("ui/toast"));
+  EXPECT_THAT(TakeProblems(), ::testing::SizeIs(3));
+
+  Await(missing);
+  Await(toast);
+  EXPECT_FALSE(PkgBundleMgr::Load("ui/toast"));
+  EXPECT_THAT(TakeProblems(), ::testing::IsEmpty());
+}
+
 TEST_F(LoadsTest, TextsArriveAsCarriersAndADisposedOneIsReadAgain) {
   AddRaw("mb/raw", "a\tb");
   mBundle.Text("Assets/Data/mb/bundled.txt", "a\tb");
