@@ -5,6 +5,7 @@
 
 #include "core/app/game_app.h"
 #include "core/app/game_global.h"
+#include "core/app/game_resident.h"
 #include "core/app/scene_load.h"
 #include "core/logging/log.h"
 #include "core/profiling/tiny_perf.h"
@@ -127,6 +128,7 @@ Routine SceneLoadInfo::LoadAssetCallback() {
     }
   }
 
+  GameResident::CachePngTexture();
   for (std::string& name : std::exchange(SceneLoad::mPreLoadAssetsList, {})) {
     mCachedPrefabNames.push_back(std::move(name));
   }

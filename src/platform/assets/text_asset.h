@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/assets/asset.h"
+#include "platform/text/unicode.h"
 
 namespace zambro {
 
@@ -18,10 +19,7 @@ class TextAsset final : public Asset {
   const std::string& Bytes() const { return mBytes; }
 
   // The bytes without a leading byte-order mark.
-  std::string_view Text() const {
-    constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    return std::string_view(mBytes).substr(mBytes.starts_with(kMark) ? kMark.size() : 0);
-  }
+  std::string_view Text() const { return text::WithoutByteOrderMark(mBytes); }
 
  private:
   void OnDestroy() override { std::string().swap(mBytes); }

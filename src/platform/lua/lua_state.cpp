@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/lua/class_dispatch.h"
+#include "platform/text/unicode.h"
 
 extern "C" {
 int luaopen_cjson(lua_State* L);
@@ -87,8 +88,7 @@ void LuaState::OpenJson() {
 void LuaState::OpenSocket() { Preload(mMain, "socket.core", luaopen_socket_core); }
 
 bool lua::LoadChunk(lua_State* L, std::string_view source, std::string_view name) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
+  source = text::WithoutByteOrderMark(source);
   return luaL_loadbuffer(L, source.data(), source.size(), std::string(name).c_str()) == 0;
 }
 

@@ -27,11 +27,6 @@ Bundles& TheBundles() {
   return bundles;
 }
 
-std::string_view StoreName(std::string_view fullName) {
-  if (!text::StartsWithIgnoreCase(fullName, AssetBundle::kDataFolder)) return fullName;
-  return paths::WithoutExtension(fullName.substr(AssetBundle::kDataFolder.size()));
-}
-
 std::optional<size_t> Lookup(const IgnoreCaseMap<size_t>& table, std::string_view name) {
   const auto found = table.find(name);
   return found == table.end() ? std::nullopt : std::optional(found->second);
@@ -58,6 +53,11 @@ std::vector<std::optional<std::string>> ReadAhead(const std::shared_ptr<const Co
 }
 
 }  // namespace
+
+std::string_view AssetBundle::StoreName(std::string_view fullName) {
+  if (!text::StartsWithIgnoreCase(fullName, kDataFolder)) return fullName;
+  return paths::WithoutExtension(fullName.substr(kDataFolder.size()));
+}
 
 void AssetBundle::SetResolver(Resolver resolver) { TheBundles().resolver = std::move(resolver); }
 

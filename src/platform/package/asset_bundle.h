@@ -25,6 +25,8 @@ class Container;
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  public:
   static constexpr std::string_view kDataFolder = "Assets/Data/";
+  // Below the data folder, the path from there without its extension; elsewhere the full name.
+  static std::string_view StoreName(std::string_view fullName);
 
   // Gives the asset of a store name, or null.
   using Resolver = std::function<AssetPtr<Asset>(const std::string& name)>;

@@ -6,6 +6,7 @@
 #include "platform/assets/object_template.h"
 #include "platform/device/clock.h"
 #include "platform/tween/tweens.h"
+#include "resources/pools/idle_sweep.h"
 #include "resources/pools/sprite_list.h"
 #include "resources/store/pkg_bundle_mgr.h"
 
@@ -46,7 +47,7 @@ Ref<TexturePackerSprite> AssetPoolSprite::GetAtlas(std::string_view file) {
 // One atlas at a time.
 void AssetPoolSprite::DoUpdateQueue() {
   const auto idle = std::ranges::find_if(mTPSpritesDic, [](const auto& named) {
-    return named.second.mSprites && WrappingSub(clocks::TickCount(), named.second.mTick) > mFramesLifeCache;
+    return named.second.mSprites && IsIdle(named.second.mTick, mFramesLifeCache);
   });
   if (idle != mTPSpritesDic.end()) mTPSpritesDic.erase(idle);
 }

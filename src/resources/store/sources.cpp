@@ -9,7 +9,6 @@
 #include "core/logging/log.h"
 #include "platform/assets/text_asset.h"
 #include "platform/device/files.h"
-#include "platform/device/paths.h"
 #include "platform/package/application_package.h"
 #include "platform/package/asset_bundle.h"
 #include "platform/package/builtin_resources.h"
@@ -77,12 +76,10 @@ bool IsBundleWanted(std::string_view name) {
 void RegisterAssetNames(AssetIndex& index, const AssetBundle& bundle, size_t position) {
   const std::vector<std::string>& names = bundle.GetAllAssetNames();
   for (size_t i = 0; i < names.size(); ++i) {
-    std::string_view name = names[i];
-    const bool isInDataFolder = text::StartsWithIgnoreCase(name, AssetBundle::kDataFolder);
-    if (isInDataFolder) name = paths::WithoutExtension(name.substr(AssetBundle::kDataFolder.size()));
+    const std::string_view name = AssetBundle::StoreName(names[i]);
     if (Rodh3AssetInfo* entry = AddName(index, std::string(name), SourceType::AssetBundle, position)) {
       entry->mFileData = static_cast<int32_t>(i);
-      entry->Set(AssetState::InResources, isInDataFolder);
+      entry->Set(AssetState::InResources, name != names[i]);
     }
   }
 }

@@ -1,26 +1,40 @@
 #include "core/app/scene_load.h"
 
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
+#include "core/routines/coroutine_tool.h"
 #include "platform/main_loop.h"
 #include "platform/render/screen_fade.h"
 #include "platform/scene/scene_object.h"
 #include "resources/store/pkg_bundle_mgr.h"
 #include "resources/store/pkg_bundle_worker.h"
 #include "support/game_test.h"
+#include "ui/frames/frame_registry.h"
 
 namespace zambro {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 class SceneLoading : public test::GameTest {
  protected:
   SceneLoading() {
     Boot();
     LoadAndWait("plain");
+    M5UI2DParent::mObserver = [this](std::string_view name, M5UI2DParent::EventArgs args) {
+      if (name != "SCENE_UNLOAD" && name != "SCENE_LOAD_FINISHED") return;
+      mEvents.push_back(std::string(name) + " " + ToString(args[0]));
+      if (name == mLoadsAnewOn) {
+        mLoadsAnewOn.clear();
+        SceneLoad::Load("plain", false);
+      }
+    };
   }
+  ~SceneLoading() override { M5UI2DParent::mObserver = nullptr; }
 
   static void LoadAndWait(const std::string& id, bool blackFill = false) {
     SceneLoad::Load(id, blackFill);
@@ -34,6 +48,20 @@ class SceneLoading : public test::GameTest {
     EXPECT_EQ(main_loop::TargetFrameRate(), 60);
     EXPECT_EQ(screen_fade::Alpha(), 0.f);
   }
+
+  // Fails when an earlier load meddles with the running one.
+  static void FinishUndisturbed() {
+    RunUntil([] {
+      if (!SceneLoad::mIsLoadScene) return true;
+      EXPECT_EQ(main_loop::TargetFrameRate(), -1);
+      EXPECT_FALSE(PkgBundleMgr::mForceSync);
+      return false;
+    });
+  }
+
+  std::vector<std::string> mEvents;
+  // The next event of this name starts a load of "plain", as a script's handler might.
+  std::string mLoadsAnewOn;
 };
 
 using SceneLoadingOnThreads = SceneLoading;
@@ -51,6 +79,7 @@ TEST_F(SceneLoading, ANewSceneReplacesTheOldAndLeavesOutWhatIsMissing) {
                                                        "ScenesList/bare/independent/Lost "));
   ExpectAllRestored();
   EXPECT_EQ(SceneLoad::progress(), 1.f);
+  EXPECT_THAT(mEvents, ElementsAre("SCENE_UNLOAD bare", "SCENE_LOAD_FINISHED bare"));
 }
 
 TEST_F(SceneLoadingOnThreads, PreloadsArriveFortyAtATimeAndAreFreedOnceUnused) {
@@ -70,7 +99,8 @@ TEST_F(SceneLoadingOnThreads, PreloadsArriveFortyAtATimeAndAreFreedOnceUnused) {
     return !SceneLoad::mIsLoadScene;
   });
   EXPECT_THAT(mostOutstanding, ::testing::AllOf(::testing::Gt(30), ::testing::Le(40)));
-  EXPECT_GT(progress.size(), 2);
+  const auto isAmongTheAssets = [](float share) { return share > 0.04f && share < 0.89f; };
+  EXPECT_GT(std::ranges::count_if(progress, isAmongTheAssets), 10);
   EXPECT_TRUE(std::ranges::is_sorted(progress));
   EXPECT_FALSE(last);
 
@@ -88,21 +118,50 @@ TEST_F(SceneLoading, ABadIndexEndsARunningLoadInGoodOrder) {
   EXPECT_THAT(mLog.TakeProblems(), ElementsAre(HasSubstr("Bad scene json file ScenesList/broken/index")));
   ExpectAllRestored();
   EXPECT_TRUE(scene::Find("GUI/Panel"));
+  EXPECT_THAT(mEvents, IsEmpty());
+}
+
+TEST_F(SceneLoading, AnErrorThatEndsALoadLeavesNothingSwitched) {
+  SceneLoad::Load("plain", true);
+  CoroutineTool::SetUnloadWatch({[]() -> bool { throw std::runtime_error("no luck"); }, nullptr});
+  RunUntil([] { return !SceneLoad::mIsLoadScene; });
+  EXPECT_THAT(mLog.TakeProblems(), ElementsAre(HasSubstr("BoostCoroutine SceneLoadWrap Error")));
+  EXPECT_EQ(screen_fade::Alpha(), 1.f);
+  ExpectAllRestored();
+  EXPECT_THAT(mEvents, IsEmpty());
 }
 
 TEST_F(SceneLoading, ALoadCanBeSupersededInAnyFrame) {
   for (int frames = 0; frames < 25; ++frames) {
     SceneLoad::Load("plain", false);
     RunFrames(frames);
+    mEvents.clear();
     SceneLoad::Load("plain", false);
-    RunUntil([] {
-      EXPECT_EQ(main_loop::TargetFrameRate(), -1);
-      return !SceneLoad::mIsLoadScene;
-    });
+    FinishUndisturbed();
+    RunFrames(30);
+    EXPECT_EQ(std::ranges::count(mEvents, "SCENE_LOAD_FINISHED plain"), 1) << frames;
     EXPECT_EQ(SceneLoad::progress(), 1.f);
     EXPECT_EQ(std::ranges::count(scene::TopLevel(), "GUI", &SceneObject::Name), 1) << frames;
   }
   ExpectAllRestored();
+}
+
+TEST_F(SceneLoading, AHandlerOfTheUnloadCanStartAnotherLoad) {
+  mLoadsAnewOn = "SCENE_UNLOAD";
+  SceneLoad::Load("bare", true);
+  FinishUndisturbed();
+  ExpectAllRestored();
+  EXPECT_THAT(mEvents, ElementsAre("SCENE_UNLOAD bare", "SCENE_UNLOAD plain", "SCENE_LOAD_FINISHED plain"));
+  EXPECT_EQ(std::ranges::count(scene::TopLevel(), "GameNode", &SceneObject::Name), 1);
+}
+
+TEST_F(SceneLoading, AHandlerOfTheEndCanStartAnotherLoad) {
+  mLoadsAnewOn = "SCENE_LOAD_FINISHED";
+  SceneLoad::Load("plain", false);
+  FinishUndisturbed();
+  ExpectAllRestored();
+  EXPECT_THAT(mEvents, ElementsAre("SCENE_UNLOAD plain", "SCENE_LOAD_FINISHED plain", "SCENE_UNLOAD plain",
+                                   "SCENE_LOAD_FINISHED plain"));
 }
 
 TEST_F(SceneLoading, AScriptsFadeDoesNotHoldUpTheLoad) {
