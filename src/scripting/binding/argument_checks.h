@@ -26,6 +26,13 @@ void RequireTypes(std::string_view method) {
   if (!CheckTypes<Types...>(1)) RaiseInvalidArguments(method);
 }
 
+// The first argument, which must itself be a live `T`. Raises "invalid arguments" otherwise.
+template <class T>
+T& RequireObject(std::string_view method) {
+  RequireTypes<T>(method);
+  return *Get<T>(1);
+}
+
 // The first argument as Get reads it. Raises "invalid self" when there is none.
 template <class T>
 T& RequireSelf(std::string_view method) {

@@ -12,6 +12,7 @@
 #include "services/script_api/game_functions.h"
 #include "tables/columns/lua_to_mb.h"
 #include "ui/script_api/game_object.h"
+#include "ui/script_api/scroll_classes.h"
 #include "ui/script_api/ui_module.h"
 #include "ui/script_api/widget_classes.h"
 #include "ui/widgets/popup_animation.h"
@@ -35,7 +36,12 @@ const std::initializer_list<Registration> kHostModules = {
     LuaToSlider::Register,
     LuaToTexture::Register,
     LuaToInputField::Register,
+    LuaToDragDropItem::Register,
     LuaToCheckButton::Register,
+    LuaToScrollSurface::Register,
+    LuaToScrollView::Register,
+    LuaToScrollObjects::Register,
+    LuaToScrollEndless::Register,
     LuaToNGUILazyTexture::Register,
     LuaToHttpTexture::Register,
     NGUIPopupAnimation::Register,

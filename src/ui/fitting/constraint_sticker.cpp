@@ -2,8 +2,15 @@
 
 #include <cmath>
 
+#include "platform/input/collider.h"
 #include "platform/serial/fields.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/widget.h"
 #include "ui/fitting/camera_sizer.h"
+#include "ui/fitting/markers.h"
+#include "ui/fitting/stretched_sticker.h"
+#include "ui/scroll/scroll_settings.h"
+#include "ui/scroll/scroll_view.h"
 
 namespace zambro {
 namespace {
@@ -23,6 +30,43 @@ float GridSide(Constraint constraint) {
 }
 
 }  // namespace
+
+void ConstraintSticker::OnCreate() {
+  mSvSettings = GetComponent<M3SVSettings>();
+  if (const Ref<StretchedSticker> sticker = StretchedSticker::On(widgetContainer)) {
+    sticker->AddOnAfterStretched({this, [this] { DoSticker(); }}, sticker->runOnlyOnce);
+  }
+}
+
+void ConstraintSticker::DoSticker() {
+  if (!mSvSettings || !kTopPosition || !kBottomPosition) return;
+  const glm::ivec2 span = markers::Span(GetTransform(), *kTopPosition, *kBottomPosition);
+  if (mSvSettings->TopSticker) {
+    mSvSettings->SetGridPosition({markers::Middle(GetTransform(), *kTopPosition, *kBottomPosition), 0.f});
+  }
+  SetConstraintScroll(span.x, span.y, kConstraint);
+  kTopPosition->SetActive(false);
+  kBottomPosition->SetActive(false);
+}
+
+void ConstraintSticker::SetConstraintScroll(int rawWidth, int rawHeight, Constraint constraint) {
+  if (!mSvSettings || !mSvSettings->TabGrid) return;
+  Transform& grid = *mSvSettings->TabGrid;
+  const Ref<Z3OVScrollView> view = Z3OVScrollView::At(grid.Owner());
+  const std::optional<Layout> layout = LayOut(rawWidth, rawHeight, constraint);
+  if (!view || !layout) return;
+
+  if (const Ref<Panel> panel = view->GetPanel()) panel->SetBaseClipRegion(Vec4(0, 0, rawWidth, rawHeight));
+  if (mSvSettings->dragInst) mSvSettings->dragInst->SetSize(layout->dragBoxSize);
+  if (const Ref<Widget> bar = mSvSettings->TabBarIn) {
+    bar->GetTransform().SetLocalPosition(layout->tabBarPosition);
+    bar->SetDimensions(layout->tabBarSize.x, layout->tabBarSize.y);
+  }
+  grid.SetLocalScale(Vec3(1.f));
+  grid.SetLocalPosition(layout->gridPosition);
+  view->SaveBasePosition();
+  view->InvalidateBounds();
+}
 
 std::optional<ConstraintSticker::Layout> ConstraintSticker::LayOut(int rawWidth, int rawHeight,
                                                                    Constraint constraint) const {

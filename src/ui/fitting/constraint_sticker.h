@@ -9,6 +9,8 @@
 
 namespace zambro {
 
+class M3SVSettings;
+
 class ConstraintSticker final : public Component {
   ZAMBRO_TYPE(ConstraintSticker, Component)
 
@@ -40,14 +42,21 @@ class ConstraintSticker final : public Component {
   // None for a constraint without an axis.
   std::optional<Layout> LayOut(int rawWidth, int rawHeight, Constraint constraint) const;
 
+  // Both need the M3SVSettings on its object. The first measures the markers, and then hides them.
+  void DoSticker();
+  void SetConstraintScroll(int rawWidth, int rawHeight, Constraint constraint);
+
   void VisitFields(FieldVisitor& field) override;
 
  private:
+  void OnCreate() override;
+
   Ref<SceneObject> kTopPosition;
   Ref<SceneObject> kBottomPosition;
   int kDesignedSpacing = 210;
   Constraint kConstraint = Constraint::None;
   Ref<SceneObject> widgetContainer;  // Holds the StretchedSticker.
+  Ref<M3SVSettings> mSvSettings;
 };
 ZAMBRO_ENUM_NAMES(ConstraintSticker::Constraint, None, Horizontal, Vertical, HorizontalFit, VerticalFit,
                   VerticalBottom, VerticalBottomFit, HorizontalCenter, VerticalCenter, HorizontalCenterFit,

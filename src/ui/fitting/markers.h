@@ -13,6 +13,8 @@ namespace markers {
 
 // From `bottom` to `top` in the given space. Each side is rounded up before its sign is dropped.
 glm::ivec2 Span(const Transform& space, const SceneObject& top, const SceneObject& bottom);
+// Halfway between them, rounded down.
+Vec2 Middle(const Transform& space, const SceneObject& top, const SceneObject& bottom);
 
 }  // namespace markers
 }  // namespace zambro

@@ -16,50 +16,44 @@ namespace zambro {
 namespace {
 
 template <class Control>
-Control& Self(std::string_view method) {
-  RequireTypes<Control>(method);
-  return *Get<Control>(1);
-}
-
-template <class Control>
 int Switch(bool isOn, std::string_view method) {
   RequireArgCount(1, isOn ? R"(Usage: Enable("void"))" : R"(Usage: Disable("void"))");
-  Self<Control>(method).SetEnabled(isOn);
+  RequireObject<Control>(method).SetEnabled(isOn);
   return 0;
 }
 
 int GetChecked(lua_State*) {
   RequireArgCount(1, "Usage: GetChecked()");
-  return Put(Self<Toggle>("CheckButton:GetChecked").Value());
+  return Put(RequireObject<Toggle>("CheckButton:GetChecked").Value());
 }
 
 int SetChecked(lua_State*) {
-  Self<Toggle>("CheckButton:SetChecked").SetValue(Get<bool>(2));
+  RequireObject<Toggle>("CheckButton:SetChecked").SetValue(Get<bool>(2));
   return 0;
 }
 
 int GetCheckedTexture(lua_State*) {
   RequireArgCount(1, "Usage: GetCheckedTexture()");
-  return Put(Cast<SpriteWidget>(Self<Toggle>("CheckButton:GetCheckedTexture").CheckMark()));
+  return Put(Cast<SpriteWidget>(RequireObject<Toggle>("CheckButton:GetCheckedTexture").CheckMark()));
 }
 
-int GetTextField(lua_State*) { return Put(Self<TextInput>("InputField:GetTextField").GetLabel()); }
-int GetInputText(lua_State*) { return Put(Self<TextInput>("InputField.text").Value()); }
+int GetTextField(lua_State*) { return Put(RequireObject<TextInput>("InputField:GetTextField").GetLabel()); }
+int GetInputText(lua_State*) { return Put(RequireObject<TextInput>("InputField.text").Value()); }
 
 int SetInputText(lua_State*) {
-  Self<TextInput>("InputField.text").SetValue(Get<std::string_view>(kPropertyValue));
+  RequireObject<TextInput>("InputField.text").SetValue(Get<std::string_view>(kPropertyValue));
   return 0;
 }
 
-int GetSliderValue(lua_State*) { return Put(Self<Slider>("Slider.value").Value()); }
+int GetSliderValue(lua_State*) { return Put(RequireObject<Slider>("Slider.value").Value()); }
 
 int SetSliderValue(lua_State*) {
-  Self<Slider>("Slider.value").SetValue(Get<float>(kPropertyValue));
+  RequireObject<Slider>("Slider.value").SetValue(Get<float>(kPropertyValue));
   return 0;
 }
 
 int SetOnValueChanged(lua_State*) {
-  return EventDelegate_Set(Self<Slider>("Slider.OnValueChanged").mOnChange);
+  return EventDelegate_Set(RequireObject<Slider>("Slider.OnValueChanged").mOnChange);
 }
 
 void AddSharedMembers() {

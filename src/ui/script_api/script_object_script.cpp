@@ -3,6 +3,7 @@
 #include "scripting/script_api.h"
 #include "ui/frames/activation.h"
 #include "ui/frames/script_listener.h"
+#include "ui/input/drag_drop_item.h"
 #include "ui/script_api/game_object.h"
 #include "ui/script_api/script_object.h"
 
@@ -10,10 +11,10 @@ namespace zambro {
 namespace {
 
 // A null function empties the slot.
-template <class... Args>
-void Bind(SceneObject& object, Callback<Args...> EventListener::* slot, NGUIScriptHandler handler,
+template <class Listener = NGUIScriptListener, class SlotOwner, class... Args>
+void Bind(SceneObject& object, Callback<Args...> SlotOwner::* slot, NGUIScriptHandler handler,
           const LuaFunction& function) {
-  NGUIScriptListener& listener = NGUIScriptListener::GetScript(object);
+  Listener& listener = Listener::GetScript(object);
   listener.SetScriptFunc(EnumName(handler), function);
   listener.*slot = MakeDelegateV<Args...>(function);
 }
@@ -27,14 +28,25 @@ void BindHandler(SceneObject& object, NGUIScriptHandler handler, const LuaFuncti
     case OnDragStart: return Bind(object, &EventListener::mOnDragStart, handler, function);
     case OnDrag: return Bind(object, &EventListener::mOnDrag, handler, function);
     case OnDragStop: return Bind(object, &EventListener::mOnDragEnd, handler, function);
+    case OnDragDropStart: return Bind<DragDropItem>(object, &DragDropItem::onDragDropStart, handler, function);
+    case OnDragDropRelease: return Bind<DragDropItem>(object, &DragDropItem::onDragDropRelease, handler, function);
     case OnTooltip: return Bind(object, &EventListener::mOnTooltip, handler, function);
     default: return;  // No event stands behind the other names.
   }
 }
 
-bool IsRemovable(NGUIScriptHandler handler) {
+// Not every handler can be removed, and removing one adds no component.
+bool IsRemovable(const SceneObject& object, NGUIScriptHandler handler) {
   using enum NGUIScriptHandler;
-  return handler == OnClick || handler == OnPointerDown || handler == OnDrag || handler == OnDragStop;
+  switch (handler) {
+    case OnClick:
+    case OnPointerDown:
+    case OnDrag:
+    case OnDragStop: return static_cast<bool>(object.GetComponent<NGUIScriptListener>());
+    case OnDragDropStart:
+    case OnDragDropRelease: return static_cast<bool>(object.GetComponent<DragDropItem>());
+    default: return false;
+  }
 }
 
 Widget& ResetToShape(std::string_view method, AspectRule rule) {
@@ -59,8 +71,7 @@ int LuaToScriptObject::RemoveScript(lua_State*) {
   RequireArgCount(2, "Usage: RemoveScript(\"type\")");
   auto& object = RequireSelf<SceneObject>("LuaToScriptObject:RemoveScript");
   const NGUIScriptHandler handler = Get<NGUIScriptHandler>(2);
-  if (IsRemovable(handler) && object.GetComponent<NGUIScriptListener>())
-    BindHandler(object, handler, nullptr);
+  if (IsRemovable(object, handler)) BindHandler(object, handler, nullptr);
   return 0;
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/assets/asset.h"
@@ -96,15 +95,18 @@ class Z3OVScrollEndless final : public Component, public ScriptFunctions {
   bool IsHorizontal() const { return PagedSide == Side::Horizontal || PagedSide == Side::HorizontalFit; }
   int Axis() const { return IsHorizontal() ? 0 : 1; }
   // The sign, along the axis, of the way to later items.
-  int LaterSign() const { return PagedSide == Side::Vertical ? -1 : 1; }
+  float LaterSign() const { return PagedSide == Side::Vertical ? -1.f : 1.f; }
+  float Cell() const { return static_cast<float>(mCellSpacing); }
   int SlotCount() const { return static_cast<int>(mPagedSlotsArray.size()); }
   int Wrap(int ringIndex) const { return (ringIndex % SlotCount() + SlotCount()) % SlotCount(); }
+  // The index wraps around. Throws when there are no slots.
   ScrollSurface& Slot(int ringIndex) const;
   ScrollSurface& SlotOf(int pagedId) const { return Slot(GetToc(pagedId)); }
   // Along the axis, in the pager's own space.
   float PlaceOf(const ScrollSurface& slot) const;
   void Place(ScrollSurface& slot, float place) const;
 
+  void RemoveSlots();
   void AddSlot();
   void Present(ScrollSurface& slot, bool isShown) const;
   Ref<SceneObject> MoveChildren(float distance);

@@ -63,6 +63,7 @@ class Z3OVScrollObjects final : public Component, public ScriptFunctions {
 
  private:
   void OnDestroy() override;
+  void JumpTo(Vec3 position);
 
   SharedList<Ref<Transform>> mChildren;
   Ref<Z3OVScrollView> mScroll;

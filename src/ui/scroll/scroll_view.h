@@ -61,6 +61,7 @@ class Z3OVScrollView final : public Component {
 
   // Travels that far by a spring, in place of any that is under way.
   void SpringBy(Vec3 offset);
+  void StopSpring();
   // Lets a pager recycle its slots while a spring moves it.
   void SpringDrag();
   // These switch a spring on the list's object, not the one on the view's.
