@@ -41,6 +41,8 @@ void Z3OVScrollEndless::CenterOn(const ScrollSurface& slot, bool instant) {
     // A spring that is still under way would carry the page off again.
     mScroll->StopSpring();
     mScroll->MoveRelative(offset);
+    // The slots lie around the page already: the next drag must not recycle them for this jump.
+    mBasedOnDelta = 0.f;
   } else {
     mScroll->SpringBy(offset);
   }
