@@ -18,6 +18,10 @@
 #include "resources/updater/game_app_vers.h"
 #include "services/analytics/analytics.h"
 #include "ui/frames/frame_registry.h"
+#include "services/ads/ads.h"
+#include "services/gm_link/tcp_client.h"
+#include "services/http/http_queue.h"
+#include "services/native/plugin_bridge.h"
 
 namespace zambro {
 namespace {
@@ -42,8 +46,10 @@ void GameApp::PreQualityDoInit() {
 }
 
 void GameApp::PreIAPDoInit() {
+  iap::Init();
   GoogleGDPRMgr::Init();
   GoogleFirebaseMgr::Init();
+  GoogleAdMobMgr::Init();
 }
 
 std::optional<std::string> GameApp::BootFailure() {
@@ -68,7 +74,9 @@ void GameApp::OnCreate() {
   device::SetLoadingPriority(LoadingPriority::High);
   tween::SetCapacity(kTweenCapacity, kSequenceCapacity);
   LowMemoryManager::Load(Owner());
+  GM_TOOL::TcpClient::Load(Owner());
   FWDebugUtil::Log("GameApp Awake");
+  HTTPWrapMgr::Create();
 }
 
 void GameApp::OnFirstFrame() {
@@ -92,6 +100,13 @@ void GameApp::OnFixedStep() {
   M5UI2DParent::gc();
 }
 
-void GameApp::OnQuit() { GameGlobal::IsAppExit = true; }
+void GameApp::OnQuit() {
+  GameGlobal::IsAppExit = true;
+  HTTPWrapMgr::Destroy();
+}
+
+void GameApp::OnDestroy() {
+  if (!GameGlobal::IsAppExit) HTTPWrapMgr::Destroy();
+}
 
 }  // namespace zambro

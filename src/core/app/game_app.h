@@ -43,6 +43,7 @@ class GameApp final : public Component {
   void OnFrame() override;
   void OnFixedStep() override;
   void OnQuit() override;
+  void OnDestroy() override;
 
   static inline uint32_t gFixedTickCnt = 0;
 

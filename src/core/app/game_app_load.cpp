@@ -19,6 +19,7 @@
 #include "tables/localization/localization.h"
 #include "tables/table_loader.h"
 #include "ui/input/touch_input_provider.h"
+#include "services/native/social.h"
 
 namespace zambro {
 
@@ -124,6 +125,7 @@ bool GameAppLoad::GameObjectPool_LoadData() {
   AssetPoolManager::Init();
   AssetPoolSprite::CreateInstance();
   PrefabManager::Init();
+  Social::Start();
   return true;
 }
 

@@ -43,6 +43,7 @@ class zq_gameware {
   // "1-" and the advertising id, or else "3-" and the pseudo id. Both pass on a failure of the activity.
   static std::string DeviceIMEI();
   static std::string DeviceIdForAdmob();
+  static std::string GetDeviceID();
   static int32_t GetPhoneType();
   static bool isPC() { return false; }
 

@@ -4,15 +4,16 @@
 #include "platform/device/system.h"
 #include "platform/engine.h"
 #include "platform/scene/scene_object.h"
+#include "platform/text/cut.h"
+#include "services/native/plugin_bridge.h"
 
 namespace zambro {
 namespace {
 
 // What stands before and after the first separator. Without one, the second part is empty.
 std::pair<std::string_view, std::string_view> CutAt(std::string_view text, char separator) {
-  const size_t at = text.find(separator);
-  if (at == std::string_view::npos) return {text, {}};
-  return {text.substr(0, at), text.substr(at + 1)};
+  const auto [first, rest] = text::Cut(text, separator);
+  return {first, rest.value_or("")};
 }
 
 }  // namespace
@@ -32,6 +33,9 @@ void zq_gameware::doStrCmd(std::string_view text) {
     const auto [objectName, message] = CutAt(rest, ',');
     const auto [method, argument] = CutAt(message, ',');
     if (!method.empty()) SendMessage(objectName, method, argument);
+  } else if (command == "apicmd") {
+    const auto [name, parameter] = CutAt(rest, ',');
+    iap::instance->do_cmd(std::string(name), std::string(parameter));
   }
 }
 

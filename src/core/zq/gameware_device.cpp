@@ -4,6 +4,7 @@
 #include "core/zq/gameware.h"
 #include "platform/device/activity.h"
 #include "platform/device/system.h"
+#include "services/native/plugin_bridge.h"
 
 namespace zambro {
 namespace {
@@ -44,7 +45,7 @@ SystemLanguage zq_gameware::GetSystemLanguage() { return device::Language(); }
 
 std::string zq_gameware::GetCurLang() {
   const SystemLanguage language = GetSystemLanguage();
-  if (IsChinese(language)) return "cht";
+  if (IsChinese(language)) return iap::IsMainlandChina() ? "zh" : "cht";
   const auto known = std::ranges::find(kLanguageCodes, language, &LanguageCode::language);
   return std::string(known == kLanguageCodes.end() ? "en" : known->code);
 }
@@ -55,6 +56,8 @@ std::string zq_gameware::DeviceIMEI() {
 }
 
 std::string zq_gameware::DeviceIdForAdmob() { return activity::CallForText("GetUniquePsuedoID"); }
+
+std::string zq_gameware::GetDeviceID() { return iap::device_id; }
 
 int32_t zq_gameware::GetPhoneType() { return kAndroidPhone; }
 

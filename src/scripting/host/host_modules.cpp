@@ -16,6 +16,7 @@
 #include "ui/script_api/ui_module.h"
 #include "ui/script_api/widget_classes.h"
 #include "ui/widgets/popup_animation.h"
+#include "services/http/http_queue.h"
 
 namespace zambro {
 namespace {
@@ -27,6 +28,7 @@ using Registration = void (*)(lua_State*);
 const std::initializer_list<Registration> kHostModules = {
     LuaToNGUI::Register,
     LuaToGameObject::Register,
+    LuaToHttpRequest::Register,
     LuaToVenrik::Register,
     LuaToGameFunc::Register,
     LuaToCString::Register,

@@ -2,28 +2,24 @@
 
 #include <utility>
 
-#include "core/app/game_app.h"
 #include "core/logging/log.h"
 #include "platform/device/activity.h"
 #include "platform/scene/scene_object.h"
 #include "resources/store/asset_bundle_uri.h"
 #include "services/analytics/event_parameters.h"
+#include "services/managers.h"
+#include "services/native/plugin_bridge.h"
 
 namespace zambro {
 namespace {
 
 constexpr std::chrono::minutes kSessionTimeout{30};
 
-template <class Manager>
-void CreateOnce(Ref<Manager>& instance) {
-  if (instance) return;
-  const std::string name(Manager::StaticType().name);
-  instance = SceneObject::Create(name, GameApp::GetGameObject())->template AddComponent<Manager>();
-}
-
 }  // namespace
 
-void GoogleFirebaseMgr::Init() { CreateOnce(mInstance); }
+void GoogleFirebaseMgr::Init() {
+  if (!mInstance) mInstance = CreateManager<GoogleFirebaseMgr>();
+}
 
 Ref<SceneObject> GoogleFirebaseMgr::GetGameObject() { return mInstance ? &mInstance->Owner() : nullptr; }
 
@@ -36,6 +32,7 @@ void GoogleFirebaseMgr::OnFirstFrame() {
   mClient->EnableCollection();
   FWDebugUtil::Log("Set user properties.");
   mClient->SetUserProperty("sign_up_method", AssetBundleUri::m_app_platform);
+  mClient->SetUserId(iap::device_id);
   mClient->SetSessionTimeout(kSessionTimeout);
   firebaseInitialized = true;
 }
@@ -64,7 +61,9 @@ void GoogleFirebaseMgr::EventLevelUp(int64_t lvl, const std::string& str) {
   activity::Call("FB_logAchieveLevelEvent", {std::to_string(lvl)});
 }
 
-void GoogleGDPRMgr::Init() { CreateOnce(mInstance); }
+void GoogleGDPRMgr::Init() {
+  if (!mInstance) mInstance = CreateManager<GoogleGDPRMgr>();
+}
 
 Ref<SceneObject> GoogleGDPRMgr::GetGameObject() { return mInstance ? &mInstance->Owner() : nullptr; }
 

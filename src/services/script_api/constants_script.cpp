@@ -11,6 +11,7 @@
 #include "services/script_api/constants.h"
 #include "tables/localization/localization.h"
 #include "tables/rows/rows.h"
+#include "services/native/plugin_bridge.h"
 
 namespace zambro {
 namespace {
@@ -87,7 +88,7 @@ int TOLUA_GetPrivacyUrl(lua_State*) {
 }
 
 int TOLUA_Getl18nForLocation(lua_State*) {
-  if (IsChinese(device::Language())) return Put("zh_tw");
+  if (IsChinese(device::Language())) return Put(iap::IsMainlandChina() ? "zh_cn" : "zh_tw");
   switch (device::Language()) {
     case SystemLanguage::French: return Put("fr_fr");
     case SystemLanguage::German: return Put("de_de");

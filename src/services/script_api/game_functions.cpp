@@ -2,6 +2,9 @@
 
 #include "scripting/binding/registration.h"
 #include "services/analytics/analytics.h"
+#include "services/ads/ads.h"
+#include "services/gm_link/tcp_client.h"
+#include "services/http/http_queue.h"
 
 namespace zambro {
 
@@ -10,9 +13,13 @@ void LuaToGameFunc::Register(lua_State*) {
   RegisterModuleFunctions();
   RegisterFileFunctions();
   RegisterLocaleFunctions();
+  RegisterDeviceFunctions();
   RegisterSceneFunctions();
   RegisterTimerFunctions();
   GoogleFirebaseMgr::RegisterFunctions();
+  LuaToGMConfig::RegisterFunctions();
+  LuaToGoogleMobileAds::RegisterFunctions();
+  LuaToHttpRequest::RegisterFunctions();
   LuaToLoadAsset::RegisterFunctions();
   LuaToLogger::RegisterFunctions();
   LuaToPlaySound::RegisterFunctions();

@@ -18,6 +18,7 @@ class LuaToGameFunc {
   static void RegisterModuleFunctions();
   static void RegisterFileFunctions();
   static void RegisterLocaleFunctions();
+  static void RegisterDeviceFunctions();
   static void RegisterSceneFunctions();
   static void RegisterTimerFunctions();
 };
