@@ -32,12 +32,14 @@ void PushChunk(lua_State* L, const std::string& path) {
 
 void Scenario::Run(const std::string& path) {
   RecordEvents();
+  RecordNativeCalls();
   AwaitFirstScene();
   lua_State* L = LuaToAddonMgr::m_L;
   {
     const auto scope = RgsM("Drive");
     RegisterDeviceCalls();
     RegisterInterfaceCalls();
+    RegisterNativeCalls();
     RegisterBoardCalls();
     mLog.RegisterCalls();
   }

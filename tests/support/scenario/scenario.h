@@ -21,8 +21,11 @@ class Scenario {
 void RegisterDeviceCalls();
 void RegisterBoardCalls();
 void RegisterInterfaceCalls();
+void RegisterNativeCalls();
 
 // From now on `Drive.events` knows every post on the event bus.
 void RecordEvents();
+// From now on `Drive.native_calls` knows every call of the activity.
+void RecordNativeCalls();
 
 }  // namespace zambro::test

@@ -1,0 +1,52 @@
+// The calls of `Drive` that stand for the Android activity.
+
+#include <utility>
+#include <vector>
+
+#include "core/zq/gameware.h"
+#include "platform/device/activity.h"
+#include "scripting/script_api.h"
+#include "services/native/plugin_bridge.h"
+#include "support/scenario/scenario.h"
+
+namespace zambro::test {
+namespace {
+
+// Each is the method's name followed by its arguments.
+std::vector<VariantList> gCalls;
+
+int TOLUA_native(lua_State*) {
+  zq_gameware::SendMessage("iap_apple", iap::method_name, Get<std::string_view>(1));
+  return 0;
+}
+
+int TOLUA_native_calls(lua_State* L) {
+  lua_newtable(L);
+  int count = 0;
+  for (const VariantList& call : std::exchange(gCalls, {})) {
+    Put(LuaRgsTableX::Create(call));
+    lua_rawseti(L, -2, ++count);
+  }
+  return 1;
+}
+
+}  // namespace
+
+void RecordNativeCalls() {
+  const activity::Handler answer = activity::SetHandler(nullptr);
+  activity::SetHandler([answer](std::string_view method, const activity::Arguments& arguments) {
+    VariantList& call = gCalls.emplace_back(1, Variant(method));
+    for (const activity::Value& argument : arguments) {
+      const auto* text = std::get_if<std::string>(&argument);
+      call.push_back(text != nullptr ? Variant(*text) : Variant(std::get<int32_t>(argument)));
+    }
+    return answer ? answer(method, arguments) : activity::Value();
+  });
+}
+
+void RegisterNativeCalls() {
+  FunctionX("native", TOLUA_native);
+  FunctionX("native_calls", TOLUA_native_calls);
+}
+
+}  // namespace zambro::test
