@@ -1,6 +1,10 @@
 #include "board_view/components.h"
 
+#include "board_view/boosters/electric_show.h"
+#include "board_view/boosters/hammer.h"
+#include "board_view/boosters/wrench_show.h"
 #include "board_view/bricks/brick_widget.h"
+#include "board_view/effects/compliment.h"
 #include "board_view/effects/line_particle.h"
 #include "board_view/effects/mesh_sorting_layer.h"
 #include "board_view/effects/trail_particle_player.h"
@@ -21,7 +25,8 @@ namespace zambro {
 
 void RegisterBoardViewComponents() {
   types::Register<BrickWidget>();
-  types::Register<RFX4_LineBBParticle, RFX4_MeshSortingLayer, RFX4_TrailParticlePlayer>();
+  types::Register<ElectricBoosterCtrl, Hammer2DBooster, WrenchBoosterCtrl>();
+  types::Register<RFX4_COMPLIMENT, RFX4_LineBBParticle, RFX4_MeshSortingLayer, RFX4_TrailParticlePlayer>();
   types::Register<CollectItemUi, GoalInfoRevival, GoalUi>();
   types::Register<BoardFillCtrl, BoardProgressCtrl, CrossBoard, CurtainEndCtrl, PopBrickCountCtrl,
                   RisingMultiplierCtrl, RisingPointCtrl>();

@@ -2,9 +2,10 @@
 
 #include "puzzle/board/slide_puzzle.h"
 #include "puzzle/goals/goal_manager.h"
+#include "puzzle/hints/move_suggester.h"
 
 namespace zambro {
 
-void RegisterPuzzleComponents() { types::Register<GoalManager, SlidePuzzle>(); }
+void RegisterPuzzleComponents() { types::Register<GoalManager, MoveSuggester, SlidePuzzle>(); }
 
 }  // namespace zambro

@@ -11,6 +11,7 @@
 #include "ui/frames/frame.h"
 #include "ui/input/drag_drop_item.h"
 #include "ui/input/drag_drop_places.h"
+#include "ui/motion/idle_motions.h"
 #include "ui/script_api/tag_components.h"
 #include "ui/scroll/curve_sizer.h"
 #include "ui/scroll/drag_scroll_view.h"
@@ -34,6 +35,7 @@ void RegisterUiComponents() {
   types::Register<CameraSizer, ConstraintSticker, DelegateSticker, NGUIPhotoFill, ResizeBoxSticker,
                   StretchedSticker>();
   types::Register<BuildIdComponent, GameIndexComponent, LuaCSFrame, NGUISasRefList>();
+  types::Register<RFX4_TweenPudding, RFX4_TweenStarCtrl, RFX4_TweenUpDown>();
   types::Register<ButtonDownCtrl, TopBarController, Wide640Controller, WideSpriteCtrl, WideTribeController>();
   types::Register<DragDropContainer, DragDropItem, DragDropRoot, DragDropSurface>();
   types::Register<IScrollCurveSizer, M3SVSettings, ScrollSurface, SpringScroll, Z3OVDragScrollView, Z3OVGrid,

@@ -9,6 +9,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/widgets/label.h"
 #include "puzzle/board/slide_puzzle.h"
+#include "puzzle/boosters/booster_manager.h"
 #include "puzzle/goals/goal_manager.h"
 #include "puzzle/levels/level_manager.h"
 #include "puzzle/scoring/score_manager.h"
@@ -73,6 +74,7 @@ void SlidePuzzle::OnSkinChanged() {
 void SlidePuzzle::CacheSkin() {
   PrefabPoolExtensions::EffectCache(std::exchange(mMonsterSkin, nullptr));
   TribeCtrlHelper::EffectCacheByNode(EffectParentCtrl);
+  BoosterManager::CacheButton();
 }
 
 }  // namespace zambro

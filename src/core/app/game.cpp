@@ -4,6 +4,7 @@
 #include "core/app/game_app_load.h"
 #include "core/app/game_resident.h"
 #include "core/components.h"
+#include "meta/components.h"
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/render/sorting_layers.h"
@@ -27,6 +28,7 @@ void RegisterTypes() {
   RegisterUiComponents();
   RegisterScriptComponents();
   RegisterBoardViewComponents();
+  RegisterMetaComponents();
 }
 
 void Start(GameApp::GameChoose mode) {

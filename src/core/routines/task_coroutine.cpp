@@ -30,6 +30,15 @@ TaskCoroutine::TaskCoroutine(Routine routine, bool autoStart, std::string name, 
   if (autoStart) Start();
 }
 
+TaskCoroutine TaskCoroutine::Run(Routine routine, float delay, std::function<void()> onFinished) {
+  TaskCoroutine task(std::move(routine), delay);
+  task.OnFinishedEvents(
+      FinishedHandler::WithoutOwner([onFinished = std::move(onFinished)](bool, const TaskCoroutine&) {
+        if (onFinished) onFinished();
+      }));
+  return task;
+}
+
 void TaskCoroutine::Start() const {
   if (mTask) mTask->Start();
 }

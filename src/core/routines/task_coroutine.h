@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,9 @@ class TaskCoroutine {
   TaskCoroutine(Routine routine, float delay);
   TaskCoroutine(Routine routine, bool autoStart, float delay);
   TaskCoroutine(Routine routine, bool autoStart, std::string name, float delay);
+
+  // A started task, and what to call when it has finished, whoever is still there. That may be null.
+  static TaskCoroutine Run(Routine routine, float delay, std::function<void()> onFinished);
 
   explicit operator bool() const { return mTask != nullptr; }
   bool operator==(const TaskCoroutine&) const = default;

@@ -63,6 +63,7 @@ void SlidePuzzle::RemoveOneBlowingBrick(int32_t brickId) {
     if (record != nullptr && record->mBrickType != BrickTypeEnum::Blowing) {
       ScoreBrick(member.BrickId, *record, kBoosterScoreFactor);
       if (record->mBrickType == BrickTypeEnum::Bonus) ScoreManager::SetEarnedGem(member.BrickId);
+      if (record->mBrickType == BrickTypeEnum::Present) ScoreManager::SetEarnedPresentBlock(member.BrickId);
     }
     member.CastThunder();
     if (IsFrozen(member.BrickId)) {

@@ -14,8 +14,6 @@
 namespace zambro {
 namespace {
 
-constexpr int32_t kLongestPresent = 2;
-
 Ref<BrickWidget> SpawnOwnKind(Ref<SceneObject> grid, const BrickFeature& record, int32_t length) {
   auto& skin = SlideSkinManager::GetCurrentSkin();
   switch (record.mBrickType) {

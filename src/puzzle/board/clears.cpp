@@ -103,6 +103,8 @@ void SlidePuzzle::PayOnce(int32_t brickId, const BrickFeature& record) {
   if (record.mBrickType == BrickTypeEnum::Bonus && MarkProcessed(brickId)) {
     AudioSourceMgr::PlaySound(sounds::kGem, AudioSourceMgr::PlayMode::Single);
     ScoreManager::SetEarnedGem(brickId);
+  } else if (record.mBrickType == BrickTypeEnum::Present && MarkProcessed(brickId)) {
+    ScoreManager::SetEarnedPresentBlock(brickId);
   }
 }
 

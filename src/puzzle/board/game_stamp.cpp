@@ -38,10 +38,8 @@ TaskCoroutine GameStamp::After(float seconds, std::function<void()> action) cons
 }
 
 TaskCoroutine GameStamp::Run(Routine routine, float delay, std::function<void()> onFinished) const {
-  TaskCoroutine task(routine ? WhileItHolds(*this, std::move(routine)) : Routine(), delay);
-  task.OnFinishedEvents(TaskCoroutine::FinishedHandler::WithoutOwner(
-      [finished = Bind(std::move(onFinished))](bool, const TaskCoroutine&) { finished(); }));
-  return task;
+  return TaskCoroutine::Run(routine ? WhileItHolds(*this, std::move(routine)) : Routine(), delay,
+                            [finished = Bind(std::move(onFinished))] { finished(); });
 }
 
 Tween GameStamp::Own(Tween tween) {

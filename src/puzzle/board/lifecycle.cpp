@@ -13,8 +13,10 @@
 #include "puzzle/board/board_notes.h"
 #include "puzzle/board/game_stamp.h"
 #include "puzzle/board/slide_puzzle.h"
+#include "puzzle/boosters/booster_manager.h"
 #include "puzzle/goals/collect_goal_helper.h"
 #include "puzzle/goals/goal_manager.h"
+#include "puzzle/hints/move_suggester.h"
 #include "puzzle/levels/level_manager.h"
 #include "puzzle/tutorial/tutorial_manager.h"
 #include "tables/localization/localization.h"
@@ -42,6 +44,7 @@ void SlidePuzzle::ResetBoard() {
   HandBackTagged(kBrickTag);
   TutorialManager::DestroyTutorialAnimation();
   TribeCtrlHelper::EffectCacheByNode(EffectParentCtrl);
+  ResetPresentAdBlockUi();  // Its countdown would forfeit the next game's present.
   // Their routines have just been ended, and will not hide them.
   for (const Ref<SceneObject>& note : {TextGameStartFirst, TextGameOverNote}) {
     if (note) note->SetActive(false);
@@ -78,6 +81,8 @@ void SlidePuzzle::LoadLevel() {
 
 void SlidePuzzle::PrepareCompanions() {
   if (mBoardCssColor) mBoardCssColor->UpdateCss(mBoardCssIndex);
+  BoosterManager::Prepare();
+  if (mMoveSuggesterCtrl) mMoveSuggesterCtrl->Prepare();
   if (mPopBrickCountCtrl) mPopBrickCountCtrl->WriteLastBrickCount(GameSave::GetInstance().mUserBrickCount);
   if (mSabraEmotionCtrl) mSabraEmotionCtrl->Prepare();
   if (mBestTitleText) mBestTitleText->SetText(MBLocalization::Text("text_app.GameUI-BestScore"));

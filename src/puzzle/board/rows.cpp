@@ -3,6 +3,7 @@
 #include "board_view/skins/skin_manager.h"
 #include "core/logging/log.h"
 #include "core/save/game_save.h"
+#include "meta/presents/present_manager.h"
 #include "platform/device/random.h"
 #include "platform/scene/scene_object.h"
 #include "puzzle/board/brick_animations.h"
@@ -120,7 +121,11 @@ Ref<BrickWidget> SlidePuzzle::SpawnEnteringBrick(Brick& entry) const {
   }
 
   Ref<BrickWidget> widget;
-  if (entry.BrickType == BrickTypeEnum::Normal || entry.BrickType == BrickTypeEnum::Bonus) {
+  if (entry.BrickType == BrickTypeEnum::Normal && !IsRecording() && entry.BrickLength <= kLongestPresent &&
+      PresentManager::IsEligibleToCreatePresentBlock_v3()) {
+    entry.BrickType = BrickTypeEnum::Present;
+    widget = skin.GetPresentBrick(BrickGrid, entry.BrickLength);
+  } else if (entry.BrickType == BrickTypeEnum::Normal || entry.BrickType == BrickTypeEnum::Bonus) {
     widget = skin.GetColoredBrick(BrickGrid, entry.ColorId, entry.BrickLength);
   } else if (entry.BrickType == BrickTypeEnum::Blowing) {
     widget = skin.GetBlowingBrick(BrickGrid, entry.BrickLength);

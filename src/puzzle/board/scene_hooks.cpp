@@ -5,10 +5,12 @@
 #include "board_view/hud/brick_count_pop.h"
 #include "board_view/scenery/mage.h"
 #include "board_view/scenery/stage_scenery.h"
+#include "meta/presents/present_panel.h"
 #include "platform/serial/fields.h"
 #include "platform/tween/tweens.h"
 #include "puzzle/board/slide_puzzle.h"
 #include "puzzle/goals/goal_manager.h"
+#include "puzzle/hints/move_suggester.h"
 #include "ui/frames/finders.h"
 #include "ui/input/touch_input_provider.h"
 
@@ -37,11 +39,15 @@ void FindOn(Ref<SceneObject> object, Ref<T>& component) {
   component = object ? object->GetComponent<T>() : nullptr;
 }
 
-void SlidePresentPanel(float x) {
-  const Ref<SceneObject> panel = ObjectOfBoard(&SlidePuzzle::PresentBlockContainer);
-  if (!panel || !panel->IsActiveInHierarchy()) return;
+void SlidePresentPanel(bool isShowing) {
+  const Ref<PresentAdPanel> panel = SlidePuzzle::GetPresentPanel();
+  if (!panel) return;
+  panel->mIsShowing = isShowing;
+  if (!panel->Owner().IsActiveInHierarchy()) return;
   tween::Kill(panel->GetTransform());
-  tween::LocalMove(panel->GetTransform(), Axis::X, x, kPresentPanelSlideSeconds).SetEase(Ease::InBack);
+  tween::LocalMove(panel->GetTransform(), Axis::X, isShowing ? 0.f : kPresentPanelHiddenX,
+                   kPresentPanelSlideSeconds)
+      .SetEase(Ease::InBack);
 }
 
 }  // namespace
@@ -76,6 +82,8 @@ void SlidePuzzle::OnCreate() {
 }
 
 void SlidePuzzle::Prepare() {
+  FindOn(Owner(), mMoveSuggesterCtrl);
+  FindOn(PresentBlockContainer, mPresentAdBlockUi);
   FindOn(BoardCssCtrl, mBoardCssColor);
   FindOn(BoardFillCtrl, mBoardFill);
   FindOn(EmotionCtrl, mSabraEmotionCtrl);
@@ -127,13 +135,23 @@ Vec3 SlidePuzzle::GetDiamondAdPosition() {
   return PositionOr(ObjectOfBoard(&SlidePuzzle::TextDiamond, "Gold"), kFallbackDiamondPosition);
 }
 
-void SlidePuzzle::ShowPresentAdBlockUi() { SlidePresentPanel(0.f); }
+void SlidePuzzle::PresentAdBlockUiPrepare() {
+  if (const Ref<PresentAdPanel> panel = GetPresentPanel()) panel->PresentAdBlockUiPrepare();
+}
 
-void SlidePuzzle::HidePresentAdBlockUi() { SlidePresentPanel(kPresentPanelHiddenX); }
+void SlidePuzzle::PresentAdBlockUiCountDown() {
+  if (const Ref<PresentAdPanel> panel = GetPresentPanel()) panel->CountDownPrepare();
+}
+
+void SlidePuzzle::ShowPresentAdBlockUi() { SlidePresentPanel(true); }
+
+void SlidePuzzle::HidePresentAdBlockUi() { SlidePresentPanel(false); }
 
 void SlidePuzzle::ResetPresentAdBlockUi() {
-  const Ref<SceneObject> panel = ObjectOfBoard(&SlidePuzzle::PresentBlockContainer);
+  const Ref<PresentAdPanel> panel = GetPresentPanel();
   if (!panel) return;
+  panel->ResetPresentAdPanel();
+  panel->mIsShowing = false;
   Transform& transform = panel->GetTransform();
   tween::Kill(transform);
   const Vec3 position = transform.LocalPosition();

@@ -7,6 +7,7 @@
 #include "core/save/game_save.h"
 #include "puzzle/board/brick_animations.h"
 #include "puzzle/board/slide_puzzle.h"
+#include "puzzle/boosters/booster_manager.h"
 #include "puzzle/levels/level_manager.h"
 #include "puzzle/sounds.h"
 #include "puzzle/tutorial/tutorial_manager.h"
@@ -43,6 +44,12 @@ void SlidePuzzle::OnFrame() {
 
   mIsGameIdle = true;
   SaveWhenDue();
+}
+
+// A move or a step of the rules leaves the board idle until its animation runs.
+bool SlidePuzzle::GetIsAtRest() {
+  return GetIsGameIdle() && !mainInstance->mAllowCreateRow && !AnimationItemManager::GetAnimationInQueue() &&
+         !AnimationItemManager::GetIsAnimationInProgress();
 }
 
 bool SlidePuzzle::HasPlayableLevel() const {
@@ -118,6 +125,7 @@ void SlidePuzzle::FindDominantColorOnBoard() {
   }
   const auto colorId = static_cast<int32_t>(std::ranges::max_element(cells) - cells.begin());
   save.mCurrentDominantBrickColor = BrickConstants::BrickColorList[colorId];
+  BoosterManager::ChangeBoosterBackgroundDominantColor(colorId);
 }
 
 void SlidePuzzle::SaveWhenDue() {

@@ -30,7 +30,9 @@ class BrickWidget;
 class GlueStageCtrl;
 class GoalManager;
 class Label;
+class MoveSuggester;
 class PopBrickCountCtrl;
+class PresentAdPanel;
 class RisingMultiplierCtrl;
 class SabraEmotionCtrl;
 struct RowToken;
@@ -56,6 +58,8 @@ class SlidePuzzle final : public Component {
   static bool GetIsGameIdle() { return mainInstance && mainInstance->mIsGameIdle; }
   static bool GetIsAllowTap() { return mainInstance && mainInstance->mAllowTap; }
   static bool GetIsGameCanRun() { return mainInstance && mainInstance->mIsGameCanRun; }
+  // Idle, with nothing queued, running or still to settle. A paused board can be.
+  static bool GetIsAtRest();
 
   // Bricks (bricks.cpp).
   // The base of a new brick's id, to which the caller adds its length.
@@ -70,6 +74,7 @@ class SlidePuzzle final : public Component {
   static bool IsElectric(int32_t brickId);
   static bool IsFrozen(int32_t brickId);
   void HandBackTagged(std::string_view tag) const;
+  static void PlaceWidget(BrickWidget& widget, const PlacedBrick& brick, CollectGoal goods, float y);
   // Makes an object for every brick of the matrix.
   void CreateRowsForSavedGame();
   // The end of a destroy animation: sends the brick's goal items off and hands its object back.
@@ -130,6 +135,11 @@ class SlidePuzzle final : public Component {
   static Vec3 GetPresentAdPosition();
   static Vec3 GetBoardCenterAdPosition();
   static Vec3 GetDiamondAdPosition();
+  static Ref<PresentAdPanel> GetPresentPanel() {
+    return mainInstance ? mainInstance->mPresentAdBlockUi : nullptr;
+  }
+  static void PresentAdBlockUiPrepare();
+  static void PresentAdBlockUiCountDown();
   static void ShowPresentAdBlockUi();
   static void HidePresentAdBlockUi();
   static void ResetPresentAdBlockUi();
@@ -178,6 +188,8 @@ class SlidePuzzle final : public Component {
   Ref<PopBrickCountCtrl> mPopBrickCountCtrl;
   Ref<BoardProgressCtrl> mLevelScoreCtrl;
   Ref<RisingMultiplierCtrl> mRisingMultiplierCtrl;
+  Ref<MoveSuggester> mMoveSuggesterCtrl;
+  Ref<PresentAdPanel> mPresentAdBlockUi;
   std::shared_ptr<CONTROL_T> mTouchCtrl;
 
   // What random rows are drawn from: each of the level's bricks and colours as often as its weight says.
@@ -239,7 +251,6 @@ class SlidePuzzle final : public Component {
   Ref<BrickWidget> SpawnEnteringBrick(Brick& entry) const;
   static void AddBrick(Ref<BrickWidget> widget, const Brick& entry, int32_t row, int32_t column, float y);
   void AddInitialBrick(const RowToken& token, int32_t row, int32_t column) const;
-  static void PlaceWidget(BrickWidget& widget, const PlacedBrick& brick, CollectGoal goods, float y);
 
   static void CancelEverything();
   void ResetChain();

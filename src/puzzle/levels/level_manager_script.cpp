@@ -6,6 +6,7 @@
 #include "core/save/game_save.h"
 #include "puzzle/board/slide_puzzle.h"
 #include "puzzle/goals/goal_manager.h"
+#include "puzzle/hints/move_suggester.h"
 #include "puzzle/levels/level_manager.h"
 #include "puzzle/script_arguments.h"
 #include "scripting/script_api.h"
@@ -47,6 +48,11 @@ int TOLUA_CacheSkin(lua_State*) {
   if (SlidePuzzle::mainInstance) SlidePuzzle::mainInstance->CacheSkin();
   SlidePuzzle::ResetPresentAdBlockUi();
   LevelManager::SingleInstance().mNextVirtualRowList.clear();
+  return 0;
+}
+
+int TOLUA_StopSuggester(lua_State*) {
+  SuggestMoveHelper::GetOff();
   return 0;
 }
 
@@ -126,6 +132,7 @@ void LevelManager::Register(lua_State*) {
   FunctionX("ShowGameStartFirstText", TOLUA_ShowGameStartFirstText);
   FunctionX("SwitchSkin", TOLUA_SwitchSkin);
   FunctionX("CacheSkin", TOLUA_CacheSkin);
+  FunctionX("StopSuggester", TOLUA_StopSuggester);
   FunctionX("RevivalAndContinue", TOLUA_RevivalAndContinue);
   FunctionX("PauseGame", TOLUA_PauseGame);
   FunctionX("RestartGame", TOLUA_RestartGame);

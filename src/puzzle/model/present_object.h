@@ -12,6 +12,9 @@ namespace zambro {
 enum class PresentObjectType : int32_t { Gem, Booster };
 ZAMBRO_ENUM_NAMES(PresentObjectType, Gem, Booster)
 
+// In cells, of the brick that holds one.
+inline constexpr int32_t kLongestPresent = 2;
+
 struct PresentObject {
   zambro::PresentObjectType PresentObjectType = zambro::PresentObjectType::Gem;
   // 1 for a booster.

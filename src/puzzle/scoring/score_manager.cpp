@@ -7,7 +7,6 @@
 #include "board_view/effects/trail_particle_player.h"
 #include "board_view/hud/banners.h"
 #include "board_view/hud/rising_point.h"
-#include "core/routines/task_coroutine.h"
 #include "core/save/game_save.h"
 #include "platform/device/random.h"
 #include "platform/text/format.h"
@@ -17,12 +16,10 @@
 #include "services/analytics/analytics.h"
 #include "services/audio/audio_manager.h"
 #include "tables/localization/localization.h"
-#include "ui/frames/frame_registry.h"
 
 namespace zambro {
 namespace {
 
-constexpr int32_t kWhiteOutline = 1;
 constexpr int32_t kFirstGroupedScore = 1000;
 
 // Each has a sound of its own, and the first few a word.
@@ -34,12 +31,6 @@ constexpr float kFireworkOffset = 0.05f;
 constexpr float kFireworkScale = 0.12f;
 constexpr float kFireworkSeconds = 3.f;
 
-// Each entry is as likely as any other.
-constexpr std::array kGemDraws{1, 1, 1, 1, 1, 2, 2, 3, 3, 4};
-// In board units above the brick's foot.
-constexpr float kGemStartHeight = 20.f;
-constexpr float kGemFlightSeconds = 2.f;
-
 void LaunchFirework(Vec3 bannerPosition) {
   const auto firework = PrefabPoolExtensions::Spawn<RFX4_TrailParticlePlayer>(nullptr, kFirework);
   if (!firework) return;
@@ -47,18 +38,6 @@ void LaunchFirework(Vec3 bannerPosition) {
   firework->GetTransform().SetPosition(bannerPosition + offset);
   firework->GetTransform().SetLocalScale(Vec3(kFireworkScale));
   firework->DeadToGreenRecycle(kFireworkSeconds);
-}
-
-void ShowGem(Ref<SceneObject> brick) {
-  if (!brick) return;
-  const Ref<SceneObject> icon =
-      PrefabPoolExtensions::SpawnGameObject(SlidePuzzle::GetEffectParentCtrl(), "Game/Effect/GemIconPresent");
-  const auto player = icon ? icon->GetComponent<RFX4_TrailParticlePlayer>() : nullptr;
-  if (!player) return;
-  const Vec3 lift{0.f, kGemStartHeight * BrickConstants::Pix2InvScrHeight, 0.f};
-  player->GetTransform().SetPosition(brick->GetTransform().Position() + lift);
-  player->GetTransform().SetRotation(kNoRotation);
-  player->DeadToGreenRecycle(kGemFlightSeconds);
 }
 
 }  // namespace
@@ -78,7 +57,7 @@ void ScoreManager::PopBrickScore(Vec3 position, const std::string& text, Color c
   const Ref<RisingPointCtrl> rising = RisingPointCtrl::Create(SlidePuzzle::GetRisingPointCtrl());
   if (!rising) return;
   rising->GetTransform().SetPosition(position);
-  rising->SetData(text, color.WithAlpha(1.f), kWhiteOutline);
+  rising->SetData(text, color.WithAlpha(1.f), RisingPointCtrl::kWhiteOutline);
 }
 
 void ScoreManager::PopBonusMultiplierAnimation(Ref<SceneObject> bonusParent, int32_t multiplier) {
@@ -95,17 +74,6 @@ void ScoreManager::PopBonusMultiplierAnimation(Ref<SceneObject> bonusParent, int
     banner->PopRisingMultiplier(Format("x{0}\n{1}", multiplier, word), multiplier);
   }
   LaunchFirework(banner->GetTransform().Position());
-}
-
-void ScoreManager::SetEarnedGem(int32_t brickId) {
-  PopGemAnimationFromBlock(kGemDraws[rng::Range(0, static_cast<int32_t>(kGemDraws.size()))], brickId);
-}
-
-void ScoreManager::PopGemAnimationFromBlock(int32_t gems, int32_t brickId) {
-  ShowGem(SlidePuzzle::FindBrickObject(brickId));
-  TaskCoroutine(Routine(), kGemFlightSeconds)
-      .OnFinishedEvents(TaskCoroutine::FinishedHandler::WithoutOwner(
-          [gems](bool, const TaskCoroutine&) { M5UI2DParent::CallOnEvent("ZAMBRO_ADD_GOLD", {gems}); }));
 }
 
 void ScoreManager::SaveScoreOnLevelEnd() {

@@ -1,11 +1,15 @@
-// Turns removed bricks into points and gems, and shows them.
+// Turns removed bricks into points, gems and presents, and shows them.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/base/math.h"
 #include "platform/base/object.h"
+#include "puzzle/model/present_object.h"
+
+struct lua_State;
 
 namespace zambro {
 
@@ -23,11 +27,29 @@ class ScoreManager {
   // The scripts are told to credit them when the flight is over, even if the game is too.
   static void PopGemAnimationFromBlock(int32_t gems, int32_t brickId);
 
+  // A present brick was cleared: the game's present flies to today's popup, or else to the panel.
+  static void SetEarnedPresentBlock(int32_t brickId);
+  // These three make it the game's present.
+  static void PopPresentGemAnimationFromBlock(const PresentObject& present, int32_t brickId);
+  static void PopPresentGemAnimationFromBlockToPopup(const PresentObject& present, int32_t brickId);
+  static void PopPresentGemAnimationFromPopupToPresentPanel(const PresentObject& present);
+  // Pays it when the flight is over, even if the game is too.
+  static void PopPresentGemAnimationFromPresentPanel(const PresentObject& present);
+  // The game's present, unless its payout has begun.
+  static std::optional<PresentObject> GetUnclaimedPresent();
+  // Starts the payout of that one, if any.
+  static void PayPendingPresent();
+  static void PresentAdPopupPrepare(Ref<SceneObject> popup);
+  // A rising "+" and the amount.
+  static void PopPresentGemText(Vec3 position, int32_t amount);
+
   static void SaveScoreOnLevelEnd();
   static int32_t GetHighScoreOfTheme();
 
   // With its thousands set apart.
   static std::string FormatScore(int32_t score);
+
+  static void Register(lua_State* L);
 };
 
 }  // namespace zambro

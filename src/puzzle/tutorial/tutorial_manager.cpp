@@ -6,6 +6,7 @@
 #include "core/save/game_save.h"
 #include "platform/tween/tweens.h"
 #include "puzzle/board/slide_puzzle.h"
+#include "puzzle/boosters/booster_manager.h"
 #include "resources/pools/prefab_pool_extensions.h"
 #include "ui/frames/frame_registry.h"
 
@@ -103,6 +104,7 @@ void TutorialManager::EndTutorialLogically() {
     save.mCurrentUserPref->TutorialIsPlayed = true;
     GameSave::SaveUserPref(*save.mCurrentUserPref);
   }
+  if (SlidePuzzle::mainInstance) BoosterManager::Prepare();
 }
 
 void TutorialManager::TribeRadarAnimation(Ref<SceneObject> arrow, Vec3 position) {

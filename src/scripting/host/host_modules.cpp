@@ -4,7 +4,9 @@
 #include "core/app/game_resident.h"
 #include "core/save/local_save.h"
 #include "meta/rank/player_rank.h"
+#include "puzzle/boosters/booster_manager.h"
 #include "puzzle/levels/level_manager.h"
+#include "puzzle/scoring/score_manager.h"
 #include "puzzle/tutorial/tutorial_manager.h"
 #include "scripting/host/script_host.h"
 #include "scripting/strings/string_extensions.h"
@@ -50,6 +52,8 @@ const std::initializer_list<Registration> kHostModules = {
     LocalSave::Register,
     GameResident::Register,
     RankGainXPCtrl::Register,
+    ScoreManager::Register,
+    BoosterManager::Register,
     LevelManager::Register,
     TutorialManager::Register,
 };

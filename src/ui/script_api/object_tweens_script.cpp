@@ -7,6 +7,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scale_tween.h"
 #include "scripting/script_api.h"
+#include "ui/motion/idle_motions.h"
 #include "ui/motion/rotate_2d.h"
 #include "ui/motion/tween_effects.h"
 #include "ui/motion/tween_id.h"
@@ -117,6 +118,29 @@ void GO_TweenNGUIShakePunch(SceneObject& object) { DOTweenExtension::DOShakePunc
 
 void GO_TweenNGUIShakeSwing(SceneObject& object) { DOTweenExtension::DOShakeRoundZAxis(object); }
 
+void GO_TweenNGUIUpDown(SceneObject& object) {
+  const auto bob = object.GetComponent<RFX4_TweenUpDown>();
+  if (!bob) return;
+  if (Get<bool>(2)) {
+    bob->p_duration = GetOr(3, 1.f);
+    bob->p_delay = GetOr(4, 0.5f);
+    bob->StartAnimation();
+  } else {
+    bob->StopAnimation();
+  }
+}
+
+void GO_TweenNGUIPudding(SceneObject& object) {
+  const auto wobble = object.GetComponent<RFX4_TweenPudding>();
+  if (!wobble || !object.IsActiveInHierarchy()) return;
+  if (Get<bool>(2)) {
+    wobble->playNoRandom = GetOr(3, false);
+    wobble->StartAnimation();
+  } else {
+    wobble->StopAnimation();
+  }
+}
+
 }  // namespace
 
 int LuaToGameObject::GO_TweenNGUIPopScale(lua_State* L) { return IfAlive<PopScale>(L); }
@@ -132,6 +156,8 @@ void LuaToGameObject::RegisterTweens() {
   FunctionX("GO_TweenNGUIPopScale", GO_TweenNGUIPopScale);
   FunctionX("GO_TweenNGUIShakePunch", IfAlive<GO_TweenNGUIShakePunch>);
   FunctionX("GO_TweenNGUIShakeSwing", IfAlive<GO_TweenNGUIShakeSwing>);
+  FunctionX("GO_TweenNGUIUpDown", IfAlive<GO_TweenNGUIUpDown>);
+  FunctionX("GO_TweenNGUIPudding", IfAlive<GO_TweenNGUIPudding>);
 }
 
 }  // namespace zambro

@@ -1,0 +1,79 @@
+#include "board_view/boosters/booster_show.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board_view/skins/skin_manager.h"
+#include "core/logging/log.h"
+#include "core/save/game_save.h"
+#include "platform/tween/tweens.h"
+#include "puzzle/board/slide_puzzle.h"
+#include "puzzle/boosters/booster_manager.h"
+#include "services/analytics/analytics.h"
+#include "ui/frames/frame_registry.h"
+
+namespace zambro {
+namespace {
+
+// Whatever fails in a show, the board must be freed after it.
+void LogFailureOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    FWDebugUtil::Exception(error);
+  }
+}
+
+}  // namespace
+
+void AnimationItemBooster::PlayAnimation() {
+  AnimationItemManager::AddBoosterAnimation(mKind.mark);
+  std::optional<float> seconds;
+  LogFailureOf([&] { seconds = Begin(); });
+  if (!seconds) {
+    End();
+    return;
+  }
+  M5UI2DParent::CallOnEvent("ZAMBRO_BRICK_CRASHING", {ToInt(std::ceil(*seconds * 1000.f))});
+  After(*seconds, [this] { End(); });
+}
+
+void AnimationItemBooster::After(float seconds, std::function<void()> action) {
+  mGame.After(seconds, [show = shared_from_this(), action = std::move(action)] { action(); });
+}
+
+Ref<SceneObject> AnimationItemBooster::SpawnAt(std::string_view buttonPath) const {
+  const Ref<SceneObject> object =
+      SlideSkinManager::Skin::GetBoosterObject(SlidePuzzle::GetEffectParentCtrl(), mKind.booster);
+  if (!object) return nullptr;
+  const Ref<SceneObject> button = SlidePuzzle::GetBoosterTransform(buttonPath);
+  object->GetTransform().SetPosition(button ? button->GetTransform().Position()
+                                            : SlidePuzzle::GetBoardCenterAdPosition());
+  return object;
+}
+
+TweenSequence AnimationItemBooster::StartSequence(Transform& transform, const std::string& id) {
+  tween::Kill(transform);
+  const TweenSequence sequence = tween::Sequence().SetId(id).SetTarget(transform);
+  GameStamp::Own(sequence);
+  return sequence;
+}
+
+void AnimationItemBooster::End() {
+  LogFailureOf([this] { Finish(); });
+  if (mKind.spendsWhileBusy) LogFailureOf([this] { Spend(); });
+  if (mGame) AnimationItemManager::RemoveBoosterAnimation(mKind.mark);
+  if (!mKind.spendsWhileBusy) LogFailureOf([this] { Spend(); });
+}
+
+void AnimationItemBooster::Spend() const {
+  BoosterItem* item = GameSave::FindBoosterItem(mKind.booster);
+  if (item == nullptr || !mHasChangedBoard) return;
+  GoogleFirebaseMgr::LogNumber("UseItem", "id", mKind.analyticsId);
+  item->Count = std::max(item->Count, 1) - 1;
+  LogFailureOf([] { GameSave::SaveGameBoostersList(); });
+  GameSave::GetInstance().SaveGameProgress();
+  BoosterManager::CheckAmountOfBoosterButtonStatus(item, true);
+}
+
+}  // namespace zambro

@@ -1,0 +1,32 @@
+// The ghosts: one flies to each plain brick of the dominant colour, and at the end those bricks leave the
+// matrix together. They score nothing and feed no goal.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board_view/boosters/booster_show.h"
+
+namespace zambro {
+
+class BrickWidget;
+
+class AnimationCleanColor final : public AnimationItemBooster {
+ public:
+  AnimationCleanColor();
+
+  std::vector<Ref<BrickWidget>> mTargetBrickUiList;
+
+ private:
+  std::optional<float> Begin() override;
+  void Finish() override { CleanColorRecycleAndCacheBrick(); }
+
+  void SendGhost(BrickWidget& brick);
+  static Routine CoWaitForEffectInstantiate(Vec3 posEnd, GameStamp CleanObject2);
+  void CleanColorRecycleAndCacheBrick();
+
+  std::vector<int32_t> cleanedObjectIdList;
+  std::vector<GameStamp> cleanColorsList;
+};
+
+}  // namespace zambro

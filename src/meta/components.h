@@ -1,0 +1,8 @@
+// Lets templates name the components of the game around the puzzle.
+#pragma once
+
+namespace zambro {
+
+void RegisterMetaComponents();
+
+}  // namespace zambro
