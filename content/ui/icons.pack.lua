@@ -51,11 +51,13 @@ icon("coin", gold .. [[<circle cx="32" cy="34" r="29" fill="#c9701a"/><circle cx
   <path d="M23 22h18L23 40h18" fill="none" stroke="#fff3b8" stroke-width="6" stroke-linecap="round"
     stroke-linejoin="round"/>]])
 
-icon("gem", [[<path d="M17 9h30l14 17-29 33L3 26z" fill="#e04fb4" stroke="#9c2a86" stroke-width="4"
+local GEM = [[<path d="M17 9h30l14 17-29 33L3 26z" fill="#e04fb4" stroke="#9c2a86" stroke-width="4"
     stroke-linejoin="round"/>
   <path d="M17 9h30l14 17H3z" fill="$pink"/><path d="M32 9l12 17H20z" fill="#ffd0f0"/>
   <path d="M17 9l3 17H3zM47 9l-3 17h17z" fill="#ffa6e2"/><path d="M20 26h24L32 59z" fill="#ff8ad8"/>
-  <path d="M44 26h17L32 59z" fill="#c23c9f"/>]])
+  <path d="M44 26h17L32 59z" fill="#c23c9f"/>]]
+icon("gem", GEM)
+pack.texture("addons/textures/ICON-GOLD", art.svg(64, 64, GEM, palette), { scale = 3 })
 
 icon("brick", art.slab(2, 33, 29, 26, 7, palette.blue) .. art.slab(33, 33, 29, 26, 7, palette.green)
   .. art.slab(10, 5, 44, 26, 7, palette.orange))

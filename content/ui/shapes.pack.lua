@@ -60,3 +60,9 @@ pack.asset("./jelly", {
     { name = "pressed", triggers = { "Pressed" }, clip = scale("OutBack", 0.14, { 1, 1 }, 0.95, 0.88) },
   },
 })
+
+-- A booster's badge, with and without a stock.
+for name, colour in pairs({ Circle = palette.red, Empty = palette.green }) do
+  sprite("BottomUi-" .. name, 40, 40,
+    ('<circle cx="20" cy="20" r="18" fill="%s" stroke="#fff" stroke-width="3"/>'):format(colour))
+end

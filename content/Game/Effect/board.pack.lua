@@ -87,12 +87,18 @@ fx.effect("./FireworkGreen", {
   },
 })
 
+local function icon(name) return "ui/common.atlas#" .. name end
+
 fx.effect("./GemIconPresent", {
+  with = { {
+    type = "PresentIcon", BonusGem = icon("gem"), BlowingSprite = icon("booster_Electric"),
+    CleanColorSprite = icon("booster_Ghost"), WrenchSprite = icon("booster_Smasher"),
+  } },
   fx.particles {
     sprites = { "spark" }, rate = 16, loop = true, colours = { palette.white, palette.pink }, life = { 0.4, 0.7 },
     speed = { 40, 100 }, sizes = { 12, 24 }, layer = "Collecting",
   },
-  fx.sprite { name = "Image", picture = "ui/common.atlas#gem", layer = "Collecting", order = 60 },
+  fx.sprite { name = "Image", scale = 1.6, layer = "Collecting", order = 60 },
 })
 
 -- The tutorial's pointers.

@@ -143,6 +143,52 @@ local function board()
   }
 end
 
+-- The colour booster shows the ghost of the colour that it would take, which is no widget.
+local function booster(name, sprite, x)
+  local button = ui.pressable(
+    { name = name, x = x, size = { 104, 108 } },
+    ui.sprite { name = "Body", sprite = "round_violet", size = { 104, 108 } })
+  local full = ui.sprite { name = "FullSprite", sprite = sprite, size = { 66, 66 }, y = 5 }
+  if name == "CleanColorBooster" then
+    full = fx.sprite { name = "FullSprite", picture = "ui/common.atlas#" .. sprite, layer = "Header", order = 1, y = 5 }
+  end
+  for _, part in ipairs({
+    full,
+    ui.sprite { name = "GraySprite", sprite = sprite, size = { 66, 66 }, y = 5, colour = palette.dusk .. "b0" },
+    ui.sprite {
+      name = "PlusSignCounter", sprite = "BottomUi-Circle", size = { 38, 38 }, x = 42, y = -38,
+      ui.sprite { name = "imgPlusSign", sprite = "plus", size = { 28, 28 } },
+      ui.sprite { name = "imgLocked", sprite = "lock", size = { 44, 44 }, x = -6, y = 6 },
+      caption { name = "COUNT", font_size = 26, size = { 32, 34 } },
+    },
+  }) do
+    table.insert(button.children, part)
+  end
+  return button
+end
+
+-- It waits beyond the screen's edge.
+local function present_panel()
+  local function offer(name, sprite, count)
+    return ui.group { name = name, y = 22, ui.sprite { sprite = sprite, size = { 56, 56 }, x = count and -24 }, count }
+  end
+  local panel = {
+    type = "PresentAdPanel", pnlGemPresent = "Gems", pnlBoosterBlowing = "Electric",
+    pnlBoosterCollector = "Ghost", pnlBoosterWrench = "Wrench",
+  }
+  return ui.group {
+    name = "Present", x = 192, with = { panel },
+    ui.pressable({ name = "Take", size = { 140, 120 } },
+      ui.box { name = "Body", sprite = "button_green", size = { 140, 120 } }),
+    offer("Gems", "gem", caption { name = "COUNT", font_size = 34, x = 30 }),
+    offer("Electric", "booster_Electric"), offer("Ghost", "booster_Ghost"), offer("Wrench", "booster_Smasher"),
+    caption {
+      name = "TEXT", text = "20", font_size = 32, pivot = "Right", x = 10, y = -24,
+      caption { name = "M", text = ".0", font_size = 24, pivot = "Left", y = -2 },
+    },
+  }
+end
+
 local function bars()
   return ui.panel {
     name = "Bars", layer = "Header", depth = 2,
@@ -160,9 +206,13 @@ local function bars()
         name = "Gold", offset = { -166, -54 },
         ui.counter { name = "Gems", icon = "gem", width = 160, x = 64, export = "gems" },
       }),
-      ui.anchor("BottomRight", { name = "1P", offset = { -84, BOOSTER_BAR / 2 } }),
+      ui.anchor("BottomRight", { name = "1P", offset = { -84, BOOSTER_BAR / 2 }, present_panel() }),
     },
-    ui.anchor("Bottom", { name = "Boosters", offset = { 0, BOOSTER_BAR / 2 } }),
+    ui.anchor("Bottom", {
+      name = "Boosters", offset = { 0, BOOSTER_BAR / 2 },
+      booster("ElectricBooster", "booster_Electric", -118), booster("CleanColorBooster", "booster_Ghost", 0),
+      booster("WrenchBooster", "booster_Smasher", 118),
+    }),
     ui.anchor("BottomLeft", {
       ui.group {
         name = "BrickCount", x = 90, y = BOOSTER_BAR / 2, with = { { type = "PopBrickCountCtrl" } },
@@ -193,11 +243,11 @@ local puzzle = {
   BoardBooster = "Bars/Boosters", EffectParentCtrl = "Fit/Effects", RisingMultiplier = "Fit/Texts/Banners",
   BoardCenter = "Fit/Center", BoardCssCtrl = "Scenery", BoardFillCtrl = "Fit", BoardTopCtrl = "Fit/Header",
   EmotionCtrl = "Fit/Mage", GoalsCtrl = "Fit/Goals", BestScoreCtrl = "Bars/Best",
-  BrickCountCtrl = "Bars/BottomLeft/BrickCount",
+  BrickCountCtrl = "Bars/BottomLeft/BrickCount", PresentBlockContainer = "Bars/Purse/1P/Present",
 }
 
 return ui.frame {
-  module = "ui_board", layer = "Default", with = { puzzle },
+  module = "ui_board", layer = "Default", with = { puzzle, { type = "MoveSuggester" } },
   scenery(),
   -- The marks come before the board, which measures them as soon as they are in place.
   ui.anchor("Top", { name = "RoomTop", offset = { 0, -TOP_BAR } }),

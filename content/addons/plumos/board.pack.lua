@@ -28,3 +28,11 @@ pack.template("./RisingPointText", ui.group {
   with = { { type = "RisingPointCtrl" } },
   ui.label { name = "TEXT", font_size = 40, outline = "White" },
 })
+
+-- What flies to a counter, over everything else.
+for name, sprite in pairs({
+  CurrencyFlyGold = "gem", CurrencyFlyExp = "star",
+  ElectricShape = "booster_Electric", CleanColorShape = "booster_Ghost", WrenchShape = "booster_Smasher",
+}) do
+  pack.template("./" .. name, ui.panel { layer = "Dialog", depth = 1000000, ui.sprite { sprite = sprite } })
+end

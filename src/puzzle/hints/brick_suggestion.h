@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/base/math.h"
@@ -21,6 +22,7 @@ class BrickSuggestCtrl final : public Component {
   void ShowAnimation(int32_t direction, int32_t BrickLength);
   // Puts the brick back.
   void EndAnimation();
+  bool IsPlaying() const { return mIsOn; }
 
  private:
   void OnDisable() override { EndAnimation(); }

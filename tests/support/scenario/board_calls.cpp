@@ -15,6 +15,7 @@
 #include "support/board_check.h"
 #include "support/scenario/scenario.h"
 #include "ui/frames/finders.h"
+#include "puzzle/hints/brick_suggestion.h"
 
 namespace zambro::test {
 namespace {
@@ -129,6 +130,27 @@ int TOLUA_use_levels(lua_State*) {
   return 0;
 }
 
+// Read off the screen: the brick that plays a hint, and the distance to its shadow.
+int TOLUA_hint(lua_State*) {
+  const std::vector<Ref<SceneObject>> effects = SlidePuzzle::GetEffectParentCtrl()->Children();
+  const auto shadow = std::ranges::find_if(effects, [](Ref<SceneObject> effect) { return effect->Name().find("Suggest") != std::string::npos; });
+  if (shadow == effects.end()) return 0;
+  const Vec3 place = SlidePuzzle::mainInstance->BrickGrid->GetTransform().InverseTransformPoint((*shadow)->GetTransform().Position());
+  for (const PlacedBrick& brick : board::Bricks(GameSave::GetInstance().mBoardMatrix)) {
+    const auto hint = SlidePuzzle::FindBrickObject(brick.id)->GetComponent<BrickSuggestCtrl>();
+    if (!hint || !hint->IsPlaying()) continue;
+    const float distance = place.x - BrickConstants::GetXPosition(brick.column, brick.Length());
+    return Put(brick.row, brick.column, RoundToInt(distance / BrickConstants::BrickPixel));
+  }
+  return 0;
+}
+
+int TOLUA_set_rank(lua_State*) {
+  GameSave::GetInstance().mPlayerRank = Get<int32_t>(1);
+  GameSave::GetInstance().Flush();
+  return 0;
+}
+
 }  // namespace
 
 void RegisterBoardCalls() {
@@ -138,6 +160,8 @@ void RegisterBoardCalls() {
   FunctionX("best_move", TOLUA_choose_move<1>);
   FunctionX("worst_move", TOLUA_choose_move<-1>);
   FunctionX("use_levels", TOLUA_use_levels);
+  FunctionX("hint", TOLUA_hint);
+  FunctionX("set_rank", TOLUA_set_rank);
 }
 
 }  // namespace zambro::test

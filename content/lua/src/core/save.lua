@@ -1,6 +1,7 @@
--- The scripts' own share of the progress file: one JSON object, which holds the gems as "Gold".
+-- The scripts' own share of the progress file: one JSON object, which holds the gems as "Gold", and the boosters.
 
 local FIRST_GEMS = 502 -- a row of the table "define"
+local BOOSTER_KEYS = { BlowingBrick = "BlowingItem", CleanColor = "CleanColorItem", WrenchBoard = "WrenchBoardItem" }
 
 _G.Save = {}
 
@@ -20,6 +21,12 @@ function Save.text() return cjson.encode(Save.data()) end
 function Save.write() LocalSave.DoGameSaveToJson(Save.text()) end
 
 function Save.gems() return Save.data().Gold end
+
+-- At every game's start the host copies these counts over its own, so they must follow each change.
+function Save.set_boosters(booster, count)
+  Save.data()[BOOSTER_KEYS[booster]] = count
+  Save.write()
+end
 
 -- Whatever shows the gems listens for "ZAMBRO_FLUSH_GOLD".
 function Save.add_gems(count)

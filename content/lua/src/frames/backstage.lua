@@ -1,4 +1,4 @@
--- The one frame that is always there. It leads from screen to screen, and takes the gems that the host pays.
+-- The one frame that is always there. It leads from screen to screen, and takes the rewards that the host pays.
 
 OnEvent = UI.dispatch
 
@@ -32,4 +32,5 @@ function OnLoad(self)
   UI.on_event(self, "BOARD_LEAVE", function() leave_board(self) end)
   UI.on_event(self, "ZAMBRO_GAMEQUIT", go_back)
   UI.on_event(self, "ZAMBRO_ADD_GOLD", Save.add_gems)
+  UI.on_event(self, "ZAMBRO_BOOST_ITEM_COUNT", Save.set_boosters)
 end

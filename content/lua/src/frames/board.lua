@@ -2,7 +2,13 @@
 
 local TIP_SECONDS = 2.8
 local NEW_GOALS_SECONDS = 1.5
-local POPUPS = { "Pause", "Revival", "GameOver" }
+local POPUPS = { "Pause", "Revival", "GameOver", "Present" }
+local BOOSTER_USES = {
+  ElectricBooster = BoosterManager.ClickToUseElectric,
+  CleanColorBooster = BoosterManager.ClickToCleanColors,
+  WrenchBooster = BoosterManager.ClickToUseSmasher,
+}
+local ACCEPTED = 0
 
 OnEvent = UI.dispatch
 
@@ -91,6 +97,23 @@ local function wire_game(self)
   UI.on_event(self, "ZAMBRO_GOTO_GAMEOVER", function(message, best) announce("GameOver", message, best) end)
 end
 
+local function wire_rewards(self)
+  for name, use in pairs(BOOSTER_USES) do
+    local path = "Bars/Boosters/" .. name
+    UI.on_click(self, path, function()
+      if use() ~= ACCEPTED then UI.find(self, path .. "/PlusSignCounter"):GO_TweenNGUIPopScale(1.5) end
+    end)
+  end
+
+  function self.claim_present()
+    ScoreManager.TrackVideoWatchForPresent()
+    ScoreManager.SetEarnedPresentBlockFrom()
+  end
+
+  UI.on_click(self, "Bars/Purse/1P/Present/Take", self.claim_present)
+  UI.on_event(self, "ZAMBRO_PRESENT_POPUP", function() UI.popup("Present") end)
+end
+
 function OnLoad(self)
   local function show_gems() self.u_gems.text = Text.number(Save.gems()) end
 
@@ -115,6 +138,7 @@ function OnLoad(self)
 
   function self.on_close()
     forget_game(self)
+    LevelManager.StopSuggester()
     LevelManager.CacheSkin()
     Save.write()
   end
@@ -123,4 +147,5 @@ function OnLoad(self)
   UI.on_event(self, "ZAMBRO_FLUSH_GOLD", show_gems)
   wire_game(self)
   wire_tutorial(self)
+  wire_rewards(self)
 end

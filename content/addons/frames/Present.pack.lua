@@ -1,0 +1,14 @@
+local ui = require("ui")
+
+-- The host fills in what is below "Offer".
+return ui.popup {
+  module = "ui_present", title_id = "text_ui.Present", size = { 540, 520 },
+  ui.box { sprite = "well", size = { 400, 190 }, y = 62 },
+  ui.group {
+    name = "Offer", export = "offer",
+    ui.picture { name = "Image", x = -70, y = 62, with = { { type = "RFX4_TweenPudding" } } },
+    ui.label { name = "COUNT", font_size = 72, x = 84, y = 62 },
+    ui.button { name = "Claim", size = { 380, 112 }, y = -130 },
+    ui.label { name = "TEXT", font_size = 48, outline = "Green", y = -122 },
+  },
+}
