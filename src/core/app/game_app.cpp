@@ -16,12 +16,12 @@
 #include "platform/serial/fields.h"
 #include "platform/tween/tween.h"
 #include "resources/updater/game_app_vers.h"
-#include "services/analytics/analytics.h"
-#include "ui/frames/frame_registry.h"
 #include "services/ads/ads.h"
+#include "services/analytics/analytics.h"
 #include "services/gm_link/tcp_client.h"
 #include "services/http/http_queue.h"
 #include "services/native/plugin_bridge.h"
+#include "ui/frames/frame_registry.h"
 
 namespace zambro {
 namespace {

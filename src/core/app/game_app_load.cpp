@@ -16,10 +16,10 @@
 #include "resources/store/pkg_bundle_worker.h"
 #include "scripting/host/script_host.h"
 #include "services/audio/audio_manager.h"
+#include "services/native/social.h"
 #include "tables/localization/localization.h"
 #include "tables/table_loader.h"
 #include "ui/input/touch_input_provider.h"
-#include "services/native/social.h"
 
 namespace zambro {
 

@@ -59,7 +59,10 @@ void SetObserver(Observer observer) {
 
 void Write(Severity severity, std::string_view text) {
   Print(severity, text);
-  Notify(text, {}, severity == Severity::Error ? Kind::Error : severity == Severity::Warning ? Kind::Warning : Kind::Log);
+  Notify(text, {},
+         severity == Severity::Error     ? Kind::Error
+         : severity == Severity::Warning ? Kind::Warning
+                                         : Kind::Log);
 }
 
 void Exception(const std::exception& error, std::string_view where) {

@@ -24,7 +24,7 @@ class HttpRequest {
 
   struct Options {
     std::string url;
-    std::optional<std::string> post;  // Without a body it is a GET.
+    std::optional<std::string> post;              // Without a body it is a GET.
     std::chrono::milliseconds connectTimeout{0};  // 0 leaves it to the system.
     std::chrono::milliseconds timeout{0};         // Of the whole transfer; 0 is none.
     std::optional<int64_t> rangeStart;            // Asks for the bytes from there on.

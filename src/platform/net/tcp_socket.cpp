@@ -23,7 +23,9 @@ bool IsIPAddress(const std::string& text) {
   return !error && text.find('\0') == std::string::npos;
 }
 
-bool IsIPv4Address(const std::string& text) { return IsIPAddress(text) && asio::ip::make_address(text).is_v4(); }
+bool IsIPv4Address(const std::string& text) {
+  return IsIPAddress(text) && asio::ip::make_address(text).is_v4();
+}
 
 // Only its own thread touches the socket and the backlog.
 class TcpSocket::Worker {
@@ -55,7 +57,8 @@ class TcpSocket::Worker {
     if (!error) mBacklog.erase(0, mSocket.write_some(asio::buffer(mBacklog), error));
     if (error && error != asio::error::would_block) mBacklog.clear();
     if (mBacklog.empty()) return;
-    mSocket.async_wait(asio::socket_base::wait_write, [this](std::error_code /*shows in Flush*/) { Flush(); });
+    mSocket.async_wait(asio::socket_base::wait_write,
+                       [this](std::error_code /*shows in Flush*/) { Flush(); });
   }
 
   asio::io_context mContext;
@@ -69,7 +72,8 @@ TcpSocket::TcpSocket() : mWorker(std::make_unique<Worker>()) {}
 
 TcpSocket::~TcpSocket() { Close(); }
 
-void TcpSocket::Connect(const std::string& address, uint16_t port, std::function<void(std::error_code)> onDone) {
+void TcpSocket::Connect(const std::string& address, uint16_t port,
+                        std::function<void(std::error_code)> onDone) {
   const asio::ip::tcp::endpoint server(asio::ip::make_address(address), port);
   auto finish = [onDone = std::move(onDone), work = PendingWork()](std::error_code error) { onDone(error); };
   mWorker->Post([&worker = *mWorker, server, finish = std::move(finish)]() mutable {
@@ -78,7 +82,9 @@ void TcpSocket::Connect(const std::string& address, uint16_t port, std::function
 }
 
 void TcpSocket::Receive(std::span<char> buffer, std::function<void(size_t)> onDone) {
-  auto finish = [onDone = std::move(onDone)](std::error_code error, size_t count) { onDone(error ? 0 : count); };
+  auto finish = [onDone = std::move(onDone)](std::error_code error, size_t count) {
+    onDone(error ? 0 : count);
+  };
   mWorker->Post([&worker = *mWorker, buffer, finish = std::move(finish)]() mutable {
     worker.Socket().async_read_some(asio::buffer(buffer.data(), buffer.size()), std::move(finish));
   });

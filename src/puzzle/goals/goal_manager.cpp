@@ -44,7 +44,7 @@ void GoalManager::DisableGoalUis() {
 }
 
 void GoalManager::InitializeGoalUis() {
-  mGoalsCounter.emplace();
+  mGoalsCounter = GoalsCounter();
   ShowGoalSet(CollectGoalHelper::GetCollectExcelForGoal());
 }
 
@@ -60,7 +60,7 @@ void GoalManager::TestForGoalUisList() {
 void GoalManager::LoadSavedGoalUisList(int32_t rowId, std::string_view savedProgress) {
   if (MBDataCollectList::Find(rowId) == nullptr) return;
   DisableGoalUis();
-  auto& sent = mGoalsCounter.emplace().mUsedGoalsOnGrid;
+  auto& sent = mGoalsCounter.emplace(GoalsCounter()).mUsedGoalsOnGrid;
   for (const std::string_view piece : text::Split(savedProgress, "#")) {
     const auto entry = CollectGoalHelper::ParseGoalCount(piece);
     if (entry) sent[CollectGoalHelper::AsUserGoalIndex(entry->first)] = entry->second;

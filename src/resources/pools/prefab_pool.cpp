@@ -146,6 +146,8 @@ bool PrefabPool::FillPlaceholder(Cache& cache) {
     return item->mGo.Id() == 0 && IsUsable(item->ReSpawn);
   });
   if (waiting == cache.spawnedObjects.end()) return false;
+  // The new instance may spawn more, and so move the list.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const PrefabItemPtr item = *waiting;
   Instantiate(*item);
   if (item->mIsUsed) NoteFirstSpawn(*item);

@@ -10,6 +10,7 @@
 #include "puzzle/tutorial/tutorial_manager.h"
 #include "scripting/host/script_host.h"
 #include "scripting/strings/string_extensions.h"
+#include "services/http/http_queue.h"
 #include "services/script_api/constants.h"
 #include "services/script_api/game_functions.h"
 #include "tables/columns/lua_to_mb.h"
@@ -18,7 +19,6 @@
 #include "ui/script_api/ui_module.h"
 #include "ui/script_api/widget_classes.h"
 #include "ui/widgets/popup_animation.h"
-#include "services/http/http_queue.h"
 
 namespace zambro {
 namespace {

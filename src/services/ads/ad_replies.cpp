@@ -76,7 +76,8 @@ void GoogleMobileAdsComponent::HandleRewardBasedVideoStarted() {
   FWDebugUtil::Log("HandleRewardBasedVideoStarted event received");
 }
 
-void GoogleMobileAdsComponent::HandleRewardBasedVideoRewarded(std::string_view type, std::string_view amount) {
+void GoogleMobileAdsComponent::HandleRewardBasedVideoRewarded(std::string_view type,
+                                                              std::string_view amount) {
   FWDebugUtil::Log("HandleRewardBasedVideoRewarded event received for {0} {1}", type, amount);
   nDone = text::ParseInt(amount).value_or(nDone);
 }

@@ -49,8 +49,8 @@ Ref<GoogleMobileAdsComponent> GoogleMobileAdsComponent::CheckArg(SceneObject& ob
 }
 
 void GoogleMobileAdsComponent::InitAds(int32_t testMode) const {
-  FWDebugUtil::Log("ads appID: {0}, bannerID: {1}, intersID: {2}, rewardID: {3}, testMode: {4}", appId, bannerId,
-                   intersId, rewardId, testMode);
+  FWDebugUtil::Log("ads appID: {0}, bannerID: {1}, intersID: {2}, rewardID: {3}, testMode: {4}", appId,
+                   bannerId, intersId, rewardId, testMode);
   const std::string id(testMode != 0 ? kSampleAppId : appId);
   FWDebugUtil::Log("admob testmode: {0}, appid: {1}", testMode, id);
   activity::Call("AdmobInit", {id, kInitMode});
@@ -76,7 +76,8 @@ void GoogleMobileAdsComponent::ShowRewardBasedVideo() { activity::Call("AdmobSho
 
 void GoogleMobileAdsComponent::OnFrame() {
   for (int32_t kind = 0; kind < max; ++kind) {
-    if (std::exchange(nSprite[kind], nStatus[kind]) != nStatus[kind]) onStatusChanged(kind, nStatus[kind], nDone);
+    if (std::exchange(nSprite[kind], nStatus[kind]) != nStatus[kind])
+      onStatusChanged(kind, nStatus[kind], nDone);
   }
 }
 

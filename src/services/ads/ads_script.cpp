@@ -17,7 +17,8 @@ SceneObject& RequireOwner() {
 int TOLUA_Install(lua_State*) {
   const Ref<Ads> ads = Ads::CheckArg(RequireOwner());
   ads->ClearScriptFunc();
-  if (IsType<LuaFunction>(1)) ads->SetScriptFunc(MakeDelegateV<int32_t, int32_t, int32_t>(Get<LuaFunction>(1)));
+  if (IsType<LuaFunction>(1))
+    ads->SetScriptFunc(MakeDelegateV<int32_t, int32_t, int32_t>(Get<LuaFunction>(1)));
   return 0;
 }
 
@@ -45,7 +46,8 @@ int TOLUA_Forward(lua_State*) {
 }
 
 int TOLUA_SetStatus(lua_State*) {
-  if (const Ref<Ads> ads = RequireOwner().GetComponent<Ads>()) ads->SetStatus(Get<int32_t>(1), Get<int32_t>(2));
+  if (const Ref<Ads> ads = RequireOwner().GetComponent<Ads>())
+    ads->SetStatus(Get<int32_t>(1), Get<int32_t>(2));
   return 0;
 }
 

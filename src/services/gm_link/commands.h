@@ -1,5 +1,6 @@
-// The commands that a GM tool may give. They read and write the player's files, and the link does not know who
-// its peer is: nothing hands them what the socket receives, and nothing may until the peer is authenticated.
+// The commands that a GM tool may give. They read and write the player's files, and the link does not know
+// who its peer is: nothing hands them what the socket receives, and nothing may until the peer is
+// authenticated.
 #pragma once
 
 #include <optional>
@@ -27,7 +28,9 @@ class GMTcpEvents {
   static void Log(LOG_TYPE t, std::string_view msg, const Args&... args) {
     TcpClient::fprintf(t, msg, MakeFormatArgs(args...));
   }
-  static void Send(const Record& map, std::string_view affix = {}) { TcpClient::SendText(ToJsonText(map), affix); }
+  static void Send(const Record& map, std::string_view affix = {}) {
+    TcpClient::SendText(ToJsonText(map), affix);
+  }
 
  private:
   static void GM_handle_get_static_property(const EventInfo& info);

@@ -61,7 +61,8 @@ bool TcpClient::Connected() {
 
 void TcpClient::fprintf(LOG_TYPE t, std::string_view msg, FormatArgs args) {
   if (!Connected()) return;
-  const std::string line = args.empty() ? std::string(msg) : FWStringBuilder::FormatStringThreadList(msg, args);
+  const std::string line =
+      args.empty() ? std::string(msg) : FWStringBuilder::FormatStringThreadList(msg, args);
   SendText(ToJsonText({{"event", "log"}, {"type", std::string(EnumName(t))}, {"text", line}}));
 }
 
@@ -73,7 +74,8 @@ void TcpClient::ForwardLine(LOG_TYPE t, std::string_view line) {
   }
 }
 
-void TcpClient::SendText(std::string_view t, std::string_view affix, int32_t affix_index, int32_t affix_size) {
+void TcpClient::SendText(std::string_view t, std::string_view affix, int32_t affix_index,
+                         int32_t affix_size) {
   if (const auto stream = CurrentStream()) stream->SendText(t, affix, affix_index, affix_size);
 }
 

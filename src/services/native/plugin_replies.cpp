@@ -45,7 +45,9 @@ void OnDeviceId(std::string_view id) {
   FWDebugUtil::Log("**** final device_id:[{0}]", iap::device_id);
 }
 
-void OnHead(std::string_view result) { FWDebugUtil::Log(result == "fail" ? "head fail!!!" : "head ok: {0}", result); }
+void OnHead(std::string_view result) {
+  FWDebugUtil::Log(result == "fail" ? "head fail!!!" : "head ok: {0}", result);
+}
 
 void OnConsentRegion(std::string_view isInside) {
   if (isInside == "1") {

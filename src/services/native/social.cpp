@@ -61,7 +61,8 @@ void Social::OpenShareChooser() {
 }
 
 void Social::ShareCallback(const ShareResult& result) {
-  if (result.isCancelled || !result.error.empty()) return FWDebugUtil::Log("FB share fail: {0}", result.error);
+  if (result.isCancelled || !result.error.empty())
+    return FWDebugUtil::Log("FB share fail: {0}", result.error);
   FWDebugUtil::Log(result.postId.empty() ? "FB share ok." : "FB share ok. {0}", result.postId);
 }
 

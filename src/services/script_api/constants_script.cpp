@@ -8,10 +8,10 @@
 #include "resources/store/asset_bundle_uri.h"
 #include "resources/updater/game_app_vers.h"
 #include "scripting/script_api.h"
+#include "services/native/plugin_bridge.h"
 #include "services/script_api/constants.h"
 #include "tables/localization/localization.h"
 #include "tables/rows/rows.h"
-#include "services/native/plugin_bridge.h"
 
 namespace zambro {
 namespace {

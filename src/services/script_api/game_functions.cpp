@@ -1,8 +1,8 @@
 #include "services/script_api/game_functions.h"
 
 #include "scripting/binding/registration.h"
-#include "services/analytics/analytics.h"
 #include "services/ads/ads.h"
+#include "services/analytics/analytics.h"
 #include "services/gm_link/tcp_client.h"
 #include "services/http/http_queue.h"
 

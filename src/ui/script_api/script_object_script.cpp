@@ -28,8 +28,10 @@ void BindHandler(SceneObject& object, NGUIScriptHandler handler, const LuaFuncti
     case OnDragStart: return Bind(object, &EventListener::mOnDragStart, handler, function);
     case OnDrag: return Bind(object, &EventListener::mOnDrag, handler, function);
     case OnDragStop: return Bind(object, &EventListener::mOnDragEnd, handler, function);
-    case OnDragDropStart: return Bind<DragDropItem>(object, &DragDropItem::onDragDropStart, handler, function);
-    case OnDragDropRelease: return Bind<DragDropItem>(object, &DragDropItem::onDragDropRelease, handler, function);
+    case OnDragDropStart:
+      return Bind<DragDropItem>(object, &DragDropItem::onDragDropStart, handler, function);
+    case OnDragDropRelease:
+      return Bind<DragDropItem>(object, &DragDropItem::onDragDropRelease, handler, function);
     case OnTooltip: return Bind(object, &EventListener::mOnTooltip, handler, function);
     default: return;  // No event stands behind the other names.
   }

@@ -28,7 +28,8 @@ Ref<SceneObject> FindTabGrid() {
 }
 
 int SetScrollWheelFactor(lua_State*) {
-  if (const Ref<Z3OVScrollView> view = Z3OVScrollView::At(FindTabGrid())) view->scrollWheelFactor = Get<float>(2);
+  if (const Ref<Z3OVScrollView> view = Z3OVScrollView::At(FindTabGrid()))
+    view->scrollWheelFactor = Get<float>(2);
   return 0;
 }
 
@@ -66,7 +67,8 @@ int RepositionNow(lua_State*) {
 }
 
 int ConstrainOffset(lua_State*) {
-  return Put(RequireObject<Z3OVScrollObjects>("ScrollObjects.ConstraitOffset").GetScrollView()->ConstrainOffset());
+  return Put(
+      RequireObject<Z3OVScrollObjects>("ScrollObjects.ConstraitOffset").GetScrollView()->ConstrainOffset());
 }
 
 int SetRestrictBounds(lua_State*) {
@@ -85,7 +87,8 @@ int RestrainList(lua_State*) {
 // What is no function clears the callback.
 int SetListCallback(std::string_view name, Callback<> Z3OVScrollObjects::* callback) {
   auto& list = RequireObject<Z3OVScrollObjects>("ScrollObjects." + std::string(name));
-  const LuaFunction function = IsType<LuaFunction>(kPropertyValue) ? Get<LuaFunction>(kPropertyValue) : nullptr;
+  const LuaFunction function =
+      IsType<LuaFunction>(kPropertyValue) ? Get<LuaFunction>(kPropertyValue) : nullptr;
   list.SetScriptFunc(name, function);
   list.*callback = MakeDelegateV<>(function);
   return 0;
@@ -127,7 +130,8 @@ int RestrainPager(lua_State*) {
 // What is no function leaves the callback as it is.
 int SetOnDragingPage(lua_State*) {
   auto& pager = RequireObject<Z3OVScrollEndless>("Z3OVScrollEndless.OnDragingPage");
-  if (IsType<LuaFunction>(kPropertyValue)) pager.onDragingPage = MakeDelegateV<int>(Get<LuaFunction>(kPropertyValue));
+  if (IsType<LuaFunction>(kPropertyValue))
+    pager.onDragingPage = MakeDelegateV<int>(Get<LuaFunction>(kPropertyValue));
   return 0;
 }
 

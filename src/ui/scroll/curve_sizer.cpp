@@ -11,7 +11,8 @@ int IScrollCurveSizer::Calculate(Z3OVScrollEndless::Side pagedSide) const {
   using enum Z3OVScrollEndless::Side;
   constexpr float kDesignMargin = 4.f;
 
-  const int reference = pagedSide == Horizontal || pagedSide == HorizontalFit ? ReferenceWidth : ReferenceHeight;
+  const int reference =
+      pagedSide == Horizontal || pagedSide == HorizontalFit ? ReferenceWidth : ReferenceHeight;
   const bool isFitted = pagedSide == HorizontalFit || pagedSide == VerticalBottomFit;
   const Ref<CameraSizer> sizer = CameraSizer::main;
   if (!isFitted || !sizer || ReferenceWidth == 0 || ReferenceHeight == 0) return reference;

@@ -33,7 +33,8 @@ void Z3OVScrollEndless::ForceAwake() {
   if (!mScroll) return;
 
   mScroll->ForcePreAwake();
-  if (const Ref<Panel> panel = mScroll->GetPanel()) mBaseSoftness = panel->ClipSoftness()[Axis()] * LaterSign();
+  if (const Ref<Panel> panel = mScroll->GetPanel())
+    mBaseSoftness = panel->ClipSoftness()[Axis()] * LaterSign();
   mScroll->onDragScroll = {this, [this](Vec3 delta) { OnDragScroll(delta); }};
   mScroll->onDragStarted = {this, [this] { OnDragStarted(); }};
 }

@@ -19,7 +19,8 @@ void RepositionVariableSize(const SharedList<Ref<Transform>>& children, float sp
     Vec3 position = child->LocalPosition();
     position.y = top + (direction == Direction::Down ? -run : run) - shift;
     child->SetLocalPosition(position);
-    run += 2.f * spacing + std::ceil(std::abs(widgets::RelativeBounds(*child).Size().y * child->LocalScale().y));
+    run +=
+        2.f * spacing + std::ceil(std::abs(widgets::RelativeBounds(*child).Size().y * child->LocalScale().y));
     shift = spacing;
   }
 }
@@ -50,7 +51,8 @@ const SharedList<Ref<Transform>>& Z3OVScrollObjects::children() {
     mChildren.Add(child.GetTransform());
   }
   if (sorted) {
-    mChildren.Sort([](Ref<Transform> left, Ref<Transform> right) { return left->Name().compare(right->Name()); });
+    mChildren.Sort(
+        [](Ref<Transform> left, Ref<Transform> right) { return left->Name().compare(right->Name()); });
   }
   return mChildren;
 }

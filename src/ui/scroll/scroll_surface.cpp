@@ -35,10 +35,12 @@ float ScrollSurface::UpdateScale(float endpos, float maxScale, float minScale) {
 void ScrollSurface::OnLateFrame() {
   if (std::exchange(changed, false)) {
     OnPrepare();
-    LuaToAddonMgr::CallModuleFunction(mLuaModule, m_ref_self.Reference(), LuaToAddonMgr::m_ref_OnScrollChanged);
+    LuaToAddonMgr::CallModuleFunction(mLuaModule, m_ref_self.Reference(),
+                                      LuaToAddonMgr::m_ref_OnScrollChanged);
   }
   if (std::exchange(nearestChanged, false) && mIsNearest) {
-    LuaToAddonMgr::CallModuleFunction(mLuaModule, m_ref_self.Reference(), LuaToAddonMgr::m_ref_OnScrollNearest);
+    LuaToAddonMgr::CallModuleFunction(mLuaModule, m_ref_self.Reference(),
+                                      LuaToAddonMgr::m_ref_OnScrollNearest);
   }
 }
 

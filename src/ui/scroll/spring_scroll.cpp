@@ -22,7 +22,8 @@ Ref<SpringScroll> SpringScroll::Begin(SceneObject& object, Vec3 target, float st
   spring.strength = strength;
   spring.mLastPos = Vec3(0.f);
   spring.onSpringDrag = nullptr;
-  if (side == ScrollUpDown || side == ScrollLoop) spring.onSpringDrag = {spring, [&spring] { spring.Step(); }};
+  if (side == ScrollUpDown || side == ScrollLoop)
+    spring.onSpringDrag = {spring, [&spring] { spring.Step(); }};
   spring.SetEnabled(true);
   return spring;
 }

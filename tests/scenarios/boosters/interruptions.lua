@@ -18,7 +18,10 @@ for _, interrupt in ipairs({ LevelManager.RestartGame, leave_and_return, LevelMa
   for _, show in ipairs(shows) do
     LevelManager.RestartGame()
     Drive.seconds(3)
-    Drive.settle()
+    if Drive.settle().tutorial then -- It comes again in the third game.
+      Drive.slide(1, 0, 1)
+      Drive.seconds(8)
+    end
     for _, set_count in ipairs({ "BlowingItemCount", "CleanColorItemCount", "WrenchBoardItemCount" }) do
       BoosterManager[set_count](1)
     end

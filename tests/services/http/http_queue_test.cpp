@@ -36,7 +36,8 @@ class HttpQueue : public GameTest {
  protected:
   HttpQueue() {
     mServer.Get("/text", [](const auto&, auto& reply) { reply.set_content("hello", "text/plain"); });
-    mServer.Post("/echo", [](const auto& request, auto& reply) { reply.set_content(request.body, "text/plain"); });
+    mServer.Post("/echo",
+                 [](const auto& request, auto& reply) { reply.set_content(request.body, "text/plain"); });
     Boot();
     RunScript("host = '" + mServing.Host() + R"(' seen = {}
       function note(text) seen[#seen + 1] = text end
@@ -46,7 +47,8 @@ class HttpQueue : public GameTest {
   // Runs until all that is queued has been served.
   static void Drain() {
     bool isDone = false;
-    HTTPWrapMgr::CreateHTTPRequest("http://127.0.0.1:1", {}, {}, nullptr, [&](auto&, auto&) { isDone = true; });
+    HTTPWrapMgr::CreateHTTPRequest("http://127.0.0.1:1", {}, {}, nullptr,
+                                   [&](auto&, auto&) { isDone = true; });
     RunUntil([&] { return isDone; });
   }
 

@@ -10,12 +10,12 @@
 #include "platform/widgets/progress_bar.h"
 #include "puzzle/board/slide_puzzle.h"
 #include "puzzle/goals/goal_manager.h"
+#include "puzzle/hints/brick_suggestion.h"
 #include "puzzle/levels/level_manager.h"
 #include "scripting/script_api.h"
 #include "support/board_check.h"
 #include "support/scenario/scenario.h"
 #include "ui/frames/finders.h"
-#include "puzzle/hints/brick_suggestion.h"
 
 namespace zambro::test {
 namespace {
@@ -133,9 +133,11 @@ int TOLUA_use_levels(lua_State*) {
 // Read off the screen: the brick that plays a hint, and the distance to its shadow.
 int TOLUA_hint(lua_State*) {
   const std::vector<Ref<SceneObject>> effects = SlidePuzzle::GetEffectParentCtrl()->Children();
-  const auto shadow = std::ranges::find_if(effects, [](Ref<SceneObject> effect) { return effect->Name().find("Suggest") != std::string::npos; });
+  const auto shadow = std::ranges::find_if(
+      effects, [](Ref<SceneObject> effect) { return effect->Name().find("Suggest") != std::string::npos; });
   if (shadow == effects.end()) return 0;
-  const Vec3 place = SlidePuzzle::mainInstance->BrickGrid->GetTransform().InverseTransformPoint((*shadow)->GetTransform().Position());
+  const Vec3 place = SlidePuzzle::mainInstance->BrickGrid->GetTransform().InverseTransformPoint(
+      (*shadow)->GetTransform().Position());
   for (const PlacedBrick& brick : board::Bricks(GameSave::GetInstance().mBoardMatrix)) {
     const auto hint = SlidePuzzle::FindBrickObject(brick.id)->GetComponent<BrickSuggestCtrl>();
     if (!hint || !hint->IsPlaying()) continue;

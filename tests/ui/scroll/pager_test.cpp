@@ -49,7 +49,8 @@ class PagerTest : public WidgetTest {
     mPager = object->GetComponentInChildren<Z3OVScrollEndless>();
     mSizer = mPager->GetComponent<IScrollCurveSizer>();
     mSizer->ReferenceWidth = mSizer->ReferenceHeight = cell;
-    mPager->PrefabSurf = ParseTemplate("Slot", R"({"components": [{"type": "ProbeSlot"}, {"type": "Widget"}]})");
+    mPager->PrefabSurf =
+        ParseTemplate("Slot", R"({"components": [{"type": "ProbeSlot"}, {"type": "Widget"}]})");
     mPager->PagedSide = side;
     mPager->SURFACE_NUM = slots;
     mPager->onDragingPage = {mPager, [this](int page) { mPages.push_back(page); }};
@@ -123,7 +124,8 @@ TEST_F(PagerTest, TooFewItemsHideSlotsAndShowThePadding) {
 }
 
 TEST_F(PagerTest, AReleaseCentresAPageWithinReach) {
-  for (const auto& [side, later] : {std::pair(Side::Horizontal, Vec2(1, 0)), {Side::VerticalBottomFit, Vec2(0, 1)}}) {
+  for (const auto& [side, later] :
+       {std::pair(Side::Horizontal, Vec2(1, 0)), {Side::VerticalBottomFit, Vec2(0, 1)}}) {
     mPages.clear();
     AddPager(side, 5, 20);
     mPager->SetCenterOnScroll(true);
@@ -156,7 +158,8 @@ TEST_F(PagerTest, AnInstantCentringEndsOneThatIsUnderWay) {
 TEST_F(PagerTest, SlotsAreScaledByTheirDistanceFromTheScrollPosition) {
   AddPager(Side::Horizontal, 3, 3);
   Move({-75, 0});
-  EXPECT_THAT((std::vector{SlotOf(0).Scale(), SlotOf(1).Scale(), SlotOf(2).Scale()}), ElementsAre(1.25f, 1.75f, 1.f));
+  EXPECT_THAT((std::vector{SlotOf(0).Scale(), SlotOf(1).Scale(), SlotOf(2).Scale()}),
+              ElementsAre(1.25f, 1.75f, 1.f));
 }
 
 TEST_F(PagerTest, ASlotReportsOnlyAChangeThatLasts) {

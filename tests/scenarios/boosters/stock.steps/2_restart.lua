@@ -1,5 +1,6 @@
 -- The stock outlives the process, and two requests in one frame spend the last booster once.
 Drive.start_game()
+Drive.seconds(1)
 expect.same(BoosterManager.ClickToUseSmasher(), -2)
 expect.same(BoosterManager.ClickToCleanColors(), -2)
 
