@@ -1,3 +1,4 @@
+-- options: --seed 2
 -- The day's first present opens its pop-up, and the next goes to the panel. One is claimed, the other runs out.
 local BETWEEN_PRESENTS, FORFEIT = 121, 522
 

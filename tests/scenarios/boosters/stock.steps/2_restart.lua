@@ -1,6 +1,7 @@
 -- The stock outlives the process, and two requests in one frame spend the last booster once.
 Drive.start_game()
-Drive.seconds(1)
+Drive.frames(2) -- The game was saved in the middle of the blast, and settles first.
+Drive.settle()
 expect.same(BoosterManager.ClickToUseSmasher(), -2)
 expect.same(BoosterManager.ClickToCleanColors(), -2)
 
