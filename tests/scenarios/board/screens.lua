@@ -18,8 +18,13 @@ Drive.settle()
 
 -- Reaching the goals pays gems, and brings new goals.
 local gems = gems_shown()
-while Drive.board().goals.Blue > 0 do
-  Drive.play()
+local function goods_left()
+  local left = 0
+  for _, count in pairs(Drive.board().goals) do left = left + count end
+  return left
+end
+while goods_left() > 0 do
+  assert(not Drive.play().over)
   Drive.seconds(1.2)
 end
 Drive.await_event("ZAMBRO_GOAL_COMPLETE")

@@ -69,8 +69,8 @@ class GmLinkThread : public GameTest {
 
 TEST_F(GmLinkThread, SendsItsRecordsAndObeysNothing) {
   Connect("127.0.0.21");
-  const std::string greeting =
-      "\x41\0\0\0\0\0\0\0"s + R"({"event":"log","type":"Warning","text":"GMTool client connected"})";
+  const std::string greeting = R"({"event":"log","type":"Warning","text":"GMTool client connected"})";
+  EXPECT_EQ(Read(8), "\x41\0\0\0\0\0\0\0"s);
   EXPECT_EQ(Read(greeting.size()), greeting);
   EXPECT_THAT(ReadBody(), HasSubstr(R"({"event":"SystemInfo","Runtime.SystemInfo.deviceModel":)"));
   FWDebugUtil::Log(std::string(700'000, 'x'));
