@@ -46,6 +46,7 @@ Ref<SceneObject> AnimationItemBooster::SpawnAt(std::string_view buttonPath) cons
   const Ref<SceneObject> object =
       SlideSkinManager::Skin::GetBoosterObject(SlidePuzzle::GetEffectParentCtrl(), mKind.booster);
   if (!object) return nullptr;
+  tween::Kill(object->GetTransform());  // Those of a show that was cut short.
   const Ref<SceneObject> button = SlidePuzzle::GetBoosterTransform(buttonPath);
   object->GetTransform().SetPosition(button ? button->GetTransform().Position()
                                             : SlidePuzzle::GetBoardCenterAdPosition());
@@ -53,7 +54,6 @@ Ref<SceneObject> AnimationItemBooster::SpawnAt(std::string_view buttonPath) cons
 }
 
 TweenSequence AnimationItemBooster::StartSequence(Transform& transform, const std::string& id) {
-  tween::Kill(transform);
   const TweenSequence sequence = tween::Sequence().SetId(id).SetTarget(transform);
   GameStamp::Own(sequence);
   return sequence;

@@ -40,7 +40,7 @@ class AnimationItemBooster : public AnimationItemManager::AnimationItem,
   void After(float seconds, std::function<void()> action);
   // The booster's own object, at the button or else the board's centre. Null when it cannot be had.
   Ref<SceneObject> SpawnAt(std::string_view buttonPath) const;
-  // A sequence for such an object, in place of whatever still moves it.
+  // A sequence for such an object, which ends with the game.
   static TweenSequence StartSequence(Transform& transform, const std::string& id);
 
   // Only then is the booster spent.

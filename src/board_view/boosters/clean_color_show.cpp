@@ -70,6 +70,8 @@ Routine AnimationCleanColor::CoWaitForEffectInstantiate(Vec3 posEnd, GameStamp C
     ghost->SetActive(true);
     co_yield AutoMotionExtensions::MoveToGlobal(ghost->GetTransform(), posEnd, mFloatingTime - wait,
                                                 Ease::OutSine);
+  } else {
+    co_yield CoroutineTool::GetWaitForSeconds(mFloatingTime - wait);
   }
   if (const Ref<SceneObject> ball = M5UIPrefs::GO_FindCall_X(CleanObject2.Get(), kBall)) {
     ball->SetActive(true);

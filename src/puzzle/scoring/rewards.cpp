@@ -38,24 +38,26 @@ std::optional<GameStamp> gPayout;
 
 using Flight = void (PresentIcon::*)(const PresentObject&, float);
 
-void Fly(Flight flight, const PresentObject& present, Vec3 start) {
+// False when there is no icon to be had.
+bool Fly(Flight flight, const PresentObject& present, Vec3 start) {
   const Ref<SceneObject> object =
       PrefabPoolExtensions::SpawnGameObject(SlidePuzzle::GetEffectParentCtrl(), "Game/Effect/GemIconPresent");
-  if (!object) return;
+  const Ref<PresentIcon> icon = object ? object->GetComponent<PresentIcon>() : nullptr;
+  if (!icon) return false;
   if (object->GetComponent<RFX4_TrailParticlePlayer>()) {
     object->GetTransform().SetPosition(start);
     object->GetTransform().SetRotation(kNoRotation);
   }
-  if (const Ref<PresentIcon> icon = object->GetComponent<PresentIcon>())
-    ((*icon).*flight)(present, kFlightSeconds);
+  ((*icon).*flight)(present, kFlightSeconds);
+  return true;
 }
 
 // Without the brick's object the icon starts at the board's centre.
-void FlyFromBrick(Flight flight, const PresentObject& present, int32_t brickId) {
+bool FlyFromBrick(Flight flight, const PresentObject& present, int32_t brickId) {
   const Ref<SceneObject> brick = SlidePuzzle::FindBrickObject(brickId);
   const Vec3 lift{0.f, kStartHeight * BrickConstants::Pix2InvScrHeight, 0.f};
-  Fly(flight, present,
-      brick ? brick->GetTransform().Position() + lift : SlidePuzzle::GetBoardCenterAdPosition());
+  return Fly(flight, present,
+             brick ? brick->GetTransform().Position() + lift : SlidePuzzle::GetBoardCenterAdPosition());
 }
 
 // What the player has earned is paid whatever becomes of the game.
@@ -129,7 +131,8 @@ void ScoreManager::PopPresentGemAnimationFromBlock(const PresentObject& present,
 
 void ScoreManager::PopPresentGemAnimationFromBlockToPopup(const PresentObject& present, int32_t brickId) {
   GameSave::GetInstance().mCurrentPresentObject = present;
-  FlyFromBrick(&PresentIcon::BlockToPopupPrepare, present, brickId);
+  if (FlyFromBrick(&PresentIcon::BlockToPopupPrepare, present, brickId)) return;
+  GameStamp().After(kFlightSeconds, [] { M5UI2DParent::CallOnEvent("ZAMBRO_PRESENT_POPUP"); });
 }
 
 void ScoreManager::PopPresentGemAnimationFromPopupToPresentPanel(const PresentObject& present) {

@@ -56,7 +56,6 @@ void RFX4_TweenPudding::ResetOriginal() {
 }
 
 void RFX4_TweenPudding::TweenScaleToOriginal() {
-  tween::Kill(GetTransform());
   tween::Scale(GetTransform(), mOriginalScale, kDuration * 0.5f);
 }
 

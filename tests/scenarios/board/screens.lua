@@ -18,16 +18,15 @@ Drive.settle()
 
 -- Reaching the goals pays gems, and brings new goals.
 local gems = gems_shown()
-local function goods_left()
-  local left = 0
-  for _, count in pairs(Drive.board().goals) do left = left + count end
-  return left
+local function goals_were_reached()
+  for _, event in ipairs(Drive.events()) do
+    if event[1] == "ZAMBRO_GOAL_COMPLETE" then return true end
+  end
 end
-while goods_left() > 0 do
+repeat
   assert(not Drive.play().over)
   Drive.seconds(1.2)
-end
-Drive.await_event("ZAMBRO_GOAL_COMPLETE")
+until goals_were_reached()
 Drive.seconds(3)
 assert(gems_shown() >= gems + 5 and select(2, next(Drive.board().goals)) > 0)
 expect.same(cjson.decode((select(2, LocalSave.GetQuillonSave()))).Gold, gems_shown())
@@ -35,7 +34,7 @@ expect.same(cjson.decode((select(2, LocalSave.GetQuillonSave()))).Gold, gems_sho
 -- The other skin shows the same board, and a full one is cheap to draw.
 LevelManager.SwitchSkin()
 expect.sound_board()
-while math.max(unpack(Drive.board().cells, 7 * 8 + 1)) == 0 do Drive.play(Drive.worst_move) end
+while math.max(unpack(Drive.board().cells, 7 * 8 + 1)) == 0 do assert(not Drive.play(Drive.worst_move).over) end
 Drive.seconds(3)
 assert(Drive.draw_calls() <= MOST_DRAW_CALLS, Drive.draw_calls())
 
