@@ -18,6 +18,10 @@ if(ZAMBRO_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${ZAMBRO_SANITIZE})
 endif()
+if(ZAMBRO_SANITIZE STREQUAL "thread")
+  # The socket library has memory fences, which this sanitizer passes over.
+  add_compile_options(-Wno-tsan)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
