@@ -77,7 +77,14 @@ void TcpSocket::Connect(const std::string& address, uint16_t port,
   const asio::ip::tcp::endpoint server(asio::ip::make_address(address), port);
   auto finish = [onDone = std::move(onDone), work = PendingWork()](std::error_code error) { onDone(error); };
   mWorker->Post([&worker = *mWorker, server, finish = std::move(finish)]() mutable {
-    worker.Socket().async_connect(server, std::move(finish));
+    worker.Socket().async_connect(
+        server, [&worker, server, finish = std::move(finish)](std::error_code error) {
+          // With nobody listening, the system may pick that very port for our end, and connect us to
+          // ourselves.
+          std::error_code ignored;
+          const bool isOwnEnd = !error && worker.Socket().local_endpoint(ignored) == server;
+          finish(isOwnEnd ? std::make_error_code(std::errc::connection_refused) : error);
+        });
   });
 }
 
