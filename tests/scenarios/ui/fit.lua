@@ -1,3 +1,5 @@
+-- options: --size 720x1280
+-- options: --size 1080x2340
 -- options: --size 1536x2048
 
 local Screen = Engine.Screen
