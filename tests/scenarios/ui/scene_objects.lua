@@ -40,6 +40,14 @@ end
 Drive.seconds(0.7)
 for _, mover in ipairs(movers) do expect.same({ mover:GO_GetPosition() }, { 1e5, 0, 0 }) end
 
+-- A single flash is one of the plain curves.
+for ease, share in pairs({ Flash = 0.5, InFlash = 0.25, OutFlash = 0.75, InOutFlash = 0.5 }) do
+  local mover = Engine.GameObject(ease)
+  mover:GO_TweenPosition(vector(1000, 0), 1, ease)
+  Drive.seconds(0.5)
+  expect.near((mover:GO_GetPosition()), 1000 * share, 40)
+end
+
 -- Coins in flight together keep their own paths, and one that is destroyed ends silently.
 local coins = { Engine.GameObject("A"), Engine.GameObject("B"), Engine.GameObject("C") }
 for i, coin in ipairs(coins) do coin:GO_TweenCoinPosition(vector(100 * i, 50), 1) end
