@@ -40,12 +40,12 @@ end
 Drive.seconds(0.7)
 for _, mover in ipairs(movers) do expect.same({ mover:GO_GetPosition() }, { 1e5, 0, 0 }) end
 
--- A single flash is one of the plain curves.
-for ease, share in pairs({ Flash = 0.5, InFlash = 0.25, OutFlash = 0.75, InOutFlash = 0.5 }) do
+-- A flash goes there, back and there again, so it is far along after a quarter of its time.
+for ease, share in pairs({ Flash = 0.75, InFlash = 0.5625, OutFlash = 0.9375, InOutFlash = 0.875 }) do
   local mover = Engine.GameObject(ease)
   mover:GO_TweenPosition(vector(1000, 0), 1, ease)
-  Drive.seconds(0.5)
-  expect.near((mover:GO_GetPosition()), 1000 * share, 40)
+  Drive.frames(15)
+  expect.near((mover:GO_GetPosition()), 1000 * share, 5)
 end
 
 -- Coins in flight together keep their own paths, and one that is destroyed ends silently.
