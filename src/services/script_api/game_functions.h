@@ -13,6 +13,9 @@ class LuaToGameFunc {
 
   static void Register(lua_State* L);
 
+  // Scripts are not given this one: the game time in whole milliseconds.
+  static int TOLUA_GetFrameTime(lua_State* L);
+
  private:
   // These add to the open scope.
   static void RegisterModuleFunctions();

@@ -7,6 +7,7 @@
 #include "core/logging/log.h"
 #include "core/profiling/tiny_perf.h"
 #include "core/zq/gameware.h"
+#include "platform/device/clock.h"
 #include "scripting/components/timer_queue.h"
 #include "scripting/script_api.h"
 #include "services/script_api/game_functions.h"
@@ -18,6 +19,7 @@ constexpr int32_t kMinTrigger = 100;
 constexpr int32_t kMaxTrigger = 10000;
 constexpr int32_t kMinStep = 2;
 constexpr int32_t kMaxStep = 4096;
+constexpr double kMillisecondsPerSecond = 1000;
 
 int TOLUA_GetTickCount(lua_State*) { return Put(GameApp::GetTickCount()); }
 
@@ -70,6 +72,10 @@ int TOLUA_LuaGcSet(lua_State*) {
 }
 
 }  // namespace
+
+int LuaToGameFunc::TOLUA_GetFrameTime(lua_State*) {
+  return Put(ToInt(clocks::GameTime() * kMillisecondsPerSecond));
+}
 
 void LuaToGameFunc::RegisterTimerFunctions() {
   FunctionX("GetTickCount", TOLUA_GetTickCount);
