@@ -36,3 +36,10 @@ Drive.frames(20)
 expect.logged("Perf [Weak force GC]", "Weak force GC diff : ")
 Drive.frames(1)
 expect.same(Drive.logs(), {})
+
+-- Switched off, the steps go on without a word.
+expect.same({ Venrik.LuaGcSet("log", 0), select("#", Venrik.LuaGcSet()) }, { 0, 1 })
+expect.same(Venrik.LuaGcSet(), nil)
+for _ = 1, 101 do Venrik.AppLoad_GetInstance() end
+Drive.frames(20)
+expect.same(Drive.logs(), {})
