@@ -45,8 +45,10 @@ std::string zq_gameware::ReadFile(std::string_view name, bool compress, bool cip
   return BytesToStr(compress ? zq_zlib::Inflate(content).value_or("") : content);
 }
 
+// The scratch file waits in the root, so that a folder of entries, such as the journal, never holds a
+// half-written one.
 void zq_gameware::WriteAllBytes(std::string_view name, std::string_view bytes) {
-  files::WriteSafely(PathOf(name), bytes);
+  files::WriteSafely(PathOf(name), bytes, GetCachePath());
 }
 
 void zq_gameware::DeleteFile(std::string_view name) { files::Remove(PathOf(name)); }

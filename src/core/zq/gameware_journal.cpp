@@ -12,8 +12,7 @@
 namespace zambro {
 namespace {
 
-// Outside the journal's folder, where a file left by a crash would pass for an entry.
-constexpr std::string_view kNewBillFile = "bill.new";
+constexpr std::string_view kBillFolder = "bill";
 constexpr std::string_view kAccountFile = "user/acct.txt";
 constexpr std::string_view kGuestFile = "user/guest.txt";
 constexpr size_t kResultFields = 4;
@@ -25,9 +24,11 @@ std::string_view IdOf(std::string_view result) {
   return fields.size() >= kResultFields && paths::IsPlainName(fields[1]) ? fields[1] : "";
 }
 
+std::string InJournal(std::string_view name) { return paths::Join(kBillFolder, name); }
+
 std::string BillFile(std::string_view id) {
   if (!paths::IsPlainName(id)) throw std::invalid_argument("a purchase id must be a plain file name");
-  return "bill/" + std::string(id);
+  return InJournal(id);
 }
 
 std::vector<std::string> SplitAtTag(std::string_view line) {
@@ -49,10 +50,9 @@ std::string zq_gameware::AddBill(std::string_view result) {
 }
 
 void zq_gameware::WriteBill(std::string_view id, std::string_view text, bool compress, bool cipher) {
-  const std::string entry = GetCachePath() + BillFile(id);
+  const std::string file = BillFile(id);
   EnsureBillPath();
-  WriteFile(kNewBillFile, text, compress, cipher);
-  files::Rename(GetCachePath().append(kNewBillFile), entry);
+  WriteFile(file, text, compress, cipher);
 }
 
 std::string zq_gameware::ReadBill(std::string_view id, bool compress, bool cipher) {
@@ -63,16 +63,22 @@ void zq_gameware::DeleteBill(std::string_view id) {
   if (paths::IsPlainName(id)) DeleteFile(BillFile(id));
 }
 
-// The folder is listed first, since the event's handlers delete entries.
+// The entries are all listed before the first is posted, since the event's handlers delete them. Anything
+// in the folder that is no file is left alone.
 void zq_gameware::CheckBill() {
   EnsureBillPath();
-  for (const files::Entry& entry : files::List(GetCachePath() + "bill")) {
-    if (entry.isFolder) continue;
-    FWDebugUtil::Log(entry.name);
-    const std::string file = "bill/" + entry.name;
+  const std::string folder = GetCachePath().append(kBillFolder);
+  std::vector<std::string> ids;
+  for (const files::Entry& entry : files::List(folder)) {
+    if (files::Exists(paths::Join(folder, entry.name))) ids.push_back(entry.name);
+  }
+  // A name that is no admitted id, such as one with a backslash, cannot match its entry and so goes.
+  for (const std::string& id : ids) {
+    FWDebugUtil::Log(id);
+    const std::string file = InJournal(id);
     const std::string result = ReadFile(file, false, true);
-    if (IdOf(result) == entry.name) {
-      M5UI2DParent::CallOnEvent("IAP_RST_RESTORE", {entry.name, result});
+    if (IdOf(result) == id) {
+      M5UI2DParent::CallOnEvent("IAP_RST_RESTORE", {id, result});
     } else {
       DeleteFile(file);
     }

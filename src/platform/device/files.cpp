@@ -56,11 +56,11 @@ void SyncFolder(const std::string& folder) {
 }
 
 template <class Filler>
-void Replace(const std::string& path, Filler fill) {
+void Replace(const std::string& path, Filler fill, const std::string& scratchFolder = {}) {
   static std::atomic<uint64_t> scratchCount = 0;
   const std::string folder(paths::Folder(path));
-  const std::string scratch =
-      paths::Join(folder, fmt::format("{}{}-{}", kScratchPrefix, getpid(), ++scratchCount));
+  const std::string scratch = paths::Join(scratchFolder.empty() ? folder : scratchFolder,
+                                          fmt::format("{}{}-{}", kScratchPrefix, getpid(), ++scratchCount));
   try {
     File file(scratch, File::Mode::Create);
     fill(file);
@@ -112,8 +112,8 @@ void SetWriteTimeUtc(const std::string& path, DateTime time) {
     ThrowFileError(Operation::SetTime, path);
 }
 
-void WriteSafely(const std::string& path, std::string_view bytes) {
-  Replace(path, [bytes](File& file) { file.Write(bytes); });
+void WriteSafely(const std::string& path, std::string_view bytes, const std::string& scratchFolder) {
+  Replace(path, [bytes](File& file) { file.Write(bytes); }, scratchFolder);
 }
 
 void Copy(const std::string& from, const std::string& to) {

@@ -34,8 +34,9 @@ DateTime WriteTimeUtc(const std::string& path);
 void SetWriteTimeUtc(const std::string& path, DateTime time);
 
 // Whatever fails, and whenever the power does, the file holds all of its old bytes or all of the new.
-// The folder must exist.
-void WriteSafely(const std::string& path, std::string_view bytes);
+// The folder must exist. The bytes wait in a scratch file beside it, or in `scratchFolder` on the same disk
+// when a reader of that folder must never come upon one.
+void WriteSafely(const std::string& path, std::string_view bytes, const std::string& scratchFolder = {});
 // Replaces `to`, as safely as WriteSafely.
 void Copy(const std::string& from, const std::string& to);
 // Of a file or a folder. Replaces a file at `to`.

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "core/zq/gameware.h"
@@ -5,21 +7,46 @@
 #include "core/zq/text_table.h"
 #include "core/zq/zlib_streams.h"
 #include "platform/device/files.h"
+#include "platform/device/paths.h"
 #include "platform/text/encoding.h"
+#include "scripting/variant.h"
 #include "support/file_fault.h"
 #include "support/temp_dir.h"
+#include "ui/frames/frame_registry.h"
 
 namespace zambro {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::Optional;
 
 class Storage : public ::testing::Test {
  protected:
+  Storage() {
+    M5UI2DParent::mObserver = [this](std::string_view name, M5UI2DParent::EventArgs args) {
+      std::string& event = mEvents.emplace_back(name);
+      for (const Variant& argument : args) event += " " + ToString(argument);
+      if (mOnEvent) mOnEvent(ToString(args.front()));
+    };
+  }
+  ~Storage() override { M5UI2DParent::mObserver = nullptr; }
+
   std::vector<std::string> Journal() const { return files::ListAllFiles(mData / "bill"); }
+  // What the data folder holds at its top, scratch files too.
+  std::vector<std::string> Root() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(mData.Path()))
+      names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  }
 
   test::TempDataDir mData;
+  std::vector<std::string> mEvents;
+  // Called with the first argument of each event.
+  std::function<void(const std::string&)> mOnEvent;
 };
 
 TEST(NibbleCipher, BothEndsGetTheDataAndTheSameNextKey) {
@@ -37,6 +64,42 @@ TEST(NibbleCipher, BothEndsGetTheDataAndTheSameNextKey) {
   }
 }
 
+TEST(NibbleCipher, EmptyDataOrAnEmptyKeyChangesNothing) {
+  for (const auto& [plain, key] : {std::pair<std::string, std::string>{"", "key"}, {"data", ""}, {"", ""}}) {
+    std::string data = plain;
+    std::string rolled = key;
+    zq_csm::encode2(data, rolled);
+    EXPECT_EQ(data, plain);
+    EXPECT_EQ(rolled, key);
+    zq_csm::decode2(data, rolled);
+    EXPECT_EQ(data, plain);
+  }
+  std::string nothing;
+  zq_gameware::Cipher(nothing, true);
+  EXPECT_EQ(nothing, "");
+}
+
+// With the table v -> 5v + 3, a pass can be followed by hand: one byte is the step on its two nibbles and
+// then the wrap-around step on them, with the key's next pair; three bytes go round a key of two.
+TEST(NibbleCipher, APassChainsItsStepsAndWrapsAroundDataAndKey) {
+  NibbleMapping::Table encoding{};
+  NibbleMapping::Table decoding{};
+  for (int value = 0; value < 256; ++value) {
+    encoding[value] = static_cast<uint8_t>(5 * value + 3);
+    decoding[encoding[value]] = static_cast<uint8_t>(value);
+  }
+  zq_csm::setMapping(encoding, decoding);
+  const Nibbles key = zq_csm::bit8_to_bit4array("\xAB\xCD");
+  for (const auto& [plain, enciphered] : {std::pair("\x12", "6e"), std::pair("\x12\x34\x56", "603c9a")}) {
+    Nibbles data = zq_csm::bit8_to_bit4array(plain);
+    zq_csm::_4bit_encode(data, key);
+    EXPECT_EQ(text::ToHex(zq_csm::bit4_to_bit8array(data)), enciphered);
+    zq_csm::_4bit_decode(data, key);
+    EXPECT_EQ(zq_csm::bit4_to_bit8array(data), plain);
+  }
+  zq_csm::resetMapping();
+}
+
 // Entries on players' devices must stay readable.
 TEST(NibbleCipher, TheStoredFormStaysTheSame) {
   std::string data = "gold 17";
@@ -45,26 +108,49 @@ TEST(NibbleCipher, TheStoredFormStaysTheSame) {
 }
 
 TEST_F(Storage, AFileComesBackThroughEitherLayerOrBoth) {
+  const std::string cut("cut\0off", 7);
   for (const int layers : {0, 1, 2, 3}) {
-    for (const std::string text : {"", "größer"}) {
+    for (const auto& [text, read] :
+         {std::pair<std::string, std::string>{"", ""}, {cut, "cut"}, {"größer", "größer"}}) {
       zq_gameware::WriteFile("note", text, layers & 1, layers & 2);
-      EXPECT_EQ(zq_gameware::ReadFile("note", layers & 1, layers & 2), text);
+      EXPECT_EQ(zq_gameware::ReadFile("note", layers & 1, layers & 2), read) << layers;
     }
     EXPECT_EQ(files::Read(mData / "note") == "größer", layers == 0);
   }
   EXPECT_EQ(zq_gameware::ReadFile("missing", true, true), "");
+  EXPECT_THAT(Root(), ElementsAre("note"));
+  EXPECT_EQ(zq_gameware::StrUncompress(zq_gameware::StrCompress(cut)), "cut");
 }
 
-TEST(Compression, NoiseFitsAndBrokenOrHugeStreamsFail) {
+// Half a megabyte that deflate cannot shrink.
+std::string Noise() {
   std::string noise;
   for (uint32_t state = 1; noise.size() < 500'000;)
     noise += static_cast<char>((state = state * 69069 + 1) >> 24);
+  return noise;
+}
+
+TEST(Compression, NoiseFitsAndBrokenOrHugeStreamsFail) {
+  const std::string noise = Noise();
   const std::string stream = zq_zlib::Zip::Compress(noise);
   EXPECT_GT(stream.size(), noise.size() + 64);
   EXPECT_TRUE(zq_zlib::Inflate(stream) == noise);
+  std::string tooSmall(noise.size() + 64, '\0');
+  EXPECT_EQ(zq_zlib::compress(noise, tooSmall, zq_zlib::kDefaultLevel), 0);
 
   EXPECT_FALSE(zq_zlib::Inflate(stream.substr(0, stream.size() - 1)));
+  EXPECT_EQ(zq_zlib::Inflate(*zq_zlib::Deflate(std::string(zq_zlib::kMaxPlainSize, 'x'), 1))->size(),
+            zq_zlib::kMaxPlainSize);
   EXPECT_FALSE(zq_zlib::Inflate(*zq_zlib::Deflate(std::string(zq_zlib::kMaxPlainSize + 1, 'x'), 1)));
+}
+
+TEST_F(Storage, ACompressedFileIsWrittenWholeOrReadAsEmpty) {
+  const std::string noise = Noise();
+  zq_gameware::WriteFile("noise", noise, true, false);
+  EXPECT_TRUE(zq_zlib::Inflate(files::Read(mData / "noise")) == noise);
+
+  mData.Write("broken", "no stream");
+  EXPECT_EQ(zq_gameware::ReadFile("broken", true, false), "");
 }
 
 TEST_F(Storage, TheJournalKeepsOnlyWellFormedResultsUnderPlainNames) {
@@ -78,27 +164,62 @@ TEST_F(Storage, TheJournalKeepsOnlyWellFormedResultsUnderPlainNames) {
 
   mData.Write("kept", "x");
   mData.Write("bill/empty", "");
+  mData.Write("bill/folder/inside", "");
   zq_gameware::CopyCacheFile("bill/7", "bill/copy");
-  zq_gameware::DeleteBill("../kept");
+  for (const std::string& id : std::vector<std::string>{"../kept", "..", {"7\0", 2}, ""})
+    EXPECT_NO_THROW(zq_gameware::DeleteBill(id));
   zq_gameware::CheckBill();
-  EXPECT_THAT(Journal(), ElementsAre("7"));
+  EXPECT_THAT(Journal(), ElementsAre("7", "folder/inside"));
+  EXPECT_THAT(mEvents, ElementsAre("IAP_RST_RESTORE 7 gold 7 new text with blanks"));
   EXPECT_TRUE(zq_gameware::CacheFileIsExists("kept"));
+
+  zq_gameware::DeleteBill("7");
+  zq_gameware::DeleteBill("7");
+  EXPECT_THAT(Journal(), ElementsAre("folder/inside"));
 }
 
-TEST_F(Storage, AFailedWriteLeavesTheJournalsEntryWhole) {
-  zq_gameware::AddBill("gold 7 old text");
-  for (int operation = 1;; ++operation) {
-    try {
-      const test::FileFault fault(operation);
-      zq_gameware::AddBill("gold 7 new text");
-      EXPECT_GT(operation, 3);
-      break;
-    } catch (const FileError&) {
-      EXPECT_THAT(Journal(), ElementsAre("7"));
-      EXPECT_THAT(zq_gameware::ReadBill("7", false, true),
-                  ::testing::AnyOf("gold 7 old text", "gold 7 new text"));
+TEST_F(Storage, AReplayGoesOnWhileItsHandlersDeleteEntries) {
+  for (const char* result : {"a 1 x y", "a 2 x y", "a 3 x y"}) zq_gameware::AddBill(result);
+  mOnEvent = [](const std::string& id) {
+    zq_gameware::DeleteBill(id);
+    if (id == "1") zq_gameware::DeleteBill("2");
+  };
+  zq_gameware::CheckBill();
+  EXPECT_THAT(mEvents, ElementsAre("IAP_RST_RESTORE 1 a 1 x y", "IAP_RST_RESTORE 3 a 3 x y"));
+  EXPECT_THAT(Journal(), IsEmpty());
+}
+
+// The scratch file must never be in the journal's folder, where a replay would list it.
+TEST_F(Storage, AFailedWriteLeavesTheJournalsEntryWholeAndNoScratchAnywhere) {
+  for (const std::string before : {"", "gold 7 old text"}) {
+    std::filesystem::remove_all(mData / "bill");
+    if (!before.empty()) zq_gameware::AddBill(before);
+    int operation = 1;
+    for (;; ++operation) {
+      try {
+        const test::FileFault fault(operation);
+        zq_gameware::AddBill("gold 7 new text");
+        ASSERT_FALSE(fault.Reached());
+        break;
+      } catch (const FileError&) {
+        EXPECT_THAT(Root(), Each("bill")) << operation;
+        EXPECT_EQ(zq_gameware::ReadBill("7", false, true), before) << operation;
+      }
     }
+    EXPECT_GT(operation, 4) << "open, write, flush and rename pass the seam, after the folder if it is new";
+    EXPECT_THAT(Root(), ElementsAre("bill"));
+    EXPECT_EQ(zq_gameware::ReadBill("7", false, true), "gold 7 new text");
   }
+
+  std::vector<std::string> written;
+  const files::FaultHook previous =
+      files::SetFaultHook([&](files::Operation operation, const std::string& path) {
+        if (operation == files::Operation::Write) written.push_back(std::string(paths::Folder(path)));
+        return false;
+      });
+  zq_gameware::AddBill("gold 7 newer text");
+  files::SetFaultHook(previous);
+  EXPECT_THAT(written, ElementsAre(mData.Path()));
 }
 
 TEST_F(Storage, TheThreeNewestAccountsAreRemembered) {
@@ -107,6 +228,15 @@ TEST_F(Storage, TheThreeNewestAccountsAreRemembered) {
   zq_gameware::ReadAcct();
   EXPECT_THAT(zq_gameware::m_acct,
               ElementsAre(ElementsAre("b", "b!"), ElementsAre("d", "d!"), ElementsAre("c", "c!")));
+  EXPECT_EQ(zq_gameware::ReadFile("user/acct.txt", false, true),
+            "b##|no_va|##b!\r\nd##|no_va|##d!\r\nc##|no_va|##c!");
+
+  for (const auto& [account, stored] : {std::pair("guest", "guest##|no_va|##"), std::pair("", "")}) {
+    zq_gameware::WriteAcct("user/guest.txt", account, "");
+    EXPECT_EQ(zq_gameware::ReadFile("user/guest.txt", false, true), stored);
+  }
+  zq_gameware::WriteAcct("user/other.txt", "a", "b");
+  EXPECT_FALSE(zq_gameware::CacheFileIsExists("user/other.txt"));
 }
 
 TEST(TextTable, CellsGoToTheirColumnsAndEmptyOnesAreNone) {
@@ -114,6 +244,9 @@ TEST(TextTable, CellsGoToTheirColumnsAndEmptyOnesAreNone) {
   EXPECT_THAT(zq_table::readFromBytes("id\tname\r\n1\t\n\t b \textra\n3", true, true),
               Optional(ElementsAre(ElementsAre("id", "1", none, "3"), ElementsAre("name", none, "b", none))));
   EXPECT_FALSE(zq_table::readFromBytes("id\t", true, true));
+  EXPECT_EQ(zq_table::readLine("ab\ncd", 0), "ab\n");
+  EXPECT_EQ(zq_table::readLine("ab\ncd", 3), "cd");
+  EXPECT_EQ(zq_table::readLine("ab\ncd", 5), std::nullopt);
 }
 
 }  // namespace
