@@ -4,10 +4,13 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "core/app/game.h"
+#include "core/profiling/low_memory_manager.h"
 #include "platform/base/log.h"
 #include "platform/device/files.h"
+#include "platform/serial/json.h"
 #include "services/gm_link/commands.h"
 #include "support/game_test.h"
 
@@ -18,30 +21,31 @@ using namespace GM_TOOL;
 using namespace std::string_literals;
 using asio::ip::tcp;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
-TEST(GmFrames, ArePutTogetherFromPiecesOfAnySize) {
-  const std::string large(5000, 'x');
-  const std::string bytes = MakeSendData("a") + MakeSendData("b", large) + MakeSendData("c", "d");
-  for (const size_t piece : {1, 7, 4000}) {
-    FrameReader reader;
-    std::queue<TcpMessage> messages;
-    for (size_t at = 0; at < bytes.size();) {
-      const size_t count = bytes.copy(reader.Room().data(), std::min(piece, reader.Room().size()), at);
-      ASSERT_TRUE(reader.DoRecv(count, messages));
-      at += count;
-    }
-    EXPECT_EQ(messages, std::queue<TcpMessage>({{"a", ""}, {"b", large}, {"c", "d"}}));
-  }
+constexpr auto kPatience = std::chrono::seconds(30);
+
+std::string Header(uint32_t textSize, uint32_t dataSize) {
+  return {reinterpret_cast<const char*>(std::array{textSize, dataSize}.data()), k_pkg_head_size};
 }
 
-// The port is fixed, so each case listens on a loopback address of its own.
+std::string LogRecord(const std::string& type, const std::string& text) {
+  return ToJsonText({{"event", "log"}, {"type", type}, {"text", text}});
+}
+
+// Plays the GM tool: listens where the game dials, and reads what it sends. The port is fixed, so each case
+// listens on a loopback address of its own.
 class GmLinkThread : public GameTest {
  protected:
-  void Connect(const std::string& address) {
-    mListener = tcp::acceptor(mContext, {asio::ip::make_address(address), TcpClient::port});
+  void Connect(const std::string& address, GameApp::GameChoose mode = GameApp::GameChoose::Browse) {
+    Listen(address);
     TcpClient::SaveIP(address);
-    game::Start(GameApp::GameChoose::Browse);
+    mode == GameApp::GameChoose::Develop ? Boot() : game::Start(mode);
     Accept();
+  }
+
+  void Listen(const std::string& address) {
+    mListener = tcp::acceptor(mContext, {asio::ip::make_address(address), TcpClient::port});
   }
 
   void Accept() {
@@ -50,16 +54,54 @@ class GmLinkThread : public GameTest {
     mLog.TakeWarnings();
   }
 
-  std::string Read(size_t count) {
+  // The connections that reached the listener and were not taken yet.
+  std::vector<tcp::socket> Waiting() {
+    std::vector<tcp::socket> waiting;
+    mListener.non_blocking(true);
+    for (std::error_code none; !none;) {
+      tcp::socket peer = mListener.accept(none);
+      if (!none) waiting.push_back(std::move(peer));
+    }
+    return waiting;
+  }
+
+  std::string Read(size_t count) { return Read(mPeer, count); }
+
+  // Waits a bounded time, so that a game that stays silent fails the test instead of hanging it.
+  std::string Read(tcp::socket& peer, size_t count) {
     std::string bytes(count, '\0');
-    asio::read(mPeer, asio::buffer(bytes));
+    std::error_code failure = asio::error::timed_out;
+    asio::async_read(peer, asio::buffer(bytes), [&](std::error_code error, size_t) { failure = error; });
+    mContext.restart();
+    mContext.run_for(kPatience);
+    if (failure) throw std::system_error(failure, "reading what the game sent");
     return bytes;
   }
 
-  std::string ReadBody() {
+  std::string ReadFrame() {
+    std::string header = Read(k_pkg_head_size);
     std::array<uint32_t, 2> sizes{};
-    asio::read(mPeer, asio::buffer(sizes));
-    return Read(sizes[0] + sizes[1]);
+    std::memcpy(sizes.data(), header.data(), k_pkg_head_size);
+    return header + Read(size_t{sizes[0]} + sizes[1]);
+  }
+
+  std::string ReadBody() { return ReadFrame().substr(k_pkg_head_size); }
+
+  std::string ReadUntil(const std::string& part) {
+    for (std::string body = ReadBody();; body = ReadBody()) {
+      if (body.find(part) != std::string::npos) return body;
+    }
+  }
+
+  // All that the game sent until it closed the connection.
+  std::string ReadToTheEnd(tcp::socket& peer) {
+    std::string bytes;
+    try {
+      while (true) bytes += Read(peer, 1);
+    } catch (const std::system_error& error) {
+      if (error.code() != asio::error::eof) throw;
+    }
+    return bytes;
   }
 
   asio::io_context mContext;
@@ -67,26 +109,192 @@ class GmLinkThread : public GameTest {
   tcp::socket mPeer{mContext};
 };
 
-TEST_F(GmLinkThread, SendsItsRecordsAndObeysNothing) {
+TEST_F(GmLinkThread, SendsItsRecordsByteForByte) {
   Connect("127.0.0.21");
-  const std::string greeting = R"({"event":"log","type":"Warning","text":"GMTool client connected"})";
-  EXPECT_EQ(Read(8), "\x41\0\0\0\0\0\0\0"s);
-  EXPECT_EQ(Read(greeting.size()), greeting);
-  EXPECT_THAT(ReadBody(), HasSubstr(R"({"event":"SystemInfo","Runtime.SystemInfo.deviceModel":)"));
-  FWDebugUtil::Log(std::string(700'000, 'x'));
-  engine_log::Info("engine");
-  EXPECT_EQ(ReadBody(), R"({"event":"log","type":"Verbose","text":"engine"})");
+  const std::string greeting = LogRecord("Warning", "GMTool client connected");
+  EXPECT_EQ(ReadFrame(), "\x41\0\0\0\0\0\0\0"s + greeting);
+  const Json system = Json::parse(ReadBody());
+  std::vector<std::string> members;
+  for (const auto& member : system.items()) members.push_back(member.key());
+  EXPECT_EQ(members.size(), 14);
+  EXPECT_EQ(members.front(), "event");
+  EXPECT_EQ(members.back(), "Runtime.SystemInfo.systemMemorySize");
 
+  FWDebugUtil::LogError("bad {0}", 7);
+  FWDebugUtil::Log("{kept} as it is");
+  engine_log::Info("engine");
+  engine_log::Warning("careful");
+  EXPECT_EQ(ReadFrame(), "\x2D\0\0\0\0\0\0\0"s + R"({"event":"log","type":"Error","text":"bad 7"})");
+  EXPECT_EQ(ReadBody(), LogRecord("Note", "{kept} as it is"));
+  EXPECT_EQ(ReadBody(), LogRecord("Verbose", "engine"));
+  EXPECT_EQ(ReadBody(), LogRecord("VerboseWarning", "careful"));
+
+  engine_log::Error("broke");
+  engine_log::Exception(std::runtime_error("boom"), "a callback");
+  EXPECT_EQ(ReadBody(), LogRecord("VerboseError", "<Error>: broke\nStackTrack:\n"));
+  const Json uncaught = Json::parse(ReadBody());
+  EXPECT_EQ(uncaught["type"], "VerboseError");
+  EXPECT_THAT(uncaught["text"], StartsWith("<UncaughtException>: "));
+  EXPECT_THAT(uncaught["text"], HasSubstr("boom\nStackTrack:\na callback"));
+
+  LowMemoryManager::instance->SendStatData(7);
+  const std::string stat = ReadFrame();
+  EXPECT_EQ(stat.substr(0, 8 + 20), Header(20, 48) + R"({"event":"StatInfo"})");
+  EXPECT_EQ(stat.substr(8 + 20, 4), "\7\0\0\0"s);
+  EXPECT_EQ(stat.size(), 8 + 20 + 48);
+
+  mLog.TakeErrors();
+  mEngineLog.TakeProblems();
+}
+
+TEST_F(GmLinkThread, AnOversizeRecordIsTheLinksErrorAndNoLogCallers) {
+  Connect("127.0.0.22");
+  ReadBody();
+  ReadBody();
+  const std::string huge(700'000, 'x');
+  EXPECT_THROW(TcpClient::fprintf(LOG_TYPE::Note, huge), std::length_error);
+  FWDebugUtil::Log(huge);
+  FWDebugUtil::Exception(std::runtime_error(huge));
+  engine_log::Error(huge);
+  std::jthread([&] { FWDebugUtil::LogWarning(huge); }).join();
+
+  FWDebugUtil::Log("after");
+  EXPECT_EQ(ReadBody(), LogRecord("Note", "after"));
+  mLog.TakeProblems();
+  mEngineLog.TakeProblems();
+}
+
+TEST_F(GmLinkThread, WhatTheToolSendsIsReadAndDiscarded) {
+  Connect("127.0.0.23");
   const std::string file = mDataDir.Write("kept", "");
-  asio::write(mPeer, asio::buffer(MakeSendData(R"({"event":"data_file","kind":"del","name":"kept"})")));
-  RunFrames(100);
+  const std::string command = MakeSendData(R"({"event":"data_file","kind":"del","name":"kept"})");
+  for (const std::string& piece : {command.substr(0, 5), command.substr(5)}) {
+    asio::write(mPeer, asio::buffer(piece));
+    RunFrames(2);
+  }
+  asio::write(mPeer, asio::buffer(MakeSendData(R"({"event":"reload_mb"})", std::string(9000, '\0'))));
+  RunFrames(2);
+  // A binary part one byte over the limit. The game hangs up on the socket's own thread, without waiting for
+  // a frame.
   asio::write(mPeer, asio::buffer("\1\0\0\0\1\0\x20\0"s));
-  while (TcpClient::Connected()) RunFrames();
+  ReadToTheEnd(mPeer);
+  EXPECT_FALSE(TcpClient::Connected());
+
+  FWDebugUtil::Log("dropped");
+  RunFrames(10);
   EXPECT_TRUE(files::Exists(file));
 }
 
-TEST_F(GmLinkThread, FileCommandsStayInsideTheDataFolder) {
-  Connect("127.0.0.22");
+TEST_F(GmLinkThread, ThreadsMayLogDuringAReconnect) {
+  Connect("127.0.0.24");
+  const auto chatter = [](const std::stop_token& stop) {
+    for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::microseconds(100))) {
+      FWDebugUtil::Log("line {0}", 1);
+      TcpClient::fprintf(LOG_TYPE::Note, "direct");
+    }
+  };
+  std::array threads{std::jthread(chatter), std::jthread(chatter)};
+  for (int i = 0; i < 3; ++i) {
+    TcpClient::ReconnectServer("127.0.0.24");
+    Accept();
+    // A frame that another had cut into would not parse.
+    for (Json record = Json::parse(ReadBody()); record["text"] != "line 1";
+         record = Json::parse(ReadBody())) {
+      EXPECT_TRUE(record.contains("event")) << record;
+    }
+  }
+  TcpClient::DisconnectServer();
+  ReadToTheEnd(mPeer);
+  EXPECT_FALSE(TcpClient::Connected());
+}
+
+TEST_F(GmLinkThread, AConnectThatEndsAfterItsClientIsGoneChangesNothing) {
+  Listen("127.0.0.25");
+  TcpClient::SaveIP("127.0.0.25");
+  game::Start(GameApp::GameChoose::Browse);
+  // The start-up client is still dialling.
+  TcpClient::DisconnectServer();
+  // Without a client the first dials at once, and the second replaces it before it is heard.
+  TcpClient::ReconnectServer("127.0.0.25");
+  TcpClient::ReconnectServer("127.0.0.25");
+  RunFrames();
+  TcpClient::DisconnectServer();
+  RunFrames(10 * 60);
+
+  EXPECT_FALSE(TcpClient::Connected());
+  EXPECT_FALSE(TcpClient::instance);
+  std::vector<tcp::socket> waiting = Waiting();
+  EXPECT_LE(waiting.size(), 2);
+  for (tcp::socket& peer : waiting) EXPECT_EQ(ReadToTheEnd(peer), "");
+}
+
+TEST_F(GmLinkThread, OnlyAReconnectTriesAgainAfterAFailure) {
+  TcpClient::SaveIP("127.0.0.26");
+  game::Start(GameApp::GameChoose::Browse);
+  RunUntil([] { return !TcpClient::instance->IsConnecting(); });
+  Listen("127.0.0.26");
+  RunFrames(10 * 60);
+  EXPECT_THAT(Waiting(), ::testing::IsEmpty());
+  EXPECT_THAT(mLog.TakeProblems(), ::testing::IsEmpty());
+
+  TcpClient::ReconnectServer("127.0.0.27");
+  std::vector<std::string> errors;
+  RunUntil([&] { return !(errors = mLog.TakeErrors()).empty(); });
+  EXPECT_THAT(errors, ::testing::ElementsAre(StartsWith("GMTool OnConnect error : ")));
+  Listen("127.0.0.27");
+  Accept();
+  EXPECT_EQ(ReadBody(), LogRecord("Warning", "GMTool client connected"));
+}
+
+class GmLinkConfig : public GameTest {};
+
+TEST_F(GmLinkConfig, AnEmptyAddressCountsAsMissing) {
+  mDataDir.Write("gh/GMTool.json", R"({"server_ip":"","other":"kept"})");
+  EXPECT_EQ(TcpClient::LoadConfigIP(), "127.0.0.1");
+  EXPECT_EQ(TcpClient::LoadConfig("other"), "kept");
+}
+
+TEST_F(GmLinkConfig, IsRewrittenWholeAndLosesTheKeysSetToNothing) {
+  TcpClient::SaveConfig("server_ip", "127.0.0.9");
+  TcpClient::SaveConfig("other", "x");
+  EXPECT_EQ(files::Read(mDataDir / "gh/GMTool.json"), R"({"other":"x","server_ip":"127.0.0.9"})");
+  TcpClient::SaveIP(std::nullopt);
+  EXPECT_EQ(files::Read(mDataDir / "gh/GMTool.json"), R"({"other":"x"})");
+  EXPECT_EQ(TcpClient::LoadIP(), std::nullopt);
+}
+
+// The commands are run here by hand: the link itself never runs them.
+class GmCommands : public GmLinkThread {
+ protected:
+  std::string Execute(const StringMap<std::string>& members, const std::string& replyPart) {
+    GMTcpEvents::Execute({members, "bytes"});
+    return ReadUntil(replyPart);
+  }
+};
+
+TEST_F(GmCommands, AnswerFromTheHostAndTheScripts) {
+  Connect("127.0.0.28", GameApp::GameChoose::Develop);
+  RunScript("Probe = {answer = 42}");
+  const Json reply =
+      Json::parse(Execute({{"event", "get_static_property"},
+                           {"data", "Runtime.SystemInfo.processorCount,Probe.answer,Probe.gone"},
+                           {"event_reply", "properties"}},
+                          R"("event":"properties")"));
+  EXPECT_EQ(reply["Probe.answer"], "42");
+  EXPECT_EQ(reply["Probe.gone"], "(null)");
+  EXPECT_THAT(reply["Runtime.SystemInfo.processorCount"], ::testing::MatchesRegex("[1-9][0-9]*"));
+
+  EXPECT_THAT(Execute({{"event", "get_static_property"}, {"data", "Nobody.x"}}, "Failed get property"),
+              HasSubstr("Failed get property : Nobody.x\\n"));
+  EXPECT_THAT(Execute({{"event", "nothing"}}, "not found"), HasSubstr("Event not found : nothing"));
+  EXPECT_THAT(Execute({{"event", "data_file"}, {"kind", "list"}}, "[Event error]"),
+              HasSubstr("[Event error]data_file\\n"));
+  EXPECT_THAT(Execute({{"event", "reload_mb"}}, "[MB load]"), HasSubstr(R"("type":"None")"));
+  RunScript("assert(lua_mb.IsLoaded())");
+}
+
+TEST_F(GmCommands, FileCommandsStayInsideTheDataFolder) {
+  Connect("127.0.0.29");
   ReadBody();
   ReadBody();
   const auto command = [this](const std::string& kind, const std::string& name) {
@@ -100,22 +308,6 @@ TEST_F(GmLinkThread, FileCommandsStayInsideTheDataFolder) {
   EXPECT_THAT(command("list", ".."), ::testing::Not(HasSubstr(R"("data":)")));
   command("del", "a");
   EXPECT_FALSE(files::FolderExists(mDataDir / "a"));
-}
-
-TEST_F(GmLinkThread, ThreadsMayLogDuringAReconnect) {
-  Connect("127.0.0.23");
-  const auto chatter = [](const std::stop_token& stop) {
-    for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::microseconds(100))) {
-      FWDebugUtil::Log("line {0}", 1);
-      TcpClient::fprintf(LOG_TYPE::Note, "direct");
-    }
-  };
-  const std::array threads{std::jthread(chatter), std::jthread(chatter)};
-  for (int i = 0; i < 3; ++i) {
-    TcpClient::ReconnectServer("127.0.0.23");
-    Accept();
-    while (!ReadBody().ends_with(R"("text":"line 1"})")) continue;
-  }
 }
 
 }  // namespace

@@ -1,16 +1,23 @@
 #include "services/http/http_queue.h"
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include "support/game_test.h"
+#include "support/udp_responder.h"
 
 namespace zambro::test {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
+using ::testing::StartsWith;
 using State = net::HttpRequest::State;
 
 // Listens on a free loopback port for as long as it lives.
@@ -38,6 +45,13 @@ class HttpQueue : public GameTest {
     mServer.Get("/text", [](const auto&, auto& reply) { reply.set_content("hello", "text/plain"); });
     mServer.Post("/echo",
                  [](const auto& request, auto& reply) { reply.set_content(request.body, "text/plain"); });
+    // Answers once the test lets it, and counts how many wait at once.
+    mServer.Get("/slow", [this](const auto&, auto& reply) {
+      mMostWaiting = std::max(mMostWaiting.load(), ++mWaiting);
+      mRelease.wait_for(std::chrono::seconds(30));
+      --mWaiting;
+      reply.set_content("slow", "text/plain");
+    });
     Boot();
     RunScript("host = '" + mServing.Host() + R"(' seen = {}
       function note(text) seen[#seen + 1] = text end
@@ -56,9 +70,51 @@ class HttpQueue : public GameTest {
     RunScript("local all = table.concat(seen, ',') assert(all == '" + notes + "', all)");
   }
 
+  ~HttpQueue() override { Release(); }
+
+  void Release() {
+    if (!std::exchange(mIsReleased, true)) mReleaser.set_value();
+  }
+
+  bool mIsReleased = false;
+  std::promise<void> mReleaser;
+  std::shared_future<void> mRelease = mReleaser.get_future().share();
+  std::atomic<int> mWaiting = 0;
+  std::atomic<int> mMostWaiting = 0;
   httplib::Server mServer;
   Serving mServing{mServer};
 };
+
+TEST_F(HttpQueue, FramesGoOnWhileOneRequestAtATimeRuns) {
+  RunScript(R"(
+    for i = 1, 2 do Venrik.NetWWWRequest(host .. "/slow", nil, function() note("began") end, ended) end)");
+  RunUntil([this] { return mWaiting == 1; });
+  // The frames are not held up by the request that is under way, nor is the next one sent.
+  RunFrames(30);
+  ExpectSeen("began");
+  Release();
+  Drain();
+  ExpectSeen("began,slow,began,slow");
+  EXPECT_EQ(mMostWaiting, 1);
+}
+
+TEST_F(HttpQueue, ScriptMistakesQueueNothingAndCallbackErrorsStopNothing) {
+  RunScript(R"(
+    local isQueued, failure = pcall(Venrik.NetWWWRequest, host .. "/text")
+    assert(not isQueued and failure:find("Converter : bad function"), failure)
+    assert(Venrik.NetWWWRequest(host .. "/text", nil, function() error("in the callback") end, ended) == 0))");
+  Drain();
+  ExpectSeen("hello");
+  EXPECT_THAT(mLog.TakeErrors(),
+              ElementsAre(AllOf(StartsWith("[PCall error]"), HasSubstr("in the callback"))));
+}
+
+TEST_F(HttpQueue, ScriptsProbeAHostAndPortWithinALimit) {
+  const UdpResponder responder;
+  RunScript("assert(Venrik.NetGetPing('" + responder.Target() + R"(', 30000) >= 0)
+    assert(Venrik.NetGetPing('127.0.0.1', 10) == -1)
+    assert(not pcall(Venrik.NetGetPing, '127.0.0.1:port', 10)))");
+}
 
 TEST_F(HttpQueue, ServesOneAtATimeInOrder) {
   RunScript(R"(
@@ -75,13 +131,17 @@ TEST_F(HttpQueue, ServesOneAtATimeInOrder) {
 TEST_F(HttpQueue, AReleasedRequestCountsAsDoneAndCannotBeRead) {
   RunScript(R"(
     Venrik.NetWWWRequest(host .. "/text", nil, function(request) request:Dispose() end, ended)
-    Venrik.NetWWWRequest(host .. "/text", nil, nil, function(request) kept = request note(request.bytes.Length) end))");
-  Drain();
+    Venrik.NetWWWRequest(host .. "/text", nil, nil, function(request) kept = request note(request.bytes.Length) end)
+    Venrik.NetWWWRequest(host .. "/slow", nil, nil, ended)
+    Venrik.NetWWWRequest(host .. "/slow", nil, nil, ended))");
+  RunUntil([this] { return mWaiting == 1; });
+  // The request under way ends as aborted, without a word to the script, and the one behind it goes too.
+  HTTPWrapMgr::Destroy();
   RunScript(R"(assert(not pcall(function() return kept.dataAsText end))
     Venrik.NetWWWRequest(host .. "/text", nil, nil, ended))");
-  HTTPWrapMgr::Destroy();
   Drain();
-  ExpectSeen("No Exception,5");
+  ExpectSeen("No Exception,5,hello");
+  EXPECT_THAT(mLog.TakeNotes(), ::testing::Contains("[HTTPWrapMgr] destroy..."));
 }
 
 State RunToItsEnd(net::HttpRequest& request) {
