@@ -3,7 +3,10 @@
 
 #include "core/app/game_resident.h"
 #include "core/save/local_save.h"
+#include "meta/lobby/module_mediator.h"
 #include "meta/rank/player_rank.h"
+#include "meta/shop/store_manager.h"
+#include "meta/spin/lucky_spin.h"
 #include "puzzle/boosters/booster_manager.h"
 #include "puzzle/levels/level_manager.h"
 #include "puzzle/scoring/score_manager.h"
@@ -51,8 +54,11 @@ const std::initializer_list<Registration> kHostModules = {
     NGUIPopupAnimation::Register,
     LocalSave::Register,
     GameResident::Register,
+    StoreManager::Register,
     RankGainXPCtrl::Register,
     ScoreManager::Register,
+    LuckySpinPopupHandler::Register,
+    ModuleMediator::Register,
     BoosterManager::Register,
     LevelManager::Register,
     TutorialManager::Register,
