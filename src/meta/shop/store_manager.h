@@ -63,6 +63,10 @@ class StoreManager final : public Component {
 
   void VisitFields(FieldVisitor& field) override;
 
+  ShopLayout GoodsLayout = ShopLayout::All;
+  // Carries the sticker that measures the screen.
+  Ref<SceneObject> Container;
+
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -77,8 +81,6 @@ class StoreManager final : public Component {
 
   std::unordered_map<int32_t, Ref<GlueStoreItem>> mItemsDic;
   Ref<Z3OVScrollObjects> mTarget;
-  ShopLayout GoodsLayout = ShopLayout::All;
-  Ref<SceneObject> Container;
   Ref<StretchedSticker> mSticker;
 };
 ZAMBRO_ENUM_NAMES(StoreManager::ShopLayout, All, SimplifyNoADS)
