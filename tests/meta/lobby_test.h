@@ -31,7 +31,8 @@ class LobbyTest : public GameTest {
       for (const Variant& argument : args) event += " " + ToString(argument);
     };
     for (const auto& [name, json] : kOffers) UseTemplate(name, json);
-    for (const std::string_view picture : kPictures) UseAsset(picture, AssetPtr<Asset>(SolidTexture(kWhite, 4, 2)));
+    for (const std::string_view picture : kPictures)
+      UseAsset(picture, AssetPtr<Asset>(SolidTexture(kWhite, 4, 2)));
   }
   ~LobbyTest() override { M5UI2DParent::mObserver = nullptr; }
 
@@ -68,11 +69,21 @@ class LobbyTest : public GameTest {
 
  private:
   static constexpr std::string_view kPictures[] = {
-      "addons/textures/STORE-02",      "addons/textures/STORE-03",      "addons/textures/STORE-04",
-      "addons/textures/STORE-05",      "addons/textures/STORE-06",      "addons/textures/STORE-PACK-01",
-      "addons/textures/STORE-PACK-02", "addons/textures/STORE-PACK-03", "addons/textures/STORE-PACK-04",
-      "addons/textures/STORE-PACK-05", "addons/textures/ICON-GOLD",     "png/Booster-Electric",
-      "png/Booster-Ghost",             "png/Booster-Smasher",           "lobby/tribe-icon",
+      "addons/textures/STORE-02",
+      "addons/textures/STORE-03",
+      "addons/textures/STORE-04",
+      "addons/textures/STORE-05",
+      "addons/textures/STORE-06",
+      "addons/textures/STORE-PACK-01",
+      "addons/textures/STORE-PACK-02",
+      "addons/textures/STORE-PACK-03",
+      "addons/textures/STORE-PACK-04",
+      "addons/textures/STORE-PACK-05",
+      "addons/textures/ICON-GOLD",
+      "png/Booster-Electric",
+      "png/Booster-Ghost",
+      "png/Booster-Smasher",
+      "lobby/tribe-icon",
   };
   static constexpr std::pair<std::string_view, std::string_view> kOffers[] = {
       {"addons/plumos/StoreItem", R"({"components": [{"type": "GlueStoreItem", "mBuyItem": "PackageItem"}],
@@ -101,10 +112,13 @@ class LobbyTest : public GameTest {
         "children": [{"name": "TITLE", "components": [{"type": "Label"}]},
                      {"name": "TEXT", "components": [{"type": "Label"}]},
                      {"name": "WATCH", "children": [{"name": "TEXT", "components": [{"type": "Label"}]}]}]})"},
-      {"addons/plumos/HeadSpaceItem", R"({"components": [{"type": "GlueStoreItem", "mBuyItem": "HeadSpaceItem"}]})"},
-      {"addons/plumos/StoreTitleItem", R"({"components": [{"type": "GlueStoreItem", "mBuyItem": "BuyTitleItem"}],
+      {"addons/plumos/HeadSpaceItem",
+       R"({"components": [{"type": "GlueStoreItem", "mBuyItem": "HeadSpaceItem"}]})"},
+      {"addons/plumos/StoreTitleItem",
+       R"({"components": [{"type": "GlueStoreItem", "mBuyItem": "BuyTitleItem"}],
         "children": [{"name": "TEXT", "components": [{"type": "Label"}]}]})"},
-      {"addons/plumos/StoreButtonItem", R"({"components": [{"type": "GlueStoreItem", "mBuyItem": "ButtonItem"}],
+      {"addons/plumos/StoreButtonItem",
+       R"({"components": [{"type": "GlueStoreItem", "mBuyItem": "ButtonItem"}],
         "children": [{"name": "RESTORE", "children": [{"name": "TEXT", "components": [{"type": "Label"}]}]}]})"},
   };
 };

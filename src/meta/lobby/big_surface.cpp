@@ -33,9 +33,8 @@ Ref<Label> Outlined(Ref<Label> label) {
 // Clicks that only tell the scripts.
 void PostOnClick(const Ref<SceneObject>& button, BigSurface& surface, std::string_view eventName) {
   if (!button) return;
-  EventListener::Of(*button).mOnClick = {surface, [eventName](Ref<SceneObject>) {
-                                           M5UI2DParent::CallOnEvent(eventName);
-                                         }};
+  EventListener::Of(*button).mOnClick = {
+      surface, [eventName](Ref<SceneObject>) { M5UI2DParent::CallOnEvent(eventName); }};
 }
 
 }  // namespace
@@ -82,7 +81,6 @@ void BigSurface::SetUpShop() {
     mWrenchTextItem = top->Find("Wrench");
   }
 }
-
 
 void BigSurface::ForgetView() {
   mView = nullptr;
@@ -142,8 +140,10 @@ void BigSurface::SetUpTribeMap() {
     PostOnClick(mClickToMap, *this, "ZAMBRO_GOTO_TRIBELIST");
     mGotoTribeText = Outlined(M5UIPrefs::FindCallText(mClickToTribe, "Text"));
   }
-  mBrickCountText = M5UIPrefs::FindCallText(M5UIPrefs::GO_FindCall_X(mView, "DrawControl/Top2Safe"), "BrickCount/TEXT");
-  mTribeTitle = Outlined(M5UIPrefs::FindCallText(M5UIPrefs::GO_FindCall_X(mView, "DrawControl/Top2Css"), "TITLE/TEXT"));
+  mBrickCountText =
+      M5UIPrefs::FindCallText(M5UIPrefs::GO_FindCall_X(mView, "DrawControl/Top2Safe"), "BrickCount/TEXT");
+  mTribeTitle =
+      Outlined(M5UIPrefs::FindCallText(M5UIPrefs::GO_FindCall_X(mView, "DrawControl/Top2Css"), "TITLE/TEXT"));
 }
 
 }  // namespace zambro

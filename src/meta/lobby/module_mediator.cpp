@@ -143,7 +143,8 @@ void ModuleMediator::TouchPage(int32_t nextpage) {
       const PagingData& data = mPageDataArray[passed];
       data.Out();
       const std::string_view format = passed == old ? "Button_{0}_SmallTo{1}" : "Button_{0}_MoveTo{1}";
-      if (data.mSelfAnimator) data.mSelfAnimator->Play(FWStringBuilder::FormatString(format, passed, direction));
+      if (data.mSelfAnimator)
+        data.mSelfAnimator->Play(FWStringBuilder::FormatString(format, passed, direction));
     }
     clip = FWStringBuilder::FormatString("Button_{0}_{1}ToLarge", nextpage, direction);
   }

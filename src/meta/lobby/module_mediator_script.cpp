@@ -31,7 +31,8 @@ int TOLUA_ApplyLanguage(lua_State*) {
 
 int TOLUA_SetEEA(lua_State*) {
   if (Mediator::CurrentPage() != Mediator::kStagePage) return 0;
-  if (const Ref<BigSurface> view = Mediator::PageView(Mediator::kStagePage)) view->StageUI_SetEEA(Get<bool>(1));
+  if (const Ref<BigSurface> view = Mediator::PageView(Mediator::kStagePage))
+    view->StageUI_SetEEA(Get<bool>(1));
   return 0;
 }
 
@@ -64,7 +65,8 @@ int TOLUA_GetBonusAdItem(lua_State*) {
 }
 
 int TOLUA_ClickToTribePage(lua_State*) {
-  if (const Ref<BigSurface> view = Mediator::PageView(Mediator::kTribePage)) view->mClickToTribeID = Get<int32_t>(1);
+  if (const Ref<BigSurface> view = Mediator::PageView(Mediator::kTribePage))
+    view->mClickToTribeID = Get<int32_t>(1);
   return 0;
 }
 

@@ -88,7 +88,8 @@ void BigSurface::StageUI_Open() const {
     const int32_t rank = RankGainXPCtrl::GetCurrentRank();
     ShowText(M5UIPrefs::FindCallText(mCharLevel, "TEXT"), std::to_string(rank));
     if (mRankProgCtrl) {
-      const float share = RankGainXPCtrl::CalculateXpPercentInCurrentRank(rank, GameSave::GetInstance().mCurrentXP);
+      const float share =
+          RankGainXPCtrl::CalculateXpPercentInCurrentRank(rank, GameSave::GetInstance().mCurrentXP);
       mRankProgCtrl->SetValue(std::clamp(share, 0.f, 1.f));
     }
   }

@@ -1,6 +1,7 @@
 // What the shop's scripts ask of it besides the list: the advert clocks, a random booster and shape flights.
 #include <array>
 
+#include "board_view/effects/currency_fly.h"
 #include "core/app/game_app_logic.h"
 #include "core/app/game_define.h"
 #include "core/save/game_save.h"
@@ -9,7 +10,6 @@
 #include "platform/tween/tweens.h"
 #include "resources/pools/prefab_pool_extensions.h"
 #include "resources/store/asset_bundle_uri.h"
-#include "board_view/effects/currency_fly.h"
 #include "ui/frames/frame_registry.h"
 
 namespace zambro {
@@ -28,8 +28,9 @@ constexpr Vec3 kBend{-0.05f, 0.05f, 0.f};
 double SecondsToWait(DateTime UserPref::* lastWatched, int32_t coolDownId) {
   const std::optional<UserPref>& preferences = GameSave::GetInstance().mCurrentUserPref;
   if (!preferences) return 0.0;
-  const double coolDown =
-      AssetBundleUri::m_app_sign == "Dev" ? kDevCoolDownSeconds : static_cast<double>(GameDefine::GetInt(coolDownId));
+  const double coolDown = AssetBundleUri::m_app_sign == "Dev"
+                              ? kDevCoolDownSeconds
+                              : static_cast<double>(GameDefine::GetInt(coolDownId));
   return coolDown + ((*preferences).*lastWatched - clocks::LocalNow()).TotalSeconds();
 }
 
@@ -69,8 +70,9 @@ void StoreManager::BoosterFlyMove(Ref<SceneObject> parent, int32_t shape, Vec3 s
   const PooledUse use(icon);
   icon->GetTransform().SetPosition(start);
   const std::array<Vec3, 3> path{start, (start + end) * 0.5f + kBend, end};
-  tween::Path(icon->GetTransform(), path, kFlightSeconds).SetEase(Ease::Linear).OnComplete(
-      Callback<>::WithoutOwner([use] {
+  tween::Path(icon->GetTransform(), path, kFlightSeconds)
+      .SetEase(Ease::Linear)
+      .OnComplete(Callback<>::WithoutOwner([use] {
         M5UI2DParent::CallOnEvent("ZAMBRO_FLUSH_GOLD");
         PrefabPoolExtensions::EffectCache(use.Get());
       }));

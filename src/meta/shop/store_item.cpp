@@ -197,9 +197,8 @@ void GlueStoreItem::ShowPackContent(const MBDataStoreList& row) const {
 void GlueStoreItem::ButtonClickPrepare() {
   const auto bind = [this](Ref<SceneObject> target, std::string_view eventName) {
     if (!target) return;
-    EventListener::Of(*target).mOnClick = {this, [eventName](Ref<SceneObject> clicked) {
-                                             PostIdOf(eventName, clicked);
-                                           }};
+    EventListener::Of(*target).mOnClick = {
+        this, [eventName](Ref<SceneObject> clicked) { PostIdOf(eventName, clicked); }};
   };
   switch (mBuyItem) {
     case BuyItem::GoldItem:

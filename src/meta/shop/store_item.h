@@ -1,5 +1,6 @@
-// One entry of the shop's list: a pack, a gold offer, an advert offer, a title, a spacer or the restore button.
-// Its kind, set in the template, decides which children it uses. A click only posts the entry's store id.
+// One entry of the shop's list: a pack, a gold offer, an advert offer, a title, a spacer or the restore
+// button. Its kind, set in the template, decides which children it uses. A click only posts the entry's store
+// id.
 #pragma once
 
 #include <array>

@@ -107,9 +107,11 @@ Routine StoreManager::BuildList() {
     Add(ButtonFill, restore);
   }
   for (const int32_t id : PackIDArray) {
-    if (const MBDataStoreList* row = MBDataStoreList::Find(id)) buyable(GlueStoreItem::CreatePack, *row, true);
+    if (const MBDataStoreList* row = MBDataStoreList::Find(id))
+      buyable(GlueStoreItem::CreatePack, *row, true);
   }
-  if (const MBDataStoreList* row = MBDataStoreList::Find(NoADS)) buyable(GlueStoreItem::CreateNoADS, *row, false);
+  if (const MBDataStoreList* row = MBDataStoreList::Find(NoADS))
+    buyable(GlueStoreItem::CreateNoADS, *row, false);
   if (hasAds) {
     // The scripts bind these two clicks themselves.
     using Create = Ref<GlueStoreItem> (*)(Ref<SceneObject>);
@@ -178,8 +180,10 @@ void StoreManager::ShopUI_Position() {
     const float gridTop = y - kGridTop;
     for (int j = 0; j < std::ssize(GoldIDArray); ++j) {
       if (!FindItem(GoldIDArray[j])) continue;
-      y = gridTop - kGridRow * static_cast<float>(j / kGridColumns);
-      Place(GoldIDArray[j], {kGridColumn * static_cast<float>(j % kGridColumns - 1), y});
+      const int row = j / kGridColumns;
+      const int column = j % kGridColumns;
+      y = gridTop - kGridRow * static_cast<float>(row);
+      Place(GoldIDArray[j], {kGridColumn * static_cast<float>(column - 1), y});
     }
   }
 

@@ -34,9 +34,9 @@ int TOLUA_CoinFlyingMove(lua_State*) {
   LuaFunction onFinish = Get<LuaFunction>(5);
   std::function<void()> finish;
   if (onFinish) finish = [onFinish = std::move(onFinish)] { VCall(onFinish); };
-  return Put(RFX4_CurrencyFlyCtrl::PlayGet(nullptr, static_cast<RFX4_CurrencyFlyCtrl::CurrencyType>(Get<int32_t>(1)),
-                                           Get<int64_t>(2), Get<Vec3>(3), Get<Vec3>(4), nullptr,
-                                           std::move(finish)));
+  return Put(
+      RFX4_CurrencyFlyCtrl::PlayGet(nullptr, static_cast<RFX4_CurrencyFlyCtrl::CurrencyType>(Get<int32_t>(1)),
+                                    Get<int64_t>(2), Get<Vec3>(3), Get<Vec3>(4), nullptr, std::move(finish)));
 }
 
 int TOLUA_WatchChestAdLastTime(lua_State*) { return Put(StoreManager::WatchChestAdLastTime()); }

@@ -98,7 +98,8 @@ void LuckySpinPopupHandler::SetItem() {
 
 void LuckySpinPopupHandler::DoDataExchange() const {
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    const Ref<SceneObject> item = M5UIPrefs::GO_FindCall_X(wheelCircle, "coinItem-" + std::to_string(slot + 1));
+    const Ref<SceneObject> item =
+        M5UIPrefs::GO_FindCall_X(wheelCircle, "coinItem-" + std::to_string(slot + 1));
     if (!item) continue;
     if (const Ref<NGUILazyTexture> picture = item->GetComponent<NGUILazyTexture>()) {
       picture->SetFileUri(itemSpriteNames[slot]);
@@ -134,7 +135,8 @@ void LuckySpinPopupHandler::SetLuckySpinState() {
 }
 
 void LuckySpinPopupHandler::SetWheelSpinPopup() const {
-  for (const Ref<SceneObject>& object : {TopItem, luckyReward, claimButton, stopButton, closeButton, watchButton}) {
+  for (const Ref<SceneObject>& object :
+       {TopItem, luckyReward, claimButton, stopButton, closeButton, watchButton}) {
     SetActive(object, false);
   }
 }
@@ -193,7 +195,8 @@ float LuckySpinPopupHandler::ProgressAt(float seconds, float speedUpTime) const 
   return c + (1.f - c) * (1.f - std::pow(1.f - (t - c) / (1.f - c), mFriction));
 }
 
-bool LuckySpinPopupHandler::UpdateRotation(float initial, float rotation, float startTime, float speedUpTime) {
+bool LuckySpinPopupHandler::UpdateRotation(float initial, float rotation, float startTime,
+                                           float speedUpTime) {
   const float progress = ProgressAt(clocks::GameTime() - startTime, speedUpTime);
   const float end = initial + rotation;
   const float angle = initial + progress * rotation;
@@ -213,8 +216,9 @@ void LuckySpinPopupHandler::AnimationProbTwist(bool isStopping) {
   Transform& pointer = probeAni->GetTransform();
   if (!isStopping) {
     pointer.SetLocalRotation(Quat(1.f, 0.f, 0.f, 0.f));
-    mProbTweener = tween::LocalRotate(pointer, {0.f, 0.f, rng::Range(kTwitchLeast, kTwitchMost)}, kTwitchSeconds)
-                       .SetLoops(kEndlessLoops, LoopType::Yoyo);
+    mProbTweener =
+        tween::LocalRotate(pointer, {0.f, 0.f, rng::Range(kTwitchLeast, kTwitchMost)}, kTwitchSeconds)
+            .SetLoops(kEndlessLoops, LoopType::Yoyo);
     return;
   }
   if (mProbTweener.IsFinished()) return;

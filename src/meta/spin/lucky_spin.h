@@ -1,5 +1,5 @@
-// The lucky spin: a wheel of eight prizes in a pop-up of the lobby. It idles, draws a prize by weight when the
-// player stops it, slows down onto that prize, shows it and flies it to the counter. The pop-up's script
+// The lucky spin: a wheel of eight prizes in a pop-up of the lobby. It idles, draws a prize by weight when
+// the player stops it, slows down onto that prize, shows it and flies it to the counter. The pop-up's script
 // grants the prize and decides on a second spin; it hears of each step through events.
 #pragma once
 
@@ -32,7 +32,7 @@ class LuckySpinPopupHandler final : public Component {
   static constexpr std::array<std::string_view, kSlotCount> kItemIds{
       "Coin", "BlowingBrick", "Coin", "CleanColor", "Coin", "WrenchBoard", "Coin", "Coin"};
   static constexpr std::array<std::string_view, kSlotCount> kItemSpriteNames{
-      "addons/textures/STORE-06", "png/Booster-Electric", "addons/textures/STORE-04",
+      "addons/textures/STORE-06", "png/Booster-Electric",     "addons/textures/STORE-04",
       "png/Booster-Ghost",        "addons/textures/STORE-05", "png/Booster-Smasher",
       "addons/textures/STORE-03", "addons/textures/STORE-02"};
 

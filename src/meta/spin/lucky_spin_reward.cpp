@@ -73,9 +73,10 @@ void LuckySpinPopupHandler::AnimationReward() {
       .SetTarget(reward)
       .Append(tween::Scale(reward, 1.f, kPopSeconds).SetEase(Ease::OutBack))
       .InsertCallback(kClaimDelaySeconds, {this, [this] {
-                        SetActive(claimButton, true);
-                        if (!mIsSecondChance) M5UI2DParent::CallOnEvent("ZAMBRO_LUCKYSPIN_CLAIM");
-                      }});
+                                             SetActive(claimButton, true);
+                                             if (!mIsSecondChance)
+                                               M5UI2DParent::CallOnEvent("ZAMBRO_LUCKYSPIN_CLAIM");
+                                           }});
 }
 
 void LuckySpinPopupHandler::SetRewardItem() {
@@ -127,7 +128,8 @@ Routine LuckySpinPopupHandler::CoCoinAnimation(int32_t slot) {
     const std::array<Vec3, 3> path{start, (start + end) * 0.5f + kBend, end};
     tween::Path(icon->GetTransform(), path, kFlightSeconds)
         .SetEase(Ease::Linear)
-        .OnComplete(Callback<>::WithoutOwner([use = PooledUse(icon)] { PrefabPoolExtensions::EffectCache(use.Get()); }));
+        .OnComplete(Callback<>::WithoutOwner(
+            [use = PooledUse(icon)] { PrefabPoolExtensions::EffectCache(use.Get()); }));
     co_yield CoroutineTool::waitForSeconds_0_12;
   }
 }

@@ -25,9 +25,10 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 std::string Button(int page) {
-  return Format(R"({{"name": "Button_{0}", "children": [{{"name": "child", "components": [{{"type": "Animator"}}],
+  return Format(
+      R"({{"name": "Button_{0}", "children": [{{"name": "child", "components": [{{"type": "Animator"}}],
       "children": [{{"name": "child", "children": [{{"name": "Button", "components": [{{"type": "BoxCollider"}}]}}]}}]}}]}})",
-                page);
+      page);
 }
 
 std::string Root() {
@@ -44,7 +45,8 @@ std::string Root() {
          Button(0) + "," + Button(1) + "," + Button(2) + R"(, {"name": "CG_Front"}]}]}]})";
 }
 
-constexpr std::string_view kSlot = R"({"components": [{"type": "BigSurface"}, {"type": "Widget"}], "children": [
+constexpr std::string_view kSlot =
+    R"({"components": [{"type": "BigSurface"}, {"type": "Widget"}], "children": [
     {"name": "BGControl", "children": [{"name": "CG-Sea", "children": [
       {"name": "Fill", "components": [{"type": "SpriteWidget"}]}]}]}]})";
 
@@ -120,7 +122,8 @@ class Lobby : public LobbyTest {
   }
   std::vector<float> Widths() const {
     std::vector<float> widths;
-    for (int page = 0; page < 3; ++page) widths.push_back(ButtonOf(page)->GetComponent<BoxCollider>()->Size().x);
+    for (int page = 0; page < 3; ++page)
+      widths.push_back(ButtonOf(page)->GetComponent<BoxCollider>()->Size().x);
     return widths;
   }
   float FrontX() const { return mRoot->Find("Bar/DownCtrl/CG_Front")->GetTransform().LocalPosition().x; }
@@ -208,14 +211,14 @@ TEST_F(Lobby, OpeningAPageShowsItsValuesAfresh) {
   EXPECT_FALSE(stage->Find("DrawControl/TopRight/PRIVACY")->IsActiveSelf());
 
   TakeEvents();
-  for (const std::string_view button : {"Bottom/StartGame", "TopLeft/BONUS", "TopLeft/LUCKYSPIN",
-                                        "TopLeft/CharLevel", "TopRight/SETTING", "TopRight/PRIVACY",
-                                        "TopRight/FREEADS"}) {
+  for (const std::string_view button :
+       {"Bottom/StartGame", "TopLeft/BONUS", "TopLeft/LUCKYSPIN", "TopLeft/CharLevel", "TopRight/SETTING",
+        "TopRight/PRIVACY", "TopRight/FREEADS"}) {
     Click(stage->Find("DrawControl/" + std::string(button)));
   }
   EXPECT_THAT(TakeEvents(), ElementsAre("ZAMBRO_STARTGAME", "ZAMBRO_GET_BONUS", "ZAMBRO_GOTO_LUCKYSPIN",
-                                        "ZAMBRO_GOTO_RANK_CIRCLE", "ZAMBRO_GOTO_SETTING", "ZAMBRO_GOTO_PRIVACY",
-                                        "ZAMBRO_GOTO_FREEADS"));
+                                        "ZAMBRO_GOTO_RANK_CIRCLE", "ZAMBRO_GOTO_SETTING",
+                                        "ZAMBRO_GOTO_PRIVACY", "ZAMBRO_GOTO_FREEADS"));
   Click(stage->Find("DrawControl/TopRight/BUTTON"));
   EXPECT_EQ(ModuleMediator::CurrentPage(), 0);
   EXPECT_THAT(TakeEvents(), ElementsAre("ZAMBRO_FLUSH_GOLD", "ZAMBRO_SHOP_UPDATE"));
@@ -232,10 +235,10 @@ TEST_F(Lobby, OpeningAPageShowsItsValuesAfresh) {
     std::string icon, title, count;
   };
   const std::string secondIsland = "2." + MBLocalization::Text("text_app.IslandTitle2");
-  for (const Case& tribe : {Case{0, 999, false, "", "", "999"},
-                            Case{9, 1000, true, "lobby/tribe-icon", secondIsland, "1,000"},
-                            Case{7, 12345, false, "lobby/tribe-icon", "1." + MBLocalization::Text("text_app.IslandTitle1"),
-                                 "12,345"}}) {
+  for (const Case& tribe :
+       {Case{0, 999, false, "", "", "999"}, Case{9, 1000, true, "lobby/tribe-icon", secondIsland, "1,000"},
+        Case{7, 12345, false, "lobby/tribe-icon", "1." + MBLocalization::Text("text_app.IslandTitle1"),
+             "12,345"}}) {
     save.mUserBrickCount = tribe.bricks;
     View(2).mClickToTribeID = tribe.tribe;
     ModuleMediator::TouchPage(2);
@@ -247,7 +250,8 @@ TEST_F(Lobby, OpeningAPageShowsItsValuesAfresh) {
     EXPECT_EQ(bricks->Text(), tribe.count);
     ModuleMediator::TouchPage(1);
   }
-  EXPECT_EQ(M5UIPrefs::FindCallText(build, "Text")->Text(), MBLocalization::Text("text_app.ButtonTribeChance"));
+  EXPECT_EQ(M5UIPrefs::FindCallText(build, "Text")->Text(),
+            MBLocalization::Text("text_app.ButtonTribeChance"));
   TakeEvents();
   Click(build);
   Click(map->Find("DrawControl/Bott1Safe/TribeIcon"));

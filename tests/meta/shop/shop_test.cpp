@@ -12,8 +12,8 @@
 #include "resources/store/asset_bundle_uri.h"
 #include "tables/localization/localization.h"
 #include "ui/fitting/stretched_sticker.h"
-#include "ui/scroll/scroll_objects.h"
 #include "ui/script_api/tag_components.h"
+#include "ui/scroll/scroll_objects.h"
 #include "ui/widgets/lazy_texture.h"
 
 namespace zambro::test {
@@ -68,13 +68,16 @@ TEST_F(Shop, OffersStandBelowTheSafeAreaInTheirSections) {
   struct Case {
     StoreManager::ShopLayout layout;
     std::string_view platform;
-    std::vector<std::string> places;  // Title 1, the packs, the adverts, title 3, the gold grid, restore, bottom.
+    std::vector<std::string>
+        places;  // Title 1, the packs, the adverts, title 3, the gold grid, restore, bottom.
   };
   const std::vector<Case> cases{
-      {StoreManager::ShopLayout::All, "Android",
-       {"0,-90", "0,-254", "0,-490", "-154,-1604", "154,-1604", "0,-1844", "-206,-2024", "0,-2024", "206,-2292",
-        "off", "0,-2592"}},
-      {StoreManager::ShopLayout::SimplifyNoADS, "iOS",
+      {StoreManager::ShopLayout::All,
+       "Android",
+       {"0,-90", "0,-254", "0,-490", "-154,-1604", "154,-1604", "0,-1844", "-206,-2024", "0,-2024",
+        "206,-2292", "off", "0,-2592"}},
+      {StoreManager::ShopLayout::SimplifyNoADS,
+       "iOS",
        {"0,-118", "0,-282", "0,-518", "none", "none", "0,-1392", "-206,-1572", "0,-1572", "206,-1840",
         "0,-2060", "0,-2316"}},
   };
@@ -91,7 +94,8 @@ TEST_F(Shop, OffersStandBelowTheSafeAreaInTheirSections) {
   }
 
   // A notch of 80 pixels pushes everything below it down twice its height in the list's units.
-  screen::SetSafeArea({0.f, 0.f, static_cast<float>(screen::Width()), static_cast<float>(screen::Height() - 80)});
+  screen::SetSafeArea(
+      {0.f, 0.f, static_cast<float>(screen::Width()), static_cast<float>(screen::Height() - 80)});
   const Ref<StoreManager> notched = AddShop(StoreManager::ShopLayout::All);
   const float inset = std::floor(notched->GetSafeAreaTop());
   EXPECT_GT(inset, 0.f);

@@ -1,9 +1,10 @@
+#include "meta/spin/lucky_spin.h"
+
 #include <cmath>
 
 #include <gmock/gmock.h>
 
 #include "meta/lobby_test.h"
-#include "meta/spin/lucky_spin.h"
 #include "platform/device/random.h"
 #include "platform/scene/transform.h"
 #include "platform/widgets/label.h"
@@ -58,7 +59,8 @@ class LuckySpin : public LobbyTest {
     return shown;
   }
   float WheelAngle() const {
-    const float angle = std::fmod(mPopup->Owner().Find("Wheel")->GetTransform().LocalEulerAngles().z + 360.f, 360.f);
+    const float angle =
+        std::fmod(mPopup->Owner().Find("Wheel")->GetTransform().LocalEulerAngles().z + 360.f, 360.f);
     return angle > 359.5f ? angle - 360.f : angle;
   }
   // Runs until the prize shows, and returns after how many frames; fails after ten seconds.
@@ -70,7 +72,9 @@ class LuckySpin : public LobbyTest {
     }
     return frames;
   }
-  std::string Prize() const { return std::string(LuckySpinPopupHandler::kItemIds.at(mPopup->ForcedReward())); }
+  std::string Prize() const {
+    return std::string(LuckySpinPopupHandler::kItemIds.at(mPopup->ForcedReward()));
+  }
   int32_t Count() const { return LuckySpinPopupHandler::kItemCounts.at(mPopup->ForcedReward()); }
 
   Ref<LuckySpinPopupHandler> mPopup;
