@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "platform/base/log.h"
+#include "platform/render/window.h"
 #include "platform/text/strings.h"
 
 namespace zambro::device {
@@ -77,5 +78,9 @@ void OpenInBrowser(const std::string& address) {
 }
 
 std::vector<std::string> TakeOpenedAddresses() { return std::exchange(GetState().mOpened, {}); }
+
+bool CopyToClipboard(const std::string& text) {
+  return window::IsOpen() && SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 }  // namespace zambro::device

@@ -110,5 +110,8 @@ void OpenInBrowser(const std::string& address);
 // What was recorded since the last call.
 std::vector<std::string> TakeOpenedAddresses();
 
+// False when there is no clipboard: without a window, or when the system refuses.
+bool CopyToClipboard(const std::string& text);
+
 }  // namespace device
 }  // namespace zambro
