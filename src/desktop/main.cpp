@@ -6,9 +6,11 @@
 #include <CLI/CLI.hpp>
 
 #include "core/app/game.h"
+#include "desktop/activity_stand_in.h"
 #include "desktop/analytics_stand_in.h"
 #include "desktop/console_log.h"
 #include "desktop/options.h"
+#include "desktop/social_stand_in.h"
 #include "platform/base/scope_exit.h"
 #include "platform/device/folders.h"
 #include "platform/device/system.h"
@@ -24,6 +26,8 @@ void Play(const Options& options) {
   device::GetProfile().language = UserLanguage();
   device::SetAddressOpener(device::OpenInBrowser);
   AnalyticsStandIn::Install();
+  ActivityStandIn::Install();
+  SocialStandIn::Install();
 
   main_loop::OpenWindow("Zambro");
   game::Start(options.mode);
