@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "core/zq/gameware.h"
+#include "desktop/activity_stand_in.h"
+#include "desktop/social_stand_in.h"
 #include "platform/device/activity.h"
 #include "scripting/script_api.h"
 #include "services/native/plugin_bridge.h"
+#include "services/native/social.h"
 #include "support/scenario/scenario.h"
 
 namespace zambro::test {
@@ -14,6 +17,8 @@ namespace {
 
 // Each is the method's name followed by its arguments.
 std::vector<VariantList> gCalls;
+// Who answers after the call has been recorded: by default nobody, as the scenario plays the activity.
+activity::Handler gAnswer;
 
 int TOLUA_native(lua_State*) {
   zq_gameware::SendMessage("iap_apple", iap::method_name, Get<std::string_view>(1));
@@ -30,23 +35,35 @@ int TOLUA_native_calls(lua_State* L) {
   return 1;
 }
 
+// The desktop's answers take over from the scenario's, and hear again where to send their replies.
+int TOLUA_desktop_services(lua_State*) {
+  const activity::Handler recorder = activity::SetHandler(nullptr);
+  ActivityStandIn::Install();
+  gAnswer = activity::SetHandler(recorder);
+  iap::instance->do_init(iap::instance->Name(), std::string(iap::method_name));
+  SocialStandIn::Install();
+  Social::Start();
+  return 0;
+}
+
 }  // namespace
 
 void RecordNativeCalls() {
-  const activity::Handler answer = activity::SetHandler(nullptr);
-  activity::SetHandler([answer](std::string_view method, const activity::Arguments& arguments) {
+  gAnswer = activity::SetHandler(nullptr);
+  activity::SetHandler([](std::string_view method, const activity::Arguments& arguments) {
     VariantList& call = gCalls.emplace_back(1, Variant(method));
     for (const activity::Value& argument : arguments) {
       const auto* text = std::get_if<std::string>(&argument);
       call.push_back(text != nullptr ? Variant(*text) : Variant(std::get<int32_t>(argument)));
     }
-    return answer ? answer(method, arguments) : activity::Value();
+    return gAnswer ? gAnswer(method, arguments) : activity::Value();
   });
 }
 
 void RegisterNativeCalls() {
   FunctionX("native", TOLUA_native);
   FunctionX("native_calls", TOLUA_native_calls);
+  FunctionX("desktop_services", TOLUA_desktop_services);
 }
 
 }  // namespace zambro::test
