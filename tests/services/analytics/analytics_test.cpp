@@ -1,9 +1,12 @@
 #include "services/analytics/analytics.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "desktop/analytics_stand_in.h"
 #include "platform/device/activity.h"
+#include "services/native/plugin_bridge.h"
 #include "support/game_test.h"
 
 namespace zambro::test {
@@ -76,6 +79,38 @@ TEST_F(Analytics, StaysOffWhenTheClientIsNotAvailable) {
   GoogleFirebaseMgr::EventLevelUp(1, "");
   EXPECT_THAT(mLog.TakeWarnings(), ::testing::AllOf(SizeIs(2), Each("GoogleFirebaseMgr not init .")));
   EXPECT_THAT(mReports, IsEmpty());
+}
+
+// The readying reads the device id, which replies of the native part rewrite on the main thread, so it runs
+// there too: in the manager's first frame, with the id of that moment.
+TEST_F(Analytics, ReadiesOnTheMainThreadWithTheIdOfThatFrame) {
+  class WatchedClient final : public AnalyticsClient {
+   public:
+    DependencyStatus CheckDependencies() override {
+      mThreads.push_back(std::this_thread::get_id());
+      return DependencyStatus::Available;
+    }
+    void EnableCollection() override { mThreads.push_back(std::this_thread::get_id()); }
+    void SetUserProperty(std::string_view /*name*/, std::string_view /*value*/) override {}
+    void SetUserId(std::string_view id) override {
+      mThreads.push_back(std::this_thread::get_id());
+      mUserId = id;
+      mIdOfTheBridge = iap::device_id;
+    }
+    void SetSessionTimeout(std::chrono::minutes /*timeout*/) override {}
+    void LogEvent(AnalyticsEvent event) override { mEvents.push_back(std::move(event)); }
+
+    std::vector<std::thread::id> mThreads;
+    std::string mUserId, mIdOfTheBridge;
+    std::vector<AnalyticsEvent> mEvents;
+  };
+  const auto client = std::make_shared<WatchedClient>();
+  GoogleFirebaseMgr::mClient = client;
+  Boot();
+  EXPECT_THAT(client->mThreads, ::testing::AllOf(SizeIs(3), Each(std::this_thread::get_id())));
+  EXPECT_EQ(client->mUserId, client->mIdOfTheBridge);
+  GoogleFirebaseMgr::LogEvent("UseItem", R"({"id":"2"})");
+  EXPECT_THAT(client->mEvents, ElementsAre(AnalyticsEvent{"UseItem", {{"id", "2"}}}));
 }
 
 }  // namespace

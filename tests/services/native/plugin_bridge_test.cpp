@@ -1,0 +1,100 @@
+#include "services/native/plugin_bridge.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "core/zq/gameware.h"
+#include "platform/device/system.h"
+#include "resources/updater/game_app_vers.h"
+#include "scripting/variant.h"
+#include "services/native/social.h"
+#include "support/file_fault.h"
+#include "support/game_test.h"
+#include "ui/frames/frame_registry.h"
+
+namespace zambro::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+// Shares nothing, and says what it was asked.
+class SharingClient final : public SocialClient {
+ public:
+  bool IsInitialized() const override { return true; }
+  void Init(std::function<void()> /*onDone*/, std::function<void(bool)> /*onShown*/) override {}
+  void ActivateApp() override {}
+  void LogIn(const std::vector<std::string>& /*readPermissions*/, std::function<void()> /*onDone*/) override {
+  }
+  std::optional<std::string> UserId() const override { return std::nullopt; }
+  void ShareLink(const std::string& link, std::function<void(const ShareResult&)> onDone) override {
+    mLinks.push_back(link);
+    onDone({});
+  }
+
+  std::vector<std::string> mLinks;
+};
+
+class PluginBridge : public GameTest {
+ protected:
+  PluginBridge() {
+    M5UI2DParent::mObserver = [this](std::string_view name, M5UI2DParent::EventArgs args) {
+      std::vector<std::string>& event = mEvents.emplace_back(1, std::string(name));
+      for (const Variant& argument : args) event.push_back(ToString(argument));
+    };
+    Social::mClient = mClient;
+  }
+  ~PluginBridge() override {
+    M5UI2DParent::mObserver = nullptr;
+    GameAppVers::mRouteCfg = nullptr;
+  }
+
+  static void Reply(std::string_view text) { zq_gameware::SendMessage("iap_apple", iap::method_name, text); }
+
+  const std::shared_ptr<SharingClient> mClient = std::make_shared<SharingClient>();
+  std::vector<std::vector<std::string>> mEvents;
+};
+
+TEST_F(PluginBridge, APurchaseThatCannotBeJournalledStillReachesTheScripts) {
+  Boot();
+  mEvents.clear();
+  {
+    const FileFault fault(files::Operation::Rename);
+    Reply("buy_rst gems order-7 1 receipt");
+  }
+  EXPECT_THAT(mEvents, ElementsAre(ElementsAre("IAP_RST_OK", "", "gems order-7 1 receipt")));
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(StartsWith("the purchase could not be put in the journal")));
+
+  mEvents.clear();
+  zq_gameware::CheckBill();
+  EXPECT_THAT(mEvents, IsEmpty());
+}
+
+TEST_F(PluginBridge, AShareWithoutItsLinkIsSkippedAndStillLogged) {
+  Boot();
+  for (const char* configuration :
+       {"", R"({"share_iOS": "https://localhost/"})", R"({"share_Android": 7})"}) {
+    GameAppVers::mRouteCfg =
+        *configuration != 0 ? std::make_shared<Json>(Json::parse(configuration)) : nullptr;
+    Reply("share_rst 2");
+    EXPECT_THAT(mLog.TakeErrors(), ElementsAre(StartsWith("the link could not be shared"))) << configuration;
+    EXPECT_THAT(mLog.TakeNotes(), Contains("share_rst 2"));
+  }
+  GameAppVers::mRouteCfg = std::make_shared<Json>(Json::parse(R"({"share_Android": "https://localhost/z"})"));
+  Reply("share_rst 2");
+  Reply("share_rst 0");
+  EXPECT_THAT(mClient->mLinks, ElementsAre("https://localhost/z"));
+  EXPECT_THAT(mLog.TakeNotes(), ::testing::IsSupersetOf({"FB share ok.", "share_rst 2", "share_rst 0"}));
+}
+
+// A headless run has no opener, so an address from downloaded settings is only written down.
+TEST_F(PluginBridge, AnAddressIsOnlyRecordedWithoutAWindow) {
+  Boot();
+  RunScript(R"lua(Venrik.OpenUrl("https://localhost/a b;$(rm -rf x)") Venrik.OpenUrl(""))lua");
+  EXPECT_THAT(device::TakeOpenedAddresses(), ElementsAre("https://localhost/a b;$(rm -rf x)"));
+}
+
+}  // namespace
+}  // namespace zambro::test
