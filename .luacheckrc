@@ -4,7 +4,7 @@ unused_args = false
 
 -- What the host gives to scripts.
 read_globals = {
-  "Engine", "Venrik", "lua_mb", "GameResident", "LocalSave", "HTTPRequest",
+  "Engine", "Venrik", "lua_mb", "lua_config", "GameResident", "LocalSave", "HTTPRequest",
   "uGUI", "LuaCSFrame", "FontString", "Slider", "TextureGraphic", "InputField", "CheckButton",
   "NGUILazyTexture", "NGUIHttpTexture", "NGUIPopup",
   "DragDropItem", "ScrollEndless", "ScrollObjects", "ScrollSurface", "ScrollView",
@@ -15,7 +15,7 @@ read_globals = {
 }
 
 -- What the sample's own scripts share.
-globals = { "_PreloadMB", "cjson", "Save", "Sound", "Text", "Timer", "UI" }
+globals = { "_PreloadMB", "cjson", "Ads", "Save", "Shop", "Sound", "Text", "Timer", "UI" }
 
 -- A module's globals are its members, which the host and other modules call.
 files["**/content/lua/**"] = { allow_defined_top = true, ignore = { "131" } }

@@ -122,10 +122,11 @@ function ui.label(o)
   return made
 end
 
--- Controls. A `style` is green, orange, blue, red, violet or gold.
+-- Controls. A `style` is green, orange, blue, red, violet, gold or muted.
 
 local OUTLINES = {
   green = "Green", orange = "Orange", blue = "Blue", red = "Red", violet = "DarkBlue", gold = "Orange",
+  muted = "DarkBlue",
 }
 
 -- Makes its children one button, which squashes under the finger. They become the children of "Body".

@@ -7,8 +7,13 @@ local function sprite(name, width, height, body, border)
   pack.sprite("ui/common", name, art.svg(width, height, body, palette), { border = border })
 end
 
-for _, name in ipairs({ "green", "orange", "blue", "red", "violet", "gold" }) do
-  local colour = name == "violet" and art.mix(palette.violet, palette.lilac, 0.45) or palette[name]
+-- "muted" is for a button that takes no touch for now.
+local COLOURS = {
+  violet = art.mix(palette.violet, palette.lilac, 0.45), muted = art.mix(palette.lilac, palette.sand, 0.6),
+}
+
+for _, name in ipairs({ "green", "orange", "blue", "red", "violet", "gold", "muted" }) do
+  local colour = COLOURS[name] or palette[name]
   local shadow = '<rect y="6" width="100" height="98" rx="32" fill="$night" opacity=".3"/>'
   sprite("button_" .. name, 100, 104, shadow .. art.slab(2, 0, 96, 98, 30, colour), { 40, 44, 40, 40 })
   sprite("round_" .. name, 96, 100, art.gradient("g", art.lighter(colour, 0.3), colour) .. art.fill([[

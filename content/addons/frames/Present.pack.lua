@@ -8,7 +8,7 @@ return ui.popup {
     name = "Offer", export = "offer",
     ui.picture { name = "Image", x = -70, y = 62, with = { { type = "RFX4_TweenPudding" } } },
     ui.label { name = "COUNT", font_size = 72, x = 84, y = 62 },
-    ui.button { name = "Claim", size = { 380, 112 }, y = -130 },
+    ui.button { name = "Claim", icon = "video", size = { 380, 112 }, y = -130 },
     ui.label { name = "TEXT", font_size = 48, outline = "Green", y = -122 },
   },
 }

@@ -29,6 +29,6 @@ return ui.popup {
     name = "Goals", export = "goals", y = 24, scale = 1.8, with = { summary },
     ui.group { name = "Row", goal("First", -44), goal("Second", 44) },
   },
-  ui.button { name = "Revive", text_id = "text_ui.Revive", icon = "play", size = { 420, 116 }, y = -132 },
+  ui.button { name = "Revive", text_id = "text_ui.Revive", icon = "video", size = { 420, 116 }, y = -132 },
   ui.button { name = "GiveUp", text_id = "text_ui.GiveUp", style = "violet", size = { 320, 88 }, y = -248 },
 }

@@ -10,6 +10,7 @@ end
 
 function Load()
   Venrik.LoadModule("lua_mb")
+  Venrik.LoadModule("lua_config")
   Venrik.PoolManager_LoadData()
   Venrik.AppLoad_SetTicker(tick)
 end

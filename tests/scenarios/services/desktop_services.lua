@@ -13,6 +13,7 @@ Venrik.AdMobShowRewardBasedVideo()
 Drive.await_event("ADMOB_REWARD_GET", 5)
 Venrik.AdMobClearReward()
 
+-- The sample's scripts know no such item, so they leave it to the journal.
 Venrik.BuyItem("gem_pack")
 local id, record = Drive.await_event("IAP_RST_OK", 5)
 expect.same({ record:match("^(%S+) (%S+) %d+ desktop$") }, { "gem_pack", id })
@@ -20,5 +21,5 @@ Venrik.CheckBill()
 expect.same({ Drive.await_event("IAP_RST_RESTORE") }, { id, record })
 Venrik.DeleteBill(id)
 
-expect.logged("Desktop notice: Rewarded video", "Desktop notice: Purchase complete")
+expect.logged("Desktop notice: Rewarded video", "Desktop notice: Purchase complete", "of gem_pack gives nothing")
 expect.same(Drive.native_calls()[1], { "init_google", "iap_apple", "CallbackFromPlugin" })

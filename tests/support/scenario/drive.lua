@@ -71,3 +71,31 @@ function Drive.await_event(name, seconds)
   end
   error(name .. " was not posted", 2)
 end
+
+-- The activity's part in rewarded videos. Each fails unless the game has made that call since the last look.
+local function take_native_call(method)
+  for _, call in ipairs(Drive.native_calls()) do
+    if call[1] == method then return end
+  end
+  error("the game did not call " .. method, 3)
+end
+
+-- Answers the game's request with a video, and lets its scripts hear of it.
+function Drive.load_ad()
+  take_native_call("AdmobRequestReward")
+  Drive.native("admob_reward onRewardedVideoAdLoaded")
+  Drive.frames(2)
+end
+
+-- Plays the video that the game asked to show, to its end or closed early, and lets the game take the close.
+function Drive.watch_ad(is_to_the_end)
+  take_native_call("AdmobShowReward")
+  Drive.native("admob_reward onRewardedVideoAdOpened")
+  Drive.native("admob_reward onRewardedVideoStarted")
+  if is_to_the_end then
+    Drive.native("admob_reward onRewardedVideoCompleted")
+    Drive.native("admob_reward onRewarded gems 1")
+  end
+  Drive.native("admob_reward onRewardedVideoAdClosed")
+  Drive.frames(2)
+end

@@ -1,4 +1,5 @@
--- The one frame that is always there. It leads from screen to screen, and takes the rewards that the host pays.
+-- The one frame that is always there. It leads from screen to screen, takes the rewards that the host pays, and
+-- hears the native part's adverts and purchases.
 
 OnEvent = UI.dispatch
 
@@ -27,10 +28,15 @@ local function go_back()
 end
 
 function OnLoad(self)
-  UI.on_event(self, "SCENE_ACCOUNT_LOGIN", function() show_title(self) end)
+  UI.on_event(self, "SCENE_ACCOUNT_LOGIN", function()
+    Shop.replay()
+    show_title(self)
+  end)
   UI.on_event(self, "TITLE_PLAY", function() show_board(self) end)
   UI.on_event(self, "BOARD_LEAVE", function() leave_board(self) end)
   UI.on_event(self, "ZAMBRO_GAMEQUIT", go_back)
   UI.on_event(self, "ZAMBRO_ADD_GOLD", Save.add_gems)
   UI.on_event(self, "ZAMBRO_BOOST_ITEM_COUNT", Save.set_boosters)
+  Ads.start(self)
+  Shop.start(self)
 end

@@ -105,12 +105,20 @@ local function wire_rewards(self)
     end)
   end
 
+  -- Once its video has been watched.
   function self.claim_present()
+    if not Venrik.Check(self.gameObject) then return end
     ScoreManager.TrackVideoWatchForPresent()
     ScoreManager.SetEarnedPresentBlockFrom()
   end
 
-  UI.on_click(self, "Bars/Purse/1P/Present/Take", self.claim_present)
+  -- The panel's time stands still while the video plays.
+  Ads.button(self, "Bars/Purse/1P/Present/Take", self.claim_present, {
+    on_start = ScoreManager.PresentAdPauseCountDown,
+    on_none = function()
+      if Venrik.Check(self.gameObject) then ScoreManager.PopPresentAdFromPopupToPresentPanel() end
+    end,
+  })
   UI.on_event(self, "ZAMBRO_PRESENT_POPUP", function() UI.popup("Present") end)
 end
 

@@ -1,7 +1,22 @@
+-- The offer of another go at a lost game, which a rewarded video pays for.
+
+OnEvent = UI.dispatch
+
 function OnLoad(self)
+  local function revive()
+    if not UI.is_open("Revival") then return end
+    UI.close("Revival")
+    Sound.start_music()
+    LevelManager.RevivalAndContinue()
+  end
+
+  local refresh = Ads.button(self, "Sheet/Revive", revive,
+    { label = "Sheet/Revive/Body/Text", text_id = "text_ui.Revive" })
+
   function self.on_open(score)
     self.u_score.text = score
     LevelManager.GoalForRevival(self.u_goals)
+    refresh()
   end
 
   function self.on_back()
@@ -10,9 +25,4 @@ function OnLoad(self)
   end
 
   UI.on_click(self, "Sheet/GiveUp", self.on_back)
-  UI.on_click(self, "Sheet/Revive", function()
-    UI.close("Revival")
-    Sound.start_music()
-    LevelManager.RevivalAndContinue()
-  end)
 end

@@ -1,4 +1,4 @@
--- It is replayed until it is deleted.
+-- It is replayed until it is deleted. The scripts keep a purchase of something that they do not know.
 local function replayed()
   Drive.events()
   Venrik.CheckBill()
@@ -7,4 +7,4 @@ end
 for _ = 1, 2 do expect.same(replayed(), { { "IAP_RST_RESTORE", "order-1", "trinket order-1 7 a receipt" } }) end
 Venrik.DeleteBill("order-1")
 expect.same(replayed(), {})
-expect.no_errors()
+expect.logged("trinket")

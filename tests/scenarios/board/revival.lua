@@ -1,0 +1,37 @@
+-- options: --seed 7
+-- A lost game goes on after a rewarded video that is watched to its end, and only then.
+local function revive_text() return Drive.find("Revive/Body/Text"):GO_GetFontString().text end
+
+Drive.start_game()
+repeat until Drive.play(Drive.worst_move).over
+local lost = Drive.await_event("ZAMBRO_PUZZLE_REVIVAL")
+Drive.seconds(1)
+
+-- Until a video has come, the button says so and takes no touch. A failed load is tried again later.
+expect.same(revive_text(), "No video yet")
+assert(not Drive.aim("Revive"))
+Drive.native_calls()
+Drive.native("admob_reward onRewardedVideoAdFailedToLoad 3")
+Drive.seconds(31)
+Drive.load_ad()
+expect.same(revive_text(), "Revive")
+
+-- A video closed early leaves the game lost, and the offer open.
+Drive.click("Revive")
+Drive.watch_ad(false)
+Drive.seconds(1)
+assert(Drive.board().over and UI.is_open("Revival"))
+expect.same(revive_text(), "No video yet")
+
+Drive.load_ad()
+Drive.click("Revive")
+Drive.watch_ad(true)
+Drive.await(function() return not Drive.board().over end, 60)
+expect.same(Drive.settle().score, tonumber((lost:gsub(",", ""))))
+assert(not UI.is_open("Revival"))
+
+-- The reward was taken, so a later close announces none.
+Drive.events()
+Drive.native("admob_reward onRewardedVideoAdClosed")
+expect.same(Drive.events(), { { "SCENE_VIDEOMUSIC_VERBOSE" } })
+expect.no_errors()
