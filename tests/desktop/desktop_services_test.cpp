@@ -21,6 +21,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using ::testing::StartsWith;
 
@@ -96,6 +97,8 @@ TEST_F(DesktopServices, AFreePurchaseReachesTheScriptsAndTheJournal) {
   mEvents.clear();
   zq_gameware::CheckBill();
   EXPECT_THAT(mEvents, ElementsAre("IAP_RST_RESTORE" + delivered.substr(delivered.find('|'))));
+  // The sample's scripts know no such item, so they leave it in the journal each time they hear of it.
+  EXPECT_THAT(mLog.TakeProblems(), ElementsAre(HasSubstr("gives nothing"), HasSubstr("gives nothing")));
 }
 
 TEST_F(DesktopServices, TheGameClosingAClosedBannerGetsNoAnswer) {

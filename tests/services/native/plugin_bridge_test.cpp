@@ -17,6 +17,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
@@ -66,6 +67,8 @@ TEST_F(PluginBridge, APurchaseThatCannotBeJournalledStillReachesTheScripts) {
   }
   EXPECT_THAT(mEvents, ElementsAre(ElementsAre("IAP_RST_OK", "", "gems order-7 1 receipt")));
   EXPECT_THAT(mLog.TakeErrors(), ElementsAre(StartsWith("the purchase could not be put in the journal")));
+  // The sample's scripts know no such item, which keeps their save out of the failing write.
+  EXPECT_THAT(mLog.TakeProblems(), ElementsAre(HasSubstr("gives nothing")));
 
   mEvents.clear();
   zq_gameware::CheckBill();
