@@ -1,6 +1,7 @@
 // The script module "TutorialManager".
 #include "board_view/hud/tutorial_curtains.h"
 #include "core/save/game_save.h"
+#include "meta/tribes/tribe_helper.h"
 #include "platform/text/format.h"
 #include "puzzle/script_arguments.h"
 #include "puzzle/tutorial/tutorial_manager.h"
@@ -57,6 +58,12 @@ int TOLUA_RadarAddToUpgrade(lua_State*) {
   return 0;
 }
 
+// The tutorial's click on a building.
+int TOLUA_BuildTutorial(lua_State*) {
+  TribeCtrlHelper::Event_OnTribeUpgrade(FindBuildingPart(Get<std::string>(1), "Holder"));
+  return 0;
+}
+
 int TOLUA_TestForTutorial(lua_State*) {
   GameSave::TestForTutorial();
   return 0;
@@ -85,6 +92,7 @@ void TutorialManager::Register(lua_State*) {
   FunctionX("CurtainFull", TOLUA_CurtainFull);
   FunctionX("RadarAddToBuild", TOLUA_RadarAddToBuild);
   FunctionX("RadarAddToUpgrade", TOLUA_RadarAddToUpgrade);
+  FunctionX("BuildTutorial", TOLUA_BuildTutorial);
   FunctionX("TestForTutorial", TOLUA_TestForTutorial);
   FunctionX("GetTribeIsPlayed", TOLUA_GetTribeIsPlayed);
   FunctionX("WriteTribeIsPlayed", TOLUA_WriteTribeIsPlayed);

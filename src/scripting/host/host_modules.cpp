@@ -7,6 +7,10 @@
 #include "meta/rank/player_rank.h"
 #include "meta/shop/store_manager.h"
 #include "meta/spin/lucky_spin.h"
+#include "meta/tribes/building_list.h"
+#include "meta/tribes/building_screen.h"
+#include "meta/tribes/tribe_manager.h"
+#include "meta/tribes/tribe_stage.h"
 #include "puzzle/boosters/booster_manager.h"
 #include "puzzle/levels/level_manager.h"
 #include "puzzle/scoring/score_manager.h"
@@ -62,6 +66,10 @@ const std::initializer_list<Registration> kHostModules = {
     BoosterManager::Register,
     LevelManager::Register,
     TutorialManager::Register,
+    TribeManager::Register,
+    TribeBuildUICtrl::Register,
+    TribeBuildListUICtrl::Register,
+    TribeStageUICtrl::Register,
 };
 // clang-format on
 
