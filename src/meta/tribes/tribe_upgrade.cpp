@@ -71,7 +71,8 @@ void TribeCtrlHelper::BuildUpdgrade(Ref<SceneObject> ParentCtrl, Ref<SceneObject
   BuildIdComponent::CheckArg(BuildCtrl)->IdUpgrade = IdUpgrade;
   M5UI2DParent::CallOnEvent("TRIBE_BUILDING_COMPLETE", {building, TribeProgress::kBonusFactor + level});
 
-  const Ref<NGUILazyTexture> texture = BuildCtrl ? BuildCtrl->GetComponent<NGUILazyTexture>() : nullptr;
+  if (!BuildCtrl || BuildCtrl->IsPendingDestroy()) return;
+  const Ref<NGUILazyTexture> texture = BuildCtrl->GetComponent<NGUILazyTexture>();
   if (!texture) return;
   Upgrade upgrade{.IdUpgrade = IdUpgrade, .building = building, .scroll = ParentCtrl, .holder = BuildCtrl};
   upgrade.collider = FindTouchBox(*BuildCtrl);
