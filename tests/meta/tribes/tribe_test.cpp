@@ -12,6 +12,7 @@
 #include "resources/store/pkg_bundle_mgr.h"
 #include "services/analytics/analytics.h"
 #include "support/table_rows.h"
+#include "tables/localization/localization.h"
 #include "ui/components.h"
 #include "ui/frames/frame_registry.h"
 #include "ui/script_api/tag_components.h"
@@ -62,6 +63,32 @@ TribeTest::TribeTest(std::vector<int> buildings) {
         {"name": "1", "components": [{"type": "SpriteWidget"}]}, {"name": "2", "components": [{"type": "SpriteWidget"}]},
         {"name": "3", "components": [{"type": "SpriteWidget"}]}, {"name": "4", "components": [{"type": "SpriteWidget"}]},
         {"name": "5", "components": [{"type": "SpriteWidget"}]}]}]})");
+  AddTemplate("fixtures/BuildList", R"({"components": [{"type": "TribeBuildListUICtrl", "Child": "Rows",
+      "Settings": "Settings"}], "position": [0, 100], "children": [
+      {"name": "iframe", "components": [{"type": "SpriteWidget"}]},
+      {"name": "Rows", "components": [{"type": "Z3OVScrollObjects"}]},
+      {"name": "Settings", "components": [{"type": "M3SVSettings", "TopSticker": "Sticker"}],
+        "children": [{"name": "Sticker"}]}]})");
+  AddTemplate("fixtures/BuildScreen", R"({"components": [{"type": "TribeBuildUICtrl", "Child": "Child",
+      "Condition": "Condition", "GoodsCtrl": "Goods", "BuildLevelCtrl": "Last"}], "position": [0, 100], "children": [
+      {"name": "iframe", "components": [{"type": "SpriteWidget"}]},
+      {"name": "Child", "children": [
+        {"name": "BuildFrom", "children": [{"name": "Icon", "components": [{"type": "NGUILazyTexture"}]},
+          {"name": "TEXT", "components": [{"type": "Label"}]}]},
+        {"name": "BuildTo", "children": [{"name": "Icon", "components": [{"type": "NGUILazyTexture"}]},
+          {"name": "TEXT", "components": [{"type": "Label"}]}]},
+        {"name": "To"}]},
+      {"name": "Condition", "position": [0, 40], "children": [
+        {"name": "TITLE", "children": [{"name": "TEXT", "components": [{"type": "Label"}]}]},
+        {"name": "GoldLine", "children": [{"name": "1", "children": [{"name": "TEXT", "components": [{"type": "Label"}]}]}]},
+        {"name": "Upgrade", "children": [{"name": "TEXT", "components": [{"type": "Label"}]}]}]},
+      {"name": "Goods", "children": [{"name": "TextTitle", "components": [{"type": "Label"}]}, {"name": "STATUS"},
+        {"name": "TextPercent", "components": [{"type": "Label"}]}]},
+      {"name": "Last", "children": [{"name": "Icon", "components": [{"type": "NGUILazyTexture"}]},
+        {"name": "TEXT", "components": [{"type": "Label"}]}]}]})");
+  AddRaw("l10n-stable/en_us/text/text_app",
+         "ButtonBuild\tBuild\nButtonUpgrade\tUpgrade\nButtonInfo\tInfo\nGameUI-Rank\tLv.\n"
+         "UpgradeRequirementsTitle\tNeeds\n");
   AddTemplate("ui", R"({"components": [{"type": "WidgetRoot"}],
       "children": [{"name": "Camera", "components": [{"type": "Camera"}, {"type": "EventCamera"}]}]})");
   for (const std::string_view level : {"110101", "110102", "110103", "110201", "110202", "110301", "110401"})
@@ -69,6 +96,7 @@ TribeTest::TribeTest(std::vector<int> buildings) {
   StartStoreAndPools();
   LoadTable("tribe_list", kTribeList);
   LoadTable("build_list", kBuildList);
+  MBLocalization::Init();
 
   mAnalytics = AnalyticsStandIn::Install();
   GoogleFirebaseMgr::Init();
