@@ -2,6 +2,7 @@
 // completion tests.
 #include <gmock/gmock.h>
 
+#include "board_view/effects/trail_particle_player.h"
 #include "core/save/game_save.h"
 
 #include "meta/tribes/tribe_manager.h"
@@ -59,6 +60,27 @@ TEST_F(TribeLayout, AWaitingGemIsCollectedByOneClickAndTheNextAsksForTheUpgrade)
   TribeCtrlHelper::Event_OnTribeUpgrade(Pivot(110100));
   TribeCtrlHelper::Event_OnTribeUpgrade(nullptr);
   EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
+TEST_F(TribeLayout, ClearingAGemHidesItsBubble) {
+  Create(R"({"110100": 1002})");
+  TribeCtrlHelper::BonusGemClear(Scroll(), 110102);
+  EXPECT_EQ(GemOf(110100), 0);
+  EXPECT_FALSE(Bubble(110100)->IsActiveSelf());
+  EventListener::Of(*Holder(110100)).OnClick();
+  EXPECT_THAT(TakeEvents(), ElementsAre("TRIBE_BUILDING_UPGRADE 110102"));
+}
+
+TEST_F(TribeLayout, TheCompleteEffectPlaysUnderTheRootForHalfAMinute) {
+  TribeManager::PlayTribeCompleteEffect(nullptr);
+  const auto effect = mRoot->GetComponentInChildren<RFX4_TrailParticlePlayer>();
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->Owner().Parent(), mRoot);
+  RunSeconds(29.9f);
+  EXPECT_TRUE(effect->Owner().IsBelow(*mRoot));
+  RunSeconds(0.2f);
+  EXPECT_FALSE(effect->Owner().IsActiveInHierarchy());
+  EXPECT_FALSE(effect->Owner().IsBelow(*mRoot));
 }
 
 TEST_F(TribeLayout, AHandedBackTribeIsSpawnedAgainAndLaidOutAnew) {
