@@ -20,7 +20,8 @@ void RegisterMetaComponents() {
   types::Register<PresentAdPanel, PresentIcon, ModuleMediator, BigSurface, StoreManager, GlueStoreItem,
                   LuckySpinPopupHandler>();
   types::Register<TribeCtrl110100, TribeCtrl120100, TribeCtrl130100, TribeCtrl140100, TribeCtrl150100>();
-  types::Register<BounsGemComponent, TribeBuildItem, TribeBuildListUICtrl, TribeBuildUICtrl, TribeStageUICtrl>();
+  types::Register<BounsGemComponent, TribeBuildItem, TribeBuildListUICtrl, TribeBuildUICtrl,
+                  TribeStageUICtrl>();
 }
 
 }  // namespace zambro

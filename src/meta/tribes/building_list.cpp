@@ -21,13 +21,10 @@ constexpr int kTallestFrame = 700;
 
 int FrameHeight(int rows) {
   switch (rows) {
-    case 4:
-      return 660;
+    case 4: return 660;
     case 5:
-    case 6:
-      return kTallestFrame;
-    default:
-      return 530;
+    case 6: return kTallestFrame;
+    default: return 530;
   }
 }
 
@@ -74,7 +71,8 @@ void TribeBuildListUICtrl::Fill() {
   const Vec3 lowered{0.f, static_cast<float>(kTallestFrame - height) * 0.5f, 0.f};
   GetTransform().SetLocalPosition(mPosition1st - lowered);
   const Ref<M3SVSettings> settings = Settings ? Settings->GetComponent<M3SVSettings>() : nullptr;
-  if (settings && settings->TopSticker) settings->TopSticker->SetLocalPosition(settings->GridPosition - lowered);
+  if (settings && settings->TopSticker)
+    settings->TopSticker->SetLocalPosition(settings->GridPosition - lowered);
 }
 
 }  // namespace zambro

@@ -124,7 +124,8 @@ void TribeBuildItem::Prepare(int32_t BuildID, int32_t maxLevel) {
       return object ? object->GetComponent<NGUILazyTexture>() : nullptr;
     };
     SetBuildingPicture(picture(mBuildFrom), from, kFromHeight, isUnbuilt ? kUnbuiltAlpha : 1.f);
-    SetBuildingPicture(picture(mBuildTo), isLast ? from : TribeCtrlHelper::GetBuildSkin(BuildID), kToHeight, 1.f);
+    SetBuildingPicture(picture(mBuildTo), isLast ? from : TribeCtrlHelper::GetBuildSkin(BuildID), kToHeight,
+                       1.f);
     if (mButtonUpgrade) {
       EventListener::Of(*mButtonUpgrade).mOnClick = {this, [BuildID](Ref<SceneObject>) {
                                                        M5UI2DParent::CallOnEvent("TRIBE_BUILDINGLIST_UPGRADE",
@@ -151,8 +152,9 @@ void TribeBuildItem::PlaceMarks(int32_t level, int32_t maxLevel) const {
     if (!mark) continue;
     mark->SetActive(i < shown);
     if (i >= shown) continue;
-    const float x = shown == 1 ? 0.f : kMarksWidth / static_cast<float>(shown - 1) * static_cast<float>(i) -
-                                           kMarksWidth / 2.f;
+    const float x =
+        shown == 1 ? 0.f
+                   : kMarksWidth / static_cast<float>(shown - 1) * static_cast<float>(i) - kMarksWidth / 2.f;
     mark->GetTransform().SetLocalPosition({x, 0.f, 0.f});
     if (const Ref<SpriteWidget> sprite = mark->GetComponent<SpriteWidget>())
       sprite->SetSpriteName(std::string(CheckedSprite[i < level ? 0 : 1]));

@@ -1,5 +1,5 @@
-// One row of the building list: the building's present and next picture, its level marks, the cost of the next
-// level in bricks, and a button that asks the scripts to build, upgrade or show it.
+// One row of the building list: the building's present and next picture, its level marks, the cost of the
+// next level in bricks, and a button that asks the scripts to build, upgrade or show it.
 //
 // Its template has "PRO/From", "PRO/>" and "PRO/To" (pictures and the arrow between them), "COST/TEXT",
 // "BUTTON" with its label "X", and the marks "STATUS/1" to "STATUS/5".

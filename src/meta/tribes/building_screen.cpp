@@ -46,7 +46,8 @@ constexpr Layout kLastWithPercent{{0.f, -100.f, 0.f}, 400};
 // The player's bricks are red while they do not suffice.
 std::string BrickLine(int32_t bricks, int32_t cost) {
   if (bricks >= cost) return FWStringBuilder::FormatString("[0040ff]{0:#,###}/{1:#,####}[-]", bricks, cost);
-  if (bricks < kThousand) return FWStringBuilder::FormatString("[ff0000]{0}[-][0040ff]/{1:#,####}[-]", bricks, cost);
+  if (bricks < kThousand)
+    return FWStringBuilder::FormatString("[ff0000]{0}[-][0040ff]/{1:#,####}[-]", bricks, cost);
   return FWStringBuilder::FormatString("[ff0000]{0:#,###}[-][0040ff]/{1:#,####}[-]", bricks, cost);
 }
 
@@ -62,11 +63,11 @@ void SetOutline(Ref<Label> label, const AssetPtr<Material>& outline) {
   if (label && outline) label->SetMaterial(outline);
 }
 
-Ref<NGUILazyTexture> IconOf(Ref<SceneObject> block) {
-  return M5UIPrefs::FindCallLazySprite(block, "Icon");
-}
+Ref<NGUILazyTexture> IconOf(Ref<SceneObject> block) { return M5UIPrefs::FindCallLazySprite(block, "Icon"); }
 
-std::string Rank(int32_t level) { return MBLocalization::Text("text_app.GameUI-Rank") + std::to_string(level); }
+std::string Rank(int32_t level) {
+  return MBLocalization::Text("text_app.GameUI-Rank") + std::to_string(level);
+}
 
 }  // namespace
 

@@ -49,9 +49,8 @@ void TribeCtrl::Prepare(const TribeProgress& BuildArgs) {
   TribeCtrlHelper::BuildSpritePrepare(mScrollCtrl, BuildArgs, mMember.buildings);
   for (const auto& holder : mBuildCtrlsDic | std::views::values) {
     if (holder) {
-      EventListener::Of(*holder).mOnClick = {this, [](Ref<SceneObject> clicked) {
-                                               TribeCtrlHelper::Event_OnTribeUpgrade(clicked);
-                                             }};
+      EventListener::Of(*holder).mOnClick = {
+          this, [](Ref<SceneObject> clicked) { TribeCtrlHelper::Event_OnTribeUpgrade(clicked); }};
     }
   }
 }

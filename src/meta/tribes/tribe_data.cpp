@@ -25,7 +25,8 @@ bool IsInt32(const Json& value) {
 TribeProgress TribeProgress::Parse(std::string_view text) {
   if (text::Trim(text).empty()) return {};
   const Json parsed = Json::parse(text, nullptr, false);
-  if (parsed.is_discarded()) throw std::invalid_argument("The tribe progress is no JSON: " + std::string(text));
+  if (parsed.is_discarded())
+    throw std::invalid_argument("The tribe progress is no JSON: " + std::string(text));
   if (!parsed.is_object()) {
     throw std::invalid_argument("The tribe progress is no JSON object: " + std::string(text));
   }

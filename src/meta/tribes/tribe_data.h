@@ -15,8 +15,8 @@
 
 namespace zambro {
 
-// A tribe is 110, its buildings 110100 to 110400, and the third level of the first building 110103. A building
-// that is not built yet stands for itself: its level is 0.
+// A tribe is 110, its buildings 110100 to 110400, and the third level of the first building 110103. A
+// building that is not built yet stands for itself: its level is 0.
 namespace tribe_ids {
 
 // Between one tribe and the next.

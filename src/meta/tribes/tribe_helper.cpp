@@ -76,7 +76,8 @@ void TribeCtrlHelper::BuildSpritePrepare(Ref<SceneObject> scroll, const TribePro
 }
 
 std::string TribeCtrlHelper::GetBuildSkin(int32_t id) {
-  const MBDataBuildList* row = MBDataBuildList::Find(tribe_ids::BuildingOf(id) + std::max(1, tribe_ids::LevelOf(id)));
+  const MBDataBuildList* row =
+      MBDataBuildList::Find(tribe_ids::BuildingOf(id) + std::max(1, tribe_ids::LevelOf(id)));
   return row != nullptr ? row->IconAddr.Get() : std::string();
 }
 
@@ -102,7 +103,8 @@ void TribeCtrlHelper::BonusGemClear(Ref<SceneObject> scroll, int32_t id) {
   const int32_t building = tribe_ids::BuildingOf(id);
   if (const Ref<SceneObject> holder = FindPart(scroll, building, "Holder"))
     BounsGemComponent::CheckArg(holder)->SetBounsGem(0);
-  if (const Ref<SceneObject> bubble = scroll ? scroll->Find("BonusGemCtrl/" + std::to_string(building)) : nullptr)
+  if (const Ref<SceneObject> bubble =
+          scroll ? scroll->Find("BonusGemCtrl/" + std::to_string(building)) : nullptr)
     bubble->SetActive(false);
 }
 
@@ -129,7 +131,8 @@ int32_t TribeCtrlHelper::TestNextIDForTribe(int32_t ID) {
 void TribeCtrlHelper::EffectCacheByNode(Ref<SceneObject> node) {
   if (!node) return;
   const std::vector<Ref<SceneObject>> children = node->Children();
-  for (const Ref<SceneObject>& child : std::views::reverse(children)) PrefabPoolExtensions::EffectCache(child);
+  for (const Ref<SceneObject>& child : std::views::reverse(children))
+    PrefabPoolExtensions::EffectCache(child);
 }
 
 void TribeCtrlHelper::CacheEffect(Ref<SceneObject> scroll) {

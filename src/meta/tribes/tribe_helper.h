@@ -31,7 +31,8 @@ class TribeCtrlHelper {
   // The tribe's highest levels, from its row of tribe_list.
   static void BuildsMaxLvProperties(int32_t tribeId, BuildMaxLevels& levels);
   // The holders that the scroll object has. A missing one is logged.
-  static void BuildsListPrepare(Ref<SceneObject> scroll, std::span<const int32_t> buildings, HolderMap& holders);
+  static void BuildsListPrepare(Ref<SceneObject> scroll, std::span<const int32_t> buildings,
+                                HolderMap& holders);
   // Pictures, click state and bonus bubbles as the progress says.
   static void BuildSpritePrepare(Ref<SceneObject> scroll, const TribeProgress& progress,
                                  std::span<const int32_t> buildings);
@@ -54,7 +55,8 @@ class TribeCtrlHelper {
   static void Event_OnTribeUpgrade(Ref<SceneObject> clickGo);
   static void BonusGemClear(Ref<SceneObject> scroll, int32_t id);
   // The bubble named `id`, shown exactly when there is a gem. Without one, a bubble is made only for a gem.
-  static Ref<SceneObject> BonusGemCreate(Ref<SceneObject> BonusGemCtrl, const std::string& id, int32_t BonusGem);
+  static Ref<SceneObject> BonusGemCreate(Ref<SceneObject> BonusGemCtrl, const std::string& id,
+                                         int32_t BonusGem);
 
   // The tribe that may be shown after that one: itself when its successor is not open.
   static int32_t TestNextIDForTribe(int32_t ID);
@@ -79,7 +81,8 @@ class TribeCtrlHelper {
   static void FinishUpgrade(const Upgrade& upgrade);
   // True while the tribe of the upgrade is the one on screen.
   static bool IsStillShown(const Upgrade& upgrade);
-  static void PlaySmoke(std::string_view file, int32_t sound, Ref<SceneObject> parent, Ref<SceneObject> place);
+  static void PlaySmoke(std::string_view file, int32_t sound, Ref<SceneObject> parent,
+                        Ref<SceneObject> place);
 
   // By level id.
   static inline std::map<int32_t, TaskCoroutine> mUpgradeTaskDic;

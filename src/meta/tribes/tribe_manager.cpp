@@ -70,7 +70,8 @@ bool TribeManager::GetTribeIsComplete(int32_t TribeID, const TribeProgress& Buil
 void TribeManager::PlayTribeCompleteEffect(Ref<SceneObject> GoParentUp) {
   const Ref<SceneObject> parent = GoParentUp ? GoParentUp : M5UI2DParent::ParentCanvas;
   const Ref<SceneObject> effect = PrefabPoolExtensions::SpawnGameObject(parent, kCompleteEffect);
-  const Ref<RFX4_TrailParticlePlayer> player = effect ? effect->GetComponent<RFX4_TrailParticlePlayer>() : nullptr;
+  const Ref<RFX4_TrailParticlePlayer> player =
+      effect ? effect->GetComponent<RFX4_TrailParticlePlayer>() : nullptr;
   if (!player) return;
   player->GetTransform().SetLocalPosition(Vec3(0.f));
   player->Play();

@@ -1,5 +1,5 @@
-// The scripts' way into the tribe game: the tribe on screen, the tribes that can be made, the completion tests
-// and two effects. The scripts keep the player's progress; the host only draws and reports it.
+// The scripts' way into the tribe game: the tribe on screen, the tribes that can be made, the completion
+// tests and two effects. The scripts keep the player's progress; the host only draws and reports it.
 #pragma once
 
 #include <cstdint>

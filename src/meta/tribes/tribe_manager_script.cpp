@@ -37,7 +37,8 @@ int TOLUA_BuildUpgrade(lua_State*) {
 }
 
 int TOLUA_BonusGemClear(lua_State*) {
-  if (const Ref<SceneObject> scroll = GetGameObject(1)) TribeCtrlHelper::BonusGemClear(scroll, Get<int32_t>(2));
+  if (const Ref<SceneObject> scroll = GetGameObject(1))
+    TribeCtrlHelper::BonusGemClear(scroll, Get<int32_t>(2));
   return 0;
 }
 

@@ -6,7 +6,8 @@ namespace zambro {
 
 void TribeStageUICtrl::OnUpdateScale() {
   ScrollSurface::OnUpdateScale();
-  if (const Ref<SceneObject> fixer = Owner().Find("ScaleFixer")) fixer->GetTransform().SetLocalScale(Vec3(mScale_x));
+  if (const Ref<SceneObject> fixer = Owner().Find("ScaleFixer"))
+    fixer->GetTransform().SetLocalScale(Vec3(mScale_x));
 }
 
 }  // namespace zambro

@@ -55,7 +55,8 @@ struct TribeCtrlHelper::Upgrade {
   PooledUse tribeUse;
 };
 
-void TribeCtrlHelper::BuildUpdgrade(Ref<SceneObject> ParentCtrl, Ref<SceneObject> BuildCtrl, int32_t IdUpgrade) {
+void TribeCtrlHelper::BuildUpdgrade(Ref<SceneObject> ParentCtrl, Ref<SceneObject> BuildCtrl,
+                                    int32_t IdUpgrade) {
   const MBDataBuildList* row = MBDataBuildList::Find(IdUpgrade);
   std::string picture = row != nullptr ? row->IconAddr.Get() : std::string();
   const int32_t building = tribe_ids::BuildingOf(IdUpgrade);
@@ -91,8 +92,8 @@ void TribeCtrlHelper::BuildUpdgrade(Ref<SceneObject> ParentCtrl, Ref<SceneObject
   if (const auto earlier = mUpgradeTaskDic.find(IdUpgrade); earlier != mUpgradeTaskDic.end())
     earlier->second.Stop();
   mUpgradeTaskDic[IdUpgrade] = task;
-  task.OnFinishedEvents(TaskCoroutine::FinishedHandler::WithoutOwner(
-      [upgrade](bool /*manual*/, const TaskCoroutine& finished) {
+  task.OnFinishedEvents(
+      TaskCoroutine::FinishedHandler::WithoutOwner([upgrade](bool /*manual*/, const TaskCoroutine& finished) {
         if (const auto entry = mUpgradeTaskDic.find(upgrade.IdUpgrade);
             entry != mUpgradeTaskDic.end() && entry->second == finished) {
           mUpgradeTaskDic.erase(entry);
@@ -127,8 +128,8 @@ void TribeCtrlHelper::FinishUpgrade(const Upgrade& upgrade) {
 
   if (upgrade.holder)
     PlaySmoke(kLevelUpSmoke, kLevelUpSound, FindOrCreateChild(upgrade.scroll, "EffectCtrl"), upgrade.holder);
-  const Ref<SceneObject> bubble = BonusGemCreate(FindOrCreateChild(upgrade.scroll, "BonusGemCtrl"),
-                                                 std::to_string(upgrade.building), 1);
+  const Ref<SceneObject> bubble =
+      BonusGemCreate(FindOrCreateChild(upgrade.scroll, "BonusGemCtrl"), std::to_string(upgrade.building), 1);
   if (bubble) {
     if (upgrade.pivot) bubble->GetTransform().SetPosition(upgrade.pivot->GetTransform().Position());
     if (upgrade.holder) BounsGemComponent::CheckArg(upgrade.holder)->SetBounsGem(0);
@@ -140,15 +141,17 @@ void TribeCtrlHelper::FinishUpgrade(const Upgrade& upgrade) {
     if (!IsStillShown(upgrade)) return;
   }
   if (TribeManager::GetIsComplete()) {
-    M5UI2DParent::CallOnEvent("TRIBE_SCENE_COMPLETE",
-                              {TestNextIDForTribe(tribe_ids::TribeOf(upgrade.IdUpgrade) + tribe_ids::kTribeStep)});
+    M5UI2DParent::CallOnEvent(
+        "TRIBE_SCENE_COMPLETE",
+        {TestNextIDForTribe(tribe_ids::TribeOf(upgrade.IdUpgrade) + tribe_ids::kTribeStep)});
   }
 }
 
 void TribeCtrlHelper::PlaySmoke(std::string_view file, int32_t sound, Ref<SceneObject> parent,
                                 Ref<SceneObject> place) {
   const Ref<SceneObject> smoke = PrefabPoolExtensions::SpawnGameObject(nullptr, file);
-  const Ref<RFX4_TrailParticlePlayer> player = smoke ? smoke->GetComponent<RFX4_TrailParticlePlayer>() : nullptr;
+  const Ref<RFX4_TrailParticlePlayer> player =
+      smoke ? smoke->GetComponent<RFX4_TrailParticlePlayer>() : nullptr;
   if (!player) return;
   AudioSourceMgr::PlaySound(sound, AudioSourceMgr::PlayMode::Frame);
   if (parent) smoke->SetParent(parent);

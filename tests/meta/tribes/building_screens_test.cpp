@@ -9,9 +9,9 @@
 #include "meta/tribes/tribe_test.h"
 #include "platform/assets/object_template.h"
 #include "platform/input/collider.h"
+#include "platform/text/format.h"
 #include "platform/widgets/event_listener.h"
 #include "platform/widgets/label.h"
-#include "platform/text/format.h"
 #include "platform/widgets/sprite_widget.h"
 #include "resources/store/pkg_bundle_mgr.h"
 #include "tables/localization/localization.h"
@@ -36,14 +36,18 @@ class BuildingScreens : public TribeTest {
   static std::string TextOf(Ref<SceneObject> from, std::string_view path) {
     return from->Find(path)->GetComponent<Label>()->Text();
   }
-  static bool IsShown(Ref<SceneObject> from, std::string_view path) { return from->Find(path)->IsActiveSelf(); }
+  static bool IsShown(Ref<SceneObject> from, std::string_view path) {
+    return from->Find(path)->IsActiveSelf();
+  }
   static Vec3 PlaceOf(Ref<SceneObject> from, std::string_view path) {
     return from->Find(path)->GetTransform().LocalPosition();
   }
   static Ref<NGUILazyTexture> PictureAt(Ref<SceneObject> from, std::string_view path) {
     return from->Find(path)->GetComponent<NGUILazyTexture>();
   }
-  static int FrameHeight(Ref<SceneObject> screen) { return screen->Find("iframe")->GetComponent<Widget>()->Height(); }
+  static int FrameHeight(Ref<SceneObject> screen) {
+    return screen->Find("iframe")->GetComponent<Widget>()->Height();
+  }
 };
 
 TEST_F(BuildingScreens, TheListHasARowForEachBuildingAndSitsByTheirNumber) {
@@ -57,7 +61,8 @@ TEST_F(BuildingScreens, TheListHasARowForEachBuildingAndSitsByTheirNumber) {
   for (int fill = 0; fill < 2; ++fill) {
     list->Fill();
     std::vector<float> heights;
-    for (const auto& row : TribeBuildListUICtrl::mItemsList) heights.push_back(row->GetTransform().LocalPosition().y);
+    for (const auto& row : TribeBuildListUICtrl::mItemsList)
+      heights.push_back(row->GetTransform().LocalPosition().y);
     EXPECT_THAT(heights, ElementsAre(0.f, -128.f, -256.f, -384.f));
     EXPECT_EQ(screen->Find("Rows")->ChildCount(), 4) << "the rows of the last fill went back";
     EXPECT_EQ(FrameHeight(screen), 660);
@@ -114,7 +119,8 @@ TEST_F(BuildingScreens, AtMostFiveLevelMarksSpreadOverTheRow) {
     for (int i = 1; i <= TribeBuildItem::kMarkCount; ++i) {
       const Ref<SceneObject> mark = row->Find("STATUS/" + std::to_string(i));
       if (!mark->IsActiveSelf()) continue;
-      const bool isReached = mark->GetComponent<SpriteWidget>()->SpriteName() == TribeBuildItem::CheckedSprite[0];
+      const bool isReached =
+          mark->GetComponent<SpriteWidget>()->SpriteName() == TribeBuildItem::CheckedSprite[0];
       shown.push_back(Format("{0}{1}", mark->GetTransform().LocalPosition().x, isReached ? "+" : ""));
     }
     return shown;

@@ -15,7 +15,8 @@ using ::testing::IsEmpty;
 using ::testing::Pair;
 
 TEST(TribeProgress, AValueHoldsTheLevelAndTheWaitingGem) {
-  const TribeProgress progress = TribeProgress::Parse(R"({"110100": 1003, "110200": 3, "110300": 0, "x": 7})");
+  const TribeProgress progress =
+      TribeProgress::Parse(R"({"110100": 1003, "110200": 3, "110300": 0, "x": 7})");
   EXPECT_EQ(progress.Level(110100), 3);
   EXPECT_EQ(progress.Bonus(110100), 1);
   EXPECT_EQ(progress.Level(110200), 3);

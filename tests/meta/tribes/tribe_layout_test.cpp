@@ -4,7 +4,6 @@
 
 #include "board_view/effects/trail_particle_player.h"
 #include "core/save/game_save.h"
-
 #include "meta/tribes/tribe_manager.h"
 #include "meta/tribes/tribe_test.h"
 #include "platform/input/collider.h"

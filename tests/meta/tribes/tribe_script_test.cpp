@@ -28,7 +28,8 @@ class TribeScripts : public ScriptTest {
   Ref<SceneObject> AddTribe() {
     const Ref<SceneObject> tribe = SceneObject::Create("Tribe");
     tribe->SetTag("Tribe");
-    const Ref<SceneObject> scroll = SceneObject::Create("ScrollObject", SceneObject::Create("ScrollView", tribe));
+    const Ref<SceneObject> scroll =
+        SceneObject::Create("ScrollObject", SceneObject::Create("ScrollView", tribe));
     const Ref<SceneObject> holder = SceneObject::Create("Holder", SceneObject::Create("110100", scroll));
     holder->AddComponent<BuildIdComponent>()->IdUpgrade = 110100;
     SceneObject::Create("110100", SceneObject::Create("BonusGemCtrl", scroll));
@@ -79,8 +80,9 @@ TEST_F(TribeScripts, TheTutorialClicksTheBuildingItNames) {
 }
 
 TEST_F(TribeScripts, GemsFlyWithoutAFunctionButNotWithoutTheArgument) {
-  EXPECT_GT(Eval<float>("TribeManager.PlayGemFlyingMove(2, 0, {x = 0, y = 0, z = 0}, {x = 1, y = 1, z = 0}, nil)"),
-            0.f);
+  EXPECT_GT(
+      Eval<float>("TribeManager.PlayGemFlyingMove(2, 0, {x = 0, y = 0, z = 0}, {x = 1, y = 1, z = 0}, nil)"),
+      0.f);
   EXPECT_THAT(ErrorOf("TribeManager.PlayGemFlyingMove(2, 0, {x = 0, y = 0, z = 0}, {x = 1, y = 1, z = 0})"),
               HasSubstr("Converter : bad function"));
 }
@@ -98,7 +100,8 @@ TEST_F(TribeScripts, AStageSlotScalesItsContentAndRefusesOtherHandles) {
   SetGlobal("other", slot->GetTransform());
   EXPECT_EQ(Eval<int>("slot.GO_index"), 7);
   Run("TribeStageUICtrl.ResetItem(slot)");
-  EXPECT_EQ(ErrorOf("TribeStageUICtrl.ResetItem(other)"), "invalid arguments to method: TribeStageUICtrl.ResetItem");
+  EXPECT_EQ(ErrorOf("TribeStageUICtrl.ResetItem(other)"),
+            "invalid arguments to method: TribeStageUICtrl.ResetItem");
   EXPECT_THAT(ErrorOf("TribeStageUICtrl.GO_index[1](other)"),
               HasSubstr("invalid arguments to method: TribeStageUICtrl.gid"));
 }

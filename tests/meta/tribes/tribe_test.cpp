@@ -32,7 +32,8 @@ std::string BuildingDescription(int building, int index) {
 }
 
 std::string TribeDescription(const std::vector<int>& buildings) {
-  std::string children = R"({"name": "BG", "components": [{"type": "Widget", "mWidth": 1600, "mHeight": 1400}]})";
+  std::string children =
+      R"({"name": "BG", "components": [{"type": "Widget", "mWidth": 1600, "mHeight": 1400}]})";
   for (size_t i = 0; i < buildings.size(); ++i)
     children += ", " + BuildingDescription(buildings[i], static_cast<int>(i));
   return fmt::format(R"({{"tag": "Tribe", "components": [{{"type": "TribeCtrl110100"}}],
@@ -133,15 +134,21 @@ Ref<SceneObject> TribeTest::Scroll() const {
   return tribe ? tribe->Owner().Find("ScrollView/ScrollObject") : nullptr;
 }
 
-Ref<SceneObject> TribeTest::Holder(int building) const { return Scroll()->Find(fmt::format("{}/Holder", building)); }
+Ref<SceneObject> TribeTest::Holder(int building) const {
+  return Scroll()->Find(fmt::format("{}/Holder", building));
+}
 
-Ref<SceneObject> TribeTest::Pivot(int building) const { return Scroll()->Find(fmt::format("{}/Pivot", building)); }
+Ref<SceneObject> TribeTest::Pivot(int building) const {
+  return Scroll()->Find(fmt::format("{}/Pivot", building));
+}
 
 Ref<SceneObject> TribeTest::Bubble(int building) const {
   return Scroll()->Find(fmt::format("BonusGemCtrl/{}", building));
 }
 
-int TribeTest::IdOf(int building) const { return Holder(building)->GetComponent<BuildIdComponent>()->IdUpgrade; }
+int TribeTest::IdOf(int building) const {
+  return Holder(building)->GetComponent<BuildIdComponent>()->IdUpgrade;
+}
 
 int TribeTest::GemOf(int building) const {
   return Holder(building)->GetComponent<BounsGemComponent>()->BounsGem();

@@ -78,8 +78,8 @@ TEST_F(TribeUpgrade, ThePaymentLeavesNoFewerThanNoBricks) {
 
 TEST_F(TribeUpgrade, TheLastUpgradeNamesTheNextOpenTribe) {
   for (const auto& [status, next] : {std::pair{1, 120}, {0, 110}}) {
-    LoadTable("tribe_list", Format("{0}120\t\t\t120100-2\t0\t{1}\n", kTribeList.substr(0, kTribeList.find("120")),
-                                   status));
+    LoadTable("tribe_list",
+              Format("{0}120\t\t\t120100-2\t0\t{1}\n", kTribeList.substr(0, kTribeList.find("120")), status));
     Save().mTutorialMode = status == 0;
     Create(R"({"110100": 2, "110200": 2, "110300": 1, "110400": 1})")->BuildUpgrade(110103);
     RunSeconds(kUpgradeSeconds);
