@@ -21,7 +21,6 @@ Ref<TribeCtrlBase> TribeCtrl::Spawn(Ref<SceneObject> parent, const TypeInfo& typ
                                     const TribeProgress& progress) {
   const Ref<SceneObject> instance = PrefabPoolExtensions::SpawnGameObject(parent, member.file);
   if (!instance) return nullptr;
-  instance->GetTransform().SetLocalPosition(Vec3(0.f));
   const Ref<TribeCtrl> tribe = Cast<TribeCtrl>(instance->GetComponent(type));
   if (!tribe) {
     PrefabPoolExtensions::EffectCache(instance);

@@ -18,9 +18,9 @@ TribeProgress ProgressOfArgument(int index) { return TribeProgress::Parse(Get<st
 
 int TOLUA_CreateTribe(lua_State*) {
   const Ref<SceneObject> parent = GetGameObject(1);
+  if (!parent) return 0;
   const int32_t tribeId = Get<int32_t>(2);
-  const TribeProgress progress = ProgressOfArgument(3);
-  TribeManager::CreateTribe(parent, tribeId, progress);
+  TribeManager::CreateTribe(parent, tribeId, ProgressOfArgument(3));
   return 0;
 }
 

@@ -1,6 +1,9 @@
-// A small tribe world: the first tribe's template with its four buildings, the templates of its effects, rows
-// and bubbles, its tables and pictures, a UI root of 720 by 1280 units with its camera, and a record of every
-// event that is posted.
+// A small tribe world: the first tribe's template with its four buildings, the templates of its effects,
+// bubbles, building list, rows and building screen, its tables, texts and pictures, a UI root of 720 by 1280
+// units with its camera, and a record of every event that is posted.
+//
+// Below "ScrollView/ScrollObject" the background "BG" is 1600 units wide, and each building stands 300 units
+// right of the last with its pivot 50 above its holder. The picture of level n is 100 + 2n wide.
 #pragma once
 
 #include <memory>
