@@ -59,6 +59,13 @@ function art.halo(id, colour, opacity)
     { id = id, colour = colour, opacity = opacity })
 end
 
+-- The gem, 64 units square: the game's currency.
+art.GEM = [[<path d="M17 9h30l14 17-29 33L3 26z" fill="#e04fb4" stroke="#9c2a86" stroke-width="4"
+    stroke-linejoin="round"/>
+  <path d="M17 9h30l14 17H3z" fill="#ff7ad1"/><path d="M32 9l12 17H20z" fill="#ffd0f0"/>
+  <path d="M17 9l3 17H3zM47 9l-3 17h17z" fill="#ffa6e2"/><path d="M20 26h24L32 59z" fill="#ff8ad8"/>
+  <path d="M44 26h17L32 59z" fill="#c23c9f"/>]]
+
 -- Each place is {x, y, scale}.
 function art.firs(colour, places)
   local shapes = ""

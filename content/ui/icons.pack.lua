@@ -33,6 +33,17 @@ for name, shape in pairs({
   lock = line("M21 28v-7a11 11 0 0 1 22 0v7", 6)
     .. '<path fill-rule="evenodd" d="M15 30h34v23H15zM27 35v13h10V35z"/>',
   info = line("M32 29v22", 10) .. '<circle cx="32" cy="13" r="4"/>',
+  language = '<circle cx="32" cy="32" r="21" fill="none" stroke-width="6"/>'
+    .. line("M11 32h42M32 11q-12 21 0 42q12-21 0-42", 5),
+  shop = path("M12 24h40l-4 28H16z") .. line("M22 24v-5a10 10 0 0 1 20 0v5", 6),
+  map = path("M7 17l15-7v38l-15 7zM25 10l14 7v38l-14-7zM42 17l15-7v38l-15 7z"),
+  gift = path("M11 27h42v9H11zM14 38h36v15H14z") .. line("M32 25v28M32 25q-14-16-16-4q2 5 16 4q14 1 16-4"
+    .. "q-2-12-16 4", 5),
+  shield = path("M32 9l20 7v14c0 13-9 21-20 25-11-4-20-12-20-25V16z"),
+  hammer = path("M14 14l14-4 10 10-6 6-5-3-3 2z") .. line("M31 27l20 22", 9),
+  up = line("M32 52V14M15 30l17-17 17 17", 10),
+  spin = '<circle cx="32" cy="32" r="20" fill="none" stroke-width="7"/>'
+    .. line("M32 12v40M12 32h40M18 18l28 28M46 18L18 46", 4) .. path("M25 4h14l-7 11z"),
 }) do
   icon(name, art.fill([[<g stroke-width="5" stroke-linecap="round" stroke-linejoin="round">
     <g fill="#1b1745" stroke="#1b1745" opacity=".3" transform="translate(0 3)">$shape</g>
@@ -51,11 +62,7 @@ icon("coin", gold .. [[<circle cx="32" cy="34" r="29" fill="#c9701a"/><circle cx
   <path d="M23 22h18L23 40h18" fill="none" stroke="#fff3b8" stroke-width="6" stroke-linecap="round"
     stroke-linejoin="round"/>]])
 
-local GEM = [[<path d="M17 9h30l14 17-29 33L3 26z" fill="#e04fb4" stroke="#9c2a86" stroke-width="4"
-    stroke-linejoin="round"/>
-  <path d="M17 9h30l14 17H3z" fill="$pink"/><path d="M32 9l12 17H20z" fill="#ffd0f0"/>
-  <path d="M17 9l3 17H3zM47 9l-3 17h17z" fill="#ffa6e2"/><path d="M20 26h24L32 59z" fill="#ff8ad8"/>
-  <path d="M44 26h17L32 59z" fill="#c23c9f"/>]]
+local GEM = art.GEM
 icon("gem", GEM)
 pack.texture("addons/textures/ICON-GOLD", art.svg(64, 64, GEM, palette), { scale = 3 })
 

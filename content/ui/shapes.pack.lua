@@ -71,3 +71,32 @@ for name, colour in pairs({ Circle = palette.red, Empty = palette.green }) do
   sprite("BottomUi-" .. name, 40, 40,
     ('<circle cx="20" cy="20" r="18" fill="%s" stroke="#fff" stroke-width="3"/>'):format(colour))
 end
+
+-- A switch of the settings, and a round badge that marks a thing locked or done.
+for name, knob in pairs({ switch_on = { palette.green, 66 }, switch_off = { "#b9aed6", 30 } }) do
+  sprite(name, 96, 60, art.fill([[<rect y="6" width="96" height="54" rx="27" fill="$night" opacity=".25"/>
+    <rect x="2" y="2" width="92" height="52" rx="26" fill="$track" stroke="$edge" stroke-width="3"/>
+    <rect x="10" y="8" width="76" height="10" rx="5" fill="#fff" opacity=".25"/>
+    <circle cx="$x" cy="31" r="21" fill="$night" opacity=".25"/><circle cx="$x" cy="28" r="21" fill="#fff"/>
+    <circle cx="$x" cy="28" r="14" fill="$paper" stroke="$sand" stroke-width="2"/>]], {
+    night = palette.night, track = knob[1], edge = art.darker(knob[1], 0.3), x = knob[2], paper = palette.paper,
+    sand = palette.sand,
+  }))
+end
+
+sprite("badge_lock", 48, 48, [[<circle cx="24" cy="26" r="22" fill="$night" opacity=".3"/>
+  <circle cx="24" cy="23" r="21" fill="$ink" stroke="$lilac" stroke-width="3"/>
+  <path d="M17 22v-4a7 7 0 0 1 14 0v4" fill="none" stroke="$gold" stroke-width="4"/>
+  <rect x="13" y="21" width="22" height="15" rx="4" fill="$gold"/><circle cx="24" cy="28" r="2.5" fill="$ink"/>]])
+sprite("badge_check", 48, 48, [[<circle cx="24" cy="26" r="22" fill="$night" opacity=".3"/>
+  <circle cx="24" cy="23" r="21" fill="$green" stroke="#fff" stroke-width="3"/>
+  <path d="M14 23l7 7 13-14" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round"
+    stroke-linejoin="round"/>]])
+
+-- A progress bar: the track, and the fill that is stretched along it.
+sprite("bar_track", 40, 28, [[<rect width="40" height="28" rx="14" fill="$night" opacity=".8"/>
+  <rect x="2" y="2" width="36" height="24" rx="12" fill="none" stroke="$lilac" stroke-opacity=".5"
+    stroke-width="2"/>]], { 15, 13, 15, 13 })
+sprite("bar_fill", 32, 20, art.gradient("g", "#9ff0a8", palette.green, "#28a95e")
+  .. [[<rect width="32" height="20" rx="10" fill="url(#g)"/>
+  <rect x="6" y="3" width="20" height="5" rx="2.5" fill="#fff" opacity=".45"/>]], { 11, 9, 11, 9 })
