@@ -72,8 +72,9 @@ tribes.looks = {
 -- The outline that every shape of a look is drawn with.
 function tribes.outline(colour) return darker(colour, 0.62) end
 
--- The map of an island is this many units wide and high: wider than any screen, so that it can be dragged.
-tribes.MAP = { 1600, 1280 }
+-- The map of an island is this many units wide and high: wider than any screen, so that it can be dragged, and as
+-- high as the tallest.
+tribes.MAP = { 1600, 1600 }
 
 -- Where the buildings of an island with `count` of them stand on its map: the middles of their ground, in units
 -- from the map's middle, y upwards. Those further up are further back.

@@ -65,12 +65,13 @@ local function rim()
     sockets = sockets .. ('<circle cx="%.1f" cy="%.1f" r="11" fill="%s"/>'):format(x, y, palette.night)
   end
   return art.gradient("band", "#8f7be6", palette.violet, palette.dusk) .. art.fill([[
-    <circle cx="$c" cy="$shadow" r="298" fill="$night" opacity=".4"/>
-    <path fill-rule="evenodd" fill="url(#band)" stroke="$gold" stroke-width="6"
-      d="M$c 4a296 296 0 1 1 0 592a296 296 0 1 1 0-592zM$c 42a258 258 0 1 0 0 516a258 258 0 1 0 0-516z"/>
+    <path fill-rule="evenodd" fill="$night" opacity=".4" transform="translate(0 8)" d="$ring"/>
+    <path fill-rule="evenodd" fill="url(#band)" stroke="$gold" stroke-width="6" d="$ring"/>
     <circle cx="$c" cy="$c" r="258" fill="none" stroke="$dark" stroke-width="6"/>
     <path d="M90 150A250 250 0 0 1 230 40" fill="none" stroke="#fff" stroke-width="8" stroke-linecap="round"
-      opacity=".3"/>]], { c = c, shadow = c + 8, night = palette.night, gold = palette.gold,
+      opacity=".3"/>]], { c = c, night = palette.night, gold = palette.gold,
+    ring = ("M%d 4a296 296 0 1 1 0 592a296 296 0 1 1 0-592zM%d 42a258 258 0 1 0 0 516a258 258 0 1 0 0-516z")
+      :format(c, c),
     dark = darker(palette.violet, 0.5) }) .. sockets
 end
 sprite("wheel_rim", 600, 600, rim())
@@ -95,8 +96,8 @@ sprite("wheel_hub", 150, 156, art.gradient("g", "#ffe98a", palette.gold, "#ffa62
   <circle cx="75" cy="72" r="70" fill="url(#g)" stroke="#fff" stroke-width="5"/>
   <path d="M25 58C36 14 114 14 125 58Q75 40 25 58z" fill="#fff" opacity=".35"/>]])
 
-sprite("wheel_stand", 300, 140, [[<path d="M110 0h80l60 120H50z" fill="$dusk" stroke="$lilac" stroke-width="5"
-  stroke-linejoin="round"/>
+sprite("wheel_stand", 300, 140, art.gradient("g", "#8f7be6", palette.violet, palette.dusk) .. [[
+  <path d="M110 0h80l60 120H50z" fill="url(#g)" stroke="$lilac" stroke-width="5" stroke-linejoin="round"/>
   <rect x="20" y="108" width="260" height="30" rx="15" fill="$violet" stroke="$lilac" stroke-width="5"/>
   <path d="M128 16h44" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".3"/>]])
 

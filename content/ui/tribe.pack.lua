@@ -24,8 +24,10 @@ local function window(name, glow)
     <rect x="16" y="14" width="168" height="10" rx="5" fill="#fff" opacity=".3"/>
     <rect x="14" y="30" width="172" height="152" rx="42" fill="url(#paper)"/>$glow]], {
     night = palette.night, edge = darker(BLUE, 0.4),
-    glow = glow and art.gradient("band", lighter(palette.blue, 0.55), palette.paper)
-      .. '<rect x="14" y="30" width="172" height="80" rx="42" fill="url(#band)"/>' or "",
+    glow = glow and ([[<linearGradient id="band" x2="0" y2="1"><stop stop-color="%s"/>
+      <stop offset="1" stop-color="%s" stop-opacity="0"/></linearGradient>
+      <rect x="14" y="30" width="172" height="90" rx="42" fill="url(#band)"/>]]):format(lighter(palette.blue, 0.55),
+      palette.paper) or "",
   }), { border = { 70, 78, 70, 84 } })
 end
 window("TribeUI-Window-Blue")

@@ -15,7 +15,7 @@ local darker, lighter, mix = art.darker, art.lighter, art.mix
 local SHARP = { scale = 2 }
 
 local WIDTH, HEIGHT = unpack(tribes.MAP)
-local SHORE = 470 -- where the island begins, from the top
+local SHORE = 520 -- where the island begins, from the top
 
 local function clouds(look)
   local shapes = ""
@@ -52,7 +52,7 @@ local function land(look)
     hills = hills .. ('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="%s"/>'):format(i * 270 + math.random(-40, 40),
       SHORE - 40, math.random(160, 240), math.random(50, 110), mix(look.ground, haze, 0.55))
   end
-  local sea = mix(palette.blue, look.sky[2], 0.5)
+  local sea = mix(mix(palette.blue, palette.teal, 0.3), look.sky[2], 0.25)
   local rim = "M0 " .. SHORE
   for x = 0, WIDTH, 200 do
     rim = rim .. (" Q%d %d %d %d"):format(x + 100, SHORE - 30 + math.random(0, 20), x + 200, SHORE)
