@@ -40,25 +40,23 @@ function PATTERNS.planks(x, top, width, height)
   return d
 end
 
-function PATTERNS.stones(x, top, width, height)
-  local d, row = "", 0
-  for y = top + 12, top + height - 5, 12 do
-    d = d .. ("M%g %gH%g"):format(x + 3, y, x + width - 3)
-    for joint = x + 9 + row % 2 * 9, x + width - 6, 18 do d = d .. ("M%g %gv-11"):format(joint, y) end
-    row = row + 1
+-- Courses of `height` laid with bricks of `length`, each course half a brick along from the last.
+local function courses(course, length)
+  return function(x, top, width, height)
+    local d, row = "", 0
+    for y = top + course, top + height - 5, course do
+      d = d .. ("M%g %gH%g"):format(x + 3, y, x + width - 3)
+      for joint = x + length / 2 + row % 2 * length / 2, x + width - 6, length do
+        d = d .. ("M%g %gv%g"):format(joint, y, 1 - course)
+      end
+      row = row + 1
+    end
+    return d
   end
-  return d
 end
 
-function PATTERNS.blocks(x, top, width, height)
-  local d, row = "", 0
-  for y = top + 17, top + height - 6, 17 do
-    d = d .. ("M%g %gH%g"):format(x + 3, y, x + width - 3)
-    for joint = x + 14 + row % 2 * 13, x + width - 8, 26 do d = d .. ("M%g %gv-16"):format(joint, y) end
-    row = row + 1
-  end
-  return d
-end
+PATTERNS.stones = courses(12, 18)
+PATTERNS.blocks = courses(17, 26)
 
 function PATTERNS.adobe(x, top, width, height)
   local d = ""
