@@ -23,6 +23,8 @@ namespace {
 constexpr float kSnapShareOfCell = 0.1f;
 // How far outside the clip region a slot must be before it is recycled.
 constexpr float kSpareCells = 2.f;
+// Slots are recycled, so a pager needs few; a script's count beyond this would never finish making them.
+constexpr int kMostSlots = 256;
 
 }  // namespace
 
@@ -40,7 +42,7 @@ void Z3OVScrollEndless::ForceAwake() {
 }
 
 void Z3OVScrollEndless::Init() {
-  if (SURFACE_NUM < 0) {
+  if (SURFACE_NUM < 0 || SURFACE_NUM > kMostSlots) {
     throw std::invalid_argument(fmt::format("the pager '{}' cannot have {} slots", Name(), SURFACE_NUM));
   }
   if (!PrefabSurf || !PrefabSurf->Root().GetComponent<ScrollSurface>()) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -192,11 +193,18 @@ TEST_F(PagerTest, OneItemNoCellOrNoSlotsDoNoHarm) {
   EXPECT_THROW(mPager->SetCenterOnIndex(0, true), std::logic_error);
 }
 
-TEST_F(PagerTest, InitReplacesTheSlotsUnlessTheTemplateIsWrong) {
+TEST_F(PagerTest, InitReplacesTheSlotsUnlessTheTemplateOrTheCountIsWrong) {
   AddPager(Side::Horizontal, 3, 3);
   mPager->SURFACE_NUM = 2;
   mPager->Init();
   EXPECT_EQ(mPager->Owner().ChildCount(), 3);
+  // A count that could never be made is refused before anything changes.
+  for (const int wrong : {-1, std::numeric_limits<int>::max()}) {
+    mPager->SURFACE_NUM = wrong;
+    EXPECT_THROW(mPager->Init(), std::invalid_argument);
+    EXPECT_EQ(mPager->GetTab().size(), 2);
+  }
+  mPager->SURFACE_NUM = 2;
   for (const AssetPtr<ObjectTemplate>& wrong : {ParseTemplate("Plain", "{}"), AssetPtr<ObjectTemplate>()}) {
     mPager->PrefabSurf = wrong;
     EXPECT_THROW(mPager->Init(), std::invalid_argument);
