@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,14 @@ int TOLUA_skip(lua_State*) {
   return 0;
 }
 
+// Relative paths are from the working folder, which a scenario can move into its scratch space.
+int TOLUA_enter_folder(lua_State*) {
+  const auto path = Get<std::string>(1);
+  files::MakeFolders(path);
+  std::filesystem::current_path(path);
+  return 0;
+}
+
 int TOLUA_kill(lua_State*) {
   std::fflush(nullptr);
   std::_Exit(EXIT_SUCCESS);
@@ -90,6 +99,7 @@ void RegisterDeviceCalls() {
       Callback<int32_t>::WithoutOwner([](int32_t id) { gStartedSounds.push_back(id); });
   FunctionX("sounds", TOLUA_sounds);
   FunctionX("skip", TOLUA_skip);
+  FunctionX("enter_folder", TOLUA_enter_folder);
   FunctionX("kill", TOLUA_kill);
 }
 

@@ -12,6 +12,7 @@
 #include "desktop/options.h"
 #include "platform/base/scope_exit.h"
 #include "platform/device/clock.h"
+#include "platform/device/files.h"
 #include "support/scenario/scenario.h"
 #include "support/temp_dir.h"
 
@@ -19,8 +20,12 @@ namespace zambro::test {
 namespace {
 
 void Play(const std::string& script, Options options) {
+  // The data folder lies one level down, so that a script's "../" stays in the scratch space too.
   std::optional<TempDir> scratch;
-  if (options.data.empty()) options.data = scratch.emplace().Path();
+  if (options.data.empty()) {
+    options.data = scratch.emplace() / "data";
+    files::MakeFolders(options.data);
+  }
   clocks::UseSteppedSource();
   options.Apply();
   AnalyticsStandIn::Install();
