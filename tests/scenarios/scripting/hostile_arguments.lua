@@ -5,6 +5,10 @@
 -- Relative paths, the "../" among them, stay in the runner's scratch space.
 Drive.enter_folder(Engine.Application.persistentDataPath .. "/../work")
 
+-- Adverts, purchases and sharing answer in later frames, as they do in the game, so their answers meet the
+-- hostile arguments too. An address to open is only recorded.
+Drive.desktop_services()
+
 -- Nothing listens here, and no other test uses it.
 local LOOPBACK = "127.0.0.213"
 
