@@ -250,20 +250,25 @@ function ui.popup(o)
 end
 
 -- The root of a scene's interface: at least 720 by 1280 units, whatever the screen.
+-- The design size is measured in "Measure", whose units are the widgets' own; the root itself is scaled to the
+-- camera.
 function ui.root(o)
   local function marker(side)
-    return node({ name = side }, { { type = "DelegateSticker", widgetContainer = "/", side = side } })
+    return node({ name = side }, { { type = "DelegateSticker", widgetContainer = "/Measure", side = side } })
   end
   local sizer = {
-    type = "CameraSizer", Container = "/", topPosition = "/TopRight", bottomPosition = "/BottomLeft",
+    type = "CameraSizer", Container = "/Measure", topPosition = "/Measure/TopRight",
+    bottomPosition = "/Measure/BottomLeft",
   }
   local made = node(o, {
     { type = "WidgetRoot", mHeight = 1280, mMinWidth = 720 }, { type = "StretchedSticker" }, { type = "GlueScreen" },
   }, nil, {
     node({ name = "Camera" }, { { type = "Camera", mBackground = palette.night }, { type = "EventCamera" } }),
-    marker("TopRight"),
-    marker("BottomLeft"),
-    node({ name = "Sizer" }, { sizer }),
+    node({ name = "Measure" }, { { type = "StretchedSticker" } }, nil, {
+      marker("TopRight"),
+      marker("BottomLeft"),
+      node({ name = "Sizer" }, { sizer }),
+    }),
   })
   made.layer = "NGUI"
   return made

@@ -29,8 +29,13 @@ function Drive.play(choose)
   return Drive.settle()
 end
 
+-- From the title, through the lobby's play button.
 function Drive.open_board()
-  Drive.click("Play", PATIENCE)
+  local first = Drive.await(function()
+    return Drive.find("Title/Play") and "Title/Play" or Drive.find("StartGame") and "StartGame"
+  end, PATIENCE)
+  if first == "Title/Play" then Drive.click(first, PATIENCE) end
+  Drive.click("StartGame", PATIENCE)
   Drive.await(function()
     local board = Drive.board()
     return board and board.loaded

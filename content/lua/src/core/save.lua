@@ -2,6 +2,11 @@
 
 local FIRST_GEMS = 502 -- a row of the table "define"
 local BOOSTER_KEYS = { BlowingBrick = "BlowingItem", CleanColor = "CleanColorItem", WrenchBoard = "WrenchBoardItem" }
+local FIRST_BOOSTERS = { BlowingBrick = 2, CleanColor = 1, WrenchBoard = 1 }
+local BOOSTER_COUNTERS = {
+  BlowingBrick = BoosterManager.BlowingItemCount, CleanColor = BoosterManager.CleanColorItemCount,
+  WrenchBoard = BoosterManager.WrenchBoardItemCount,
+}
 
 _G.Save = {}
 
@@ -26,6 +31,26 @@ function Save.gems() return Save.data().Gold end
 function Save.set_boosters(booster, count)
   Save.data()[BOOSTER_KEYS[booster]] = count
   Save.write()
+end
+
+-- The stock of a booster, by its name in `BOOSTER_KEYS`. Until the host first reports a count, it is the host's
+-- first stock.
+function Save.boosters(booster)
+  return tonumber(Save.data()[BOOSTER_KEYS[booster]]) or FIRST_BOOSTERS[booster]
+end
+
+-- Gives boosters of that name, to be written with the next change. The host takes the new count at once while it
+-- keeps a stock.
+function Save.give_boosters(booster, count)
+  local total = Save.boosters(booster) + count
+  Save.data()[BOOSTER_KEYS[booster]] = total
+  BOOSTER_COUNTERS[booster](total)
+end
+
+function Save.add_boosters(booster, count)
+  Save.give_boosters(booster, count)
+  Save.write()
+  uGUI.SendNGUIEvent("ZAMBRO_FLUSH_GOLD")
 end
 
 -- Whatever shows the gems listens for "ZAMBRO_FLUSH_GOLD".

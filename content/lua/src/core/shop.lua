@@ -5,6 +5,8 @@
 local REWARDED = 2 -- the ad kind of a rewarded video
 local FREE, LOADING, READY, PLAYING = 0, 1, 2, 3
 local RETRY_SECONDS = 30
+local NO_ADS = 11006 -- the store id of the end of adverts
+local BOOSTERS = { "BlowingBrick", "CleanColor", "WrenchBoard" }
 
 _G.Ads = {}
 _G.Shop = {}
@@ -121,18 +123,33 @@ local function granted_ids()
   return data.Granted
 end
 
+-- The store's items are the rows of the table store_list, by their `cost`.
+local function offer_of(item)
+  for _, row in pairs(lua_mb.Get("store_list")) do
+    if row.cost == item then return row end
+  end
+end
+
+-- Gems, and as many of each booster as a pack holds; the end of adverts is kept in the save.
+local function grant(offer)
+  local data = Save.data()
+  if offer.id == NO_ADS then data.NoAds = true end
+  for _, booster in ipairs(offer.addItem > 0 and BOOSTERS or {}) do Save.give_boosters(booster, offer.addItem) end
+  Save.add_gems(offer.addGold) -- It writes the save, with all of these.
+end
+
 -- The record's first field names the item. A purchase that the store reported without keeping it has no id.
 local function deliver(id, record)
   local item = record:match("^%S*")
-  local gems = lua_config.GEMS_BY_ITEM[item]
-  if not gems then
+  local offer = offer_of(item)
+  if not offer then
     -- The entry stays for a later version that knows the item.
     return Venrik.LogWarning(("The purchase %s of %s gives nothing"):format(id, item))
   end
   local granted = granted_ids()
   if id == "" or not granted[id] then
     if id ~= "" then granted[id] = true end
-    Save.add_gems(gems) -- The save holds the id from now on, so the gems come only once.
+    grant(offer) -- The save holds the id from now on, so the purchase comes only once.
     Sound.play(Sound.REWARD)
   end
   if id == "" then return end

@@ -17,3 +17,12 @@ function Timer.after(seconds, action)
     action()
   end)
 end
+
+-- Calls `action` once, in the next frame after this one's late updates.
+function Timer.next_frame(action)
+  local frame = Engine.Time.frameCount
+  Timer.every_frame(function()
+    if Engine.Time.frameCount <= frame then return true end
+    action()
+  end)
+end

@@ -9,16 +9,24 @@ local function show_title(self)
   Sound.start_music()
 end
 
-local function show_board(self)
+local function show_lobby(self)
   UI.close("Title")
   UI.find(self, "Twilight").GO_active = false
+  UI.open("Lobby")
+end
+
+-- The lobby is made afresh on the way back, with the gems and the rank that the game has left.
+local function show_board()
+  UI.close("Lobby")
+  uGUI.DestroyFrame("Lobby")
   UI.open("Board")
 end
 
 local function leave_board(self)
   UI.close("Board")
   uGUI.DestroyFrame("Board")
-  show_title(self)
+  show_lobby(self)
+  Sound.start_music()
 end
 
 local function go_back()
@@ -32,7 +40,8 @@ function OnLoad(self)
     Shop.replay()
     show_title(self)
   end)
-  UI.on_event(self, "TITLE_PLAY", function() show_board(self) end)
+  UI.on_event(self, "TITLE_PLAY", function() show_lobby(self) end)
+  UI.on_event(self, "ZAMBRO_STARTGAME", show_board)
   UI.on_event(self, "BOARD_LEAVE", function() leave_board(self) end)
   UI.on_event(self, "ZAMBRO_GAMEQUIT", go_back)
   UI.on_event(self, "ZAMBRO_ADD_GOLD", Save.add_gems)

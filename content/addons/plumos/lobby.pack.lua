@@ -1,0 +1,210 @@
+-- The lobby's pages: the pager's slot, and the three views that a slot shows: the shop, the stage with the play
+-- button, and the tribe map. The slot makes a view when it first shows its page; anchors in a view reach the
+-- screen's edges through the view's own sticker.
+
+local lobby = require("lobby")
+local mage = require("mage")
+local palette = require("palette")
+local ui = require("ui")
+
+local art = lobby.art
+-- The page bar, and the room above it that the pages keep clear.
+local BAR = 150
+local TOP = 120
+
+pack.template("./LobbyPage", ui.group {
+  with = { { type = "StretchedSticker" }, { type = "BigSurface", m_addon = "ui_lobby_page" } },
+  ui.group {
+    name = "BGControl",
+    ui.group {
+      name = "CG-Sea",
+      lobby.sprite {
+        name = "Fill", sprite = art.sea, depth = -5,
+        with = {
+          { type = "ResizeBoxSticker", widgetContainer = "/", autoResizeBoxCollider = true },
+          { type = "BoxCollider" }, lobby.drags(),
+        },
+      },
+    },
+  },
+})
+
+-- The shop: its list between the top bar and the page bar, and the player's gems and boosters above it.
+local function stock(name, icon, x)
+  return ui.group {
+    name = name, x = x,
+    ui.box { sprite = "pill", size = { 112, 52 } },
+    ui.sprite { name = "Icon", sprite = icon, size = { 48, 48 }, x = -34 },
+    ui.label { name = "TEXT", text = "0", colour = palette.white, font_size = 30, size = { 56, 40 }, x = 18 },
+  }
+end
+
+local function gem_counter(o)
+  o.size = { 200, 60 }
+  o[#o + 1] = ui.box { sprite = "pill", size = { 200, 56 } }
+  o[#o + 1] = ui.sprite { name = "Icon", sprite = "gem", size = { 52, 52 }, x = -70 }
+  o[#o + 1] = ui.label { name = "TEXT", text = "0", colour = palette.white, font_size = 32, size = { 100, 44 }, x = 4 }
+  o[#o + 1] = ui.sprite { name = "Plus", sprite = "round_green", size = { 44, 46 }, x = 78,
+    ui.sprite { sprite = "plus", size = { 28, 28 } } }
+  return lobby.tap_area(o)
+end
+
+pack.template("./0Shop", ui.group {
+  with = { { type = "StretchedSticker" } },
+  ui.anchor("TopLeft", { name = "AreaTop", offset = { 0, -TOP } }),
+  ui.anchor("BottomRight", { name = "AreaBottom", safe = false, offset = { 0, BAR } }),
+  ui.group {
+    name = "SvSets",
+    with = {
+      {
+        type = "M3SVSettings", TopSticker = "View", TabGrid = "View/Grid", dragInst = "View/Catcher",
+      },
+      {
+        type = "ConstraintSticker", widgetContainer = "/", kTopPosition = "/AreaTop", kBottomPosition = "/AreaBottom",
+        kConstraint = "Vertical", kDesignedSpacing = 0,
+      },
+    },
+    ui.group {
+      name = "View",
+      with = {
+        { type = "Panel", mDepth = 2, mClipping = "Hard", mClipRegion = { 0, 0, 720, 1000 } },
+        { type = "Z3OVScrollView", scale = { 0, 1, 0 }, momentumAmount = 35 },
+      },
+      ui.group {
+        name = "Catcher",
+        with = { { type = "BoxCollider", mSize = { 720, 1000 }, mCenterZ = 1 }, lobby.drags(true) },
+      },
+      ui.group {
+        name = "Grid",
+        with = { { type = "Z3OVScrollObjects" }, { type = "StoreManager", Container = "/", GoodsLayout = "All" } },
+      },
+    },
+  },
+  ui.panel {
+    name = "DrawControl", depth = 3,
+    ui.anchor("Top", {
+      safe = false,
+      ui.group { name = "Awning", y = -48, with = { { type = "WideSpriteCtrl" } },
+        lobby.box { sprite = art.awning, size = { 720, 96 }, type = "Tiled" } },
+    }),
+    ui.anchor("TopRight", {
+      name = "TopRight", offset = { 0, -TOP / 2 },
+      gem_counter { name = "BUTTON", x = -116 },
+      stock("Blowing", "booster_Electric", -576), stock("Ghost", "booster_Ghost", -452),
+      stock("Wrench", "booster_Smasher", -328),
+    }),
+  },
+})
+
+-- The stage: the scenery of the board, the mage and the way into a game, with the wheel, the daily bonus and the
+-- rank on the left and the gems, the settings and the adverts' offers on the right.
+local function scenery()
+  local function layer(name, size, pivot, depth, with)
+    return ui.picture { name = name, size = size, pivot = pivot, depth = depth, y = -1, with = with }
+  end
+  return ui.group {
+    name = "BoardCss", with = { { type = "GlueStageCtrl" } },
+    ui.anchor("Bottom", {
+      safe = false,
+      layer("BG", nil, "Bottom", 0, { ui.fill_screen() }), layer("MOUNTAIN", { 1000, 620 }, "Bottom", 2),
+    }),
+    ui.anchor("Top", { safe = false, layer("Light", { 1000, 700 }, "Top", 1) }),
+    ui.anchor("BottomLeft", { safe = false, layer("m", { 360, 260 }, "BottomLeft", 3) }),
+    ui.anchor("BottomRight", { safe = false, layer("m", { 360, 260 }, "BottomRight", 3) }),
+  }
+end
+
+local function round_button(o)
+  o.size = { 112, 112 }
+  local caption = o.text_id and ui.label {
+    name = "Caption", text_id = o.text_id, outline = "DarkBlue", font_size = 24, size = { 150, 32 }, y = -62,
+  }
+  local button = ui.pressable(o, ui.group {
+    name = "Body", lobby.sprite { name = "Icon", sprite = o.sprite, atlas = o.atlas, size = { 112, 112 } }, caption,
+  })
+  return button
+end
+
+local function rank_badge()
+  return lobby.tap_area {
+    name = "CharLevel", size = { 240, 100 }, x = 132, y = -60,
+    with = { { type = "ProgressBar", mForeground = "Track/Fill", mValue = 0 } },
+    lobby.box {
+      name = "Track", sprite = art.bar_track, size = { 150, 30 }, x = 40, y = -12,
+      lobby.box { name = "Fill", sprite = art.bar_fill, size = { 142, 22 }, pivot = "Left", x = -71 },
+    },
+    ui.label {
+      name = "Caption", text_id = "text_ui.Rank", outline = "DarkBlue", font_size = 26, size = { 150, 32 }, x = 40,
+      y = 22,
+    },
+    lobby.sprite { name = "Badge", sprite = art.rank, size = { 96, 96 }, x = -70 },
+    ui.label { name = "TEXT", text = "1", outline = "Orange", font_size = 34, size = { 50, 40 }, x = -70, y = 2 },
+  }
+end
+
+pack.template("./1Char", ui.group {
+  with = { { type = "StretchedSticker" } },
+  scenery(),
+  ui.panel {
+    name = "DrawControl", layer = "FrontDecorative", depth = 3,
+    ui.anchor("Bottom", {
+      name = "Bottom", offset = { 0, BAR },
+      ui.group {
+        name = "CharGirl", y = 300, with = { { type = "SabraMageCtrl" } },
+        mage.figure { name = "Girl", layer = "Header", scale = 1.6 },
+      },
+      lobby.button {
+        name = "StartGame", text_id = "text_app.GameUI-ButtonPlay", icon = "play", size = { 380, 132 }, y = 140,
+      },
+    }),
+    ui.anchor("TopLeft", {
+      name = "TopLeft", offset = { 0, -20 },
+      rank_badge(),
+      round_button { name = "LUCKYSPIN", sprite = art.spin, text_id = "text_ui.LuckySpin", x = 76, y = -210 },
+      round_button { name = "BONUS", sprite = art.bonus, text_id = "text_ui.DailyBonus", x = 76, y = -370 },
+    }),
+    ui.anchor("TopRight", {
+      name = "TopRight", offset = { 0, -20 },
+      gem_counter { name = "BUTTON", x = -116, y = -40 },
+      ui.icon_button { name = "SETTING", icon = "gear", diameter = 88, x = -64, y = -140 },
+      ui.icon_button { name = "PRIVACY", icon = "shield", style = "blue", diameter = 88, x = -64, y = -250 },
+      ui.icon_button { name = "FREEADS", icon = "video", style = "green", diameter = 88, x = -64, y = -360 },
+    }),
+  },
+})
+
+-- The tribe map's share of the lobby: the island, its title, the bricks to build with, the island's icon and the
+-- way to its buildings.
+pack.template("./2Tribe", ui.group {
+  with = { { type = "StretchedSticker" } },
+  ui.group { name = "Map", scale = 0.5, ui.picture { name = "Image", size = { 1440, 2000 }, depth = 0 } },
+  ui.panel {
+    name = "DrawControl", depth = 3,
+    ui.anchor("Top", {
+      name = "Top2Css", offset = { 0, -70 },
+      ui.group {
+        name = "TITLE",
+        ui.box { sprite = "ribbon", size = { 520, 100 } },
+        ui.label { name = "TEXT", font_size = 40, size = { 420, 60 }, y = 6 },
+      },
+    }),
+    ui.anchor("TopLeft", {
+      name = "Top2Safe", offset = { 130, -170 },
+      ui.group {
+        name = "BrickCount",
+        ui.box { sprite = "pill", size = { 200, 56 } },
+        ui.sprite { sprite = "brick", size = { 48, 48 }, x = -70 },
+        ui.label { name = "TEXT", text = "0", colour = palette.white, font_size = 32, size = { 120, 44 }, x = 20 },
+      },
+    }),
+    ui.anchor("Bottom", {
+      name = "Bott1Safe", offset = { 0, BAR + 90 },
+      -- Its picture has two pixels to a unit.
+      lobby.tap_area {
+        name = "TribeIcon", size = { 300, 300 }, scale = 0.5, x = -200,
+        ui.picture { name = "Image", size = { 280, 280 }, depth = 1 },
+      },
+      lobby.button { name = "GotoBuild", icon = "hammer", size = { 300, 116 }, x = 80 },
+    }),
+  },
+})

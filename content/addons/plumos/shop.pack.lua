@@ -1,0 +1,101 @@
+-- The shop's entries, one template for each kind. The shop places them: packs a row each, the two advert offers
+-- side by side, and the gem offers three to a row.
+
+local lobby = require("lobby")
+local palette = require("palette")
+local ui = require("ui")
+
+local art = lobby.art
+local PACK, AD, GEMS = { 660, 216 }, { 290, 290 }, { 196, 252 }
+
+-- The root of an entry: its size for the list's bounds, and drags that scroll the list.
+local function entry(kind, size, o)
+  o.with = {
+    { type = "GlueStoreItem", mBuyItem = kind },
+    { type = "Widget", mWidth = size[1], mHeight = size[2] },
+    { type = "BoxCollider", mSize = size },
+    lobby.drags(true),
+  }
+  return ui.group(o)
+end
+
+-- A price that the game fills in, on a tag that is a button unless the whole entry is one.
+local function price(o)
+  local tag = lobby.button {
+    name = o.name or "COST", label = o.label or "X", style = "green", size = o.size or { 180, 76 }, x = o.x,
+    y = o.y, font_size = 32, icon = o.icon, with = { lobby.drags(true) },
+  }
+  return tag
+end
+
+-- The rosette of a special offer, whose sprite and sign come from the store table.
+local function badge(x, y, parts)
+  return lobby.sprite {
+    name = "HOT", size = { 96, 96 }, x = x, y = y, depth = 6,
+    lobby.sprite { name = "TEXT", size = { 48, 48 }, depth = 7 }, parts,
+  }
+end
+
+local function pack_slot(index, x, path)
+  return ui.group {
+    name = "Item-" .. index, x = x,
+    lobby.box { sprite = art.pack_slot, size = { 84, 84 }, depth = 1 },
+    ui.picture { name = "GOLD", path = path, size = { 60, 60 }, depth = 2 },
+    ui.label { name = "TEXT", text = "x1", font_size = 26, size = { 84, 32 }, y = -46, depth = 3 },
+  }
+end
+
+pack.template("./StoreItem", entry("PackageItem", PACK, {
+  lobby.box { name = "Card", sprite = art.card, size = PACK },
+  -- The pack's picture stands in the badge, which it overlaps.
+  badge(-268, 62, ui.group { name = "SCALE", x = 70, y = -66, scale = 0.5,
+    ui.picture { name = "PACK", size = { 360, 300 }, depth = 5 } }),
+  pack_slot(0, -84, lobby.textures.gem), pack_slot(1, 8, lobby.textures.boosters[1]),
+  pack_slot(2, 100, lobby.textures.boosters[2]), pack_slot(3, 192, lobby.textures.boosters[3]),
+  price { x = 40, y = -60, size = { 250, 72 } },
+}))
+
+pack.template("./GoldBuyItem", entry("GoldItem", GEMS, {
+  lobby.box { name = "Card", sprite = art.card_gems, size = GEMS },
+  ui.group { name = "SCALE", y = 28, scale = 0.5, ui.picture { name = "GOLD", size = { 320, 272 }, depth = 2 } },
+  badge(-66, 96),
+  ui.label { name = "TEXT", text = "x100", outline = "DarkBlue", font_size = 34, size = { 170, 40 }, y = -54 },
+  lobby.box {
+    name = "COST", sprite = art.price, size = { 164, 64 }, y = -100, depth = 3,
+    ui.label { name = "X", font_size = 30, size = { 140, 40 }, y = 4, depth = 4 },
+  },
+}))
+
+pack.template("./NoADSItem", entry("NoAdsItem", GEMS, {
+  lobby.box { name = "Card", sprite = art.card_gems, size = GEMS },
+  lobby.sprite { sprite = art.offer_noads, size = { 140, 116 }, y = 34, depth = 2 },
+  ui.label { name = "TEXT", outline = "DarkBlue", font_size = 28, size = { 176, 40 }, y = -54 },
+  lobby.box {
+    name = "COST", sprite = art.price, size = { 164, 64 }, y = -100, depth = 3,
+    ui.label { name = "X", font_size = 30, size = { 140, 40 }, y = 4, depth = 4 },
+  },
+}))
+
+local function advert(name, picture)
+  pack.template("./" .. name, entry(name == "FreeADSItem" and "FreeAdItem" or "ChestAdItem", AD, {
+    lobby.box { name = "Card", sprite = art.card_offer, size = AD },
+    ui.label { name = "TITLE", outline = "Green", font_size = 34, size = { 250, 44 }, y = 112 },
+    lobby.sprite { name = "Picture", sprite = picture, size = { 150, 124 }, y = 30, depth = 2 },
+    ui.label { name = "TEXT", colour = palette.white, font_size = 24, size = { 250, 56 }, y = -56 },
+    price { name = "WATCH", label = "TEXT", icon = "video", y = -108, size = { 210, 68 } },
+  }))
+end
+advert("FreeADSItem", art.offer_video)
+advert("ChestADSItem", art.offer_chest)
+
+pack.template("./HeadSpaceItem", entry("HeadSpaceItem", { 600, 60 }, {}))
+
+pack.template("./StoreTitleItem", entry("BuyTitleItem", { 600, 72 }, {
+  lobby.box { sprite = art.card_title, size = { 460, 72 } },
+  ui.label { name = "TEXT", font_size = 38, size = { 320, 48 }, y = 6, depth = 2 },
+}))
+
+pack.template("./StoreButtonItem", entry("ButtonItem", { 600, 100 }, {
+  lobby.button { name = "RESTORE", label = "TEXT", style = "blue", size = { 380, 92 }, font_size = 32,
+    with = { lobby.drags(true) } },
+}))
