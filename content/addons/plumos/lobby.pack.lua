@@ -1,6 +1,7 @@
 -- The lobby's pages: the pager's slot, and the three views that a slot shows: the shop, the stage with the play
 -- button, and the tribe map. The slot makes a view when it first shows its page; anchors in a view reach the
--- screen's edges through the view's own sticker.
+-- screen's edges through the view's own sticker. A view comes after its frame has ordered its panels, so those of
+-- a view take a sorting layer above the frame's own.
 
 local lobby = require("lobby")
 local mage = require("mage")
@@ -67,7 +68,7 @@ pack.template("./0Shop", ui.group {
     ui.group {
       name = "View",
       with = {
-        { type = "Panel", mDepth = 2, mClipping = "Hard", mClipRegion = { 0, 0, 720, 1000 } },
+        { type = "Panel", mDepth = 2, mSortingLayer = "Header", mClipping = "Hard", mClipRegion = { 0, 0, 720, 1000 } },
         { type = "Z3OVScrollView", scale = { 0, 1, 0 }, momentumAmount = 35 },
       },
       ui.group {
@@ -81,7 +82,7 @@ pack.template("./0Shop", ui.group {
     },
   },
   ui.panel {
-    name = "DrawControl", depth = 3,
+    name = "DrawControl", layer = "Header", depth = 3,
     ui.anchor("Top", {
       safe = false,
       ui.group { name = "Awning", y = -48, with = { { type = "WideSpriteCtrl" } },
@@ -97,18 +98,20 @@ pack.template("./0Shop", ui.group {
 })
 
 -- The stage: the scenery of the board, the mage and the way into a game, with the wheel, the daily bonus and the
--- rank on the left and the gems, the settings and the adverts' offers on the right.
+-- rank on the left and the gems, the settings and the adverts' offers on the right. The scenery is that of the
+-- board, as wide as the page, so that none of it shows on the next one.
 local function scenery()
   local function layer(name, size, pivot, depth, with)
     return ui.picture { name = name, size = size, pivot = pivot, depth = depth, y = -1, with = with }
   end
+  local wide = { { type = "WideSpriteCtrl" } }
   return ui.group {
     name = "BoardCss", with = { { type = "GlueStageCtrl" } },
     ui.anchor("Bottom", {
       safe = false,
-      layer("BG", nil, "Bottom", 0, { ui.fill_screen() }), layer("MOUNTAIN", { 1000, 620 }, "Bottom", 2),
+      layer("BG", nil, "Bottom", 0, { ui.fill_screen() }), layer("MOUNTAIN", { 640, 500 }, "Bottom", 2, wide),
     }),
-    ui.anchor("Top", { safe = false, layer("Light", { 1000, 700 }, "Top", 1) }),
+    ui.anchor("Top", { safe = false, layer("Light", { 640, 560 }, "Top", 1, wide) }),
     ui.anchor("BottomLeft", { safe = false, layer("m", { 360, 260 }, "BottomLeft", 3) }),
     ui.anchor("BottomRight", { safe = false, layer("m", { 360, 260 }, "BottomRight", 3) }),
   }
@@ -177,9 +180,9 @@ pack.template("./1Char", ui.group {
 -- way to its buildings.
 pack.template("./2Tribe", ui.group {
   with = { { type = "StretchedSticker" } },
-  ui.group { name = "Map", scale = 0.5, ui.picture { name = "Image", size = { 1440, 2000 }, depth = 0 } },
+  ui.group { name = "Map", ui.picture { name = "Image", size = { 1600, 1280 }, depth = 0 } },
   ui.panel {
-    name = "DrawControl", depth = 3,
+    name = "DrawControl", layer = "Header", depth = 3,
     ui.anchor("Top", {
       name = "Top2Css", offset = { 0, -70 },
       ui.group {

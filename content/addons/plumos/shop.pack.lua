@@ -36,12 +36,14 @@ local function badge(x, y, parts)
   }
 end
 
+-- The game outlines the counts in black, so they are white.
 local function pack_slot(index, x, path)
   return ui.group {
-    name = "Item-" .. index, x = x,
+    name = "Item-" .. index, x = x, y = 40,
     lobby.box { sprite = art.pack_slot, size = { 84, 84 }, depth = 1 },
     ui.picture { name = "GOLD", path = path, size = { 60, 60 }, depth = 2 },
-    ui.label { name = "TEXT", text = "x1", font_size = 26, size = { 84, 32 }, y = -46, depth = 3 },
+    ui.label { name = "TEXT", text = "x1", colour = palette.white, font_size = 26, size = { 96, 32 }, y = -50,
+      depth = 3 },
   }
 end
 
@@ -50,9 +52,9 @@ pack.template("./StoreItem", entry("PackageItem", PACK, {
   -- The pack's picture stands in the badge, which it overlaps.
   badge(-268, 62, ui.group { name = "SCALE", x = 70, y = -66, scale = 0.5,
     ui.picture { name = "PACK", size = { 360, 300 }, depth = 5 } }),
-  pack_slot(0, -84, lobby.textures.gem), pack_slot(1, 8, lobby.textures.boosters[1]),
-  pack_slot(2, 100, lobby.textures.boosters[2]), pack_slot(3, 192, lobby.textures.boosters[3]),
-  price { x = 40, y = -60, size = { 250, 72 } },
+  pack_slot(0, -64, lobby.textures.gem), pack_slot(1, 38, lobby.textures.boosters[1]),
+  pack_slot(2, 140, lobby.textures.boosters[2]), pack_slot(3, 242, lobby.textures.boosters[3]),
+  price { x = 90, y = -68, size = { 260, 64 } },
 }))
 
 pack.template("./GoldBuyItem", entry("GoldItem", GEMS, {
@@ -62,7 +64,7 @@ pack.template("./GoldBuyItem", entry("GoldItem", GEMS, {
   ui.label { name = "TEXT", text = "x100", outline = "DarkBlue", font_size = 34, size = { 170, 40 }, y = -54 },
   lobby.box {
     name = "COST", sprite = art.price, size = { 164, 64 }, y = -100, depth = 3,
-    ui.label { name = "X", font_size = 30, size = { 140, 40 }, y = 4, depth = 4 },
+    ui.label { name = "X", colour = palette.white, font_size = 30, size = { 140, 40 }, y = 4, depth = 4 },
   },
 }))
 
@@ -72,14 +74,14 @@ pack.template("./NoADSItem", entry("NoAdsItem", GEMS, {
   ui.label { name = "TEXT", outline = "DarkBlue", font_size = 28, size = { 176, 40 }, y = -54 },
   lobby.box {
     name = "COST", sprite = art.price, size = { 164, 64 }, y = -100, depth = 3,
-    ui.label { name = "X", font_size = 30, size = { 140, 40 }, y = 4, depth = 4 },
+    ui.label { name = "X", colour = palette.white, font_size = 30, size = { 140, 40 }, y = 4, depth = 4 },
   },
 }))
 
 local function advert(name, picture)
   pack.template("./" .. name, entry(name == "FreeADSItem" and "FreeAdItem" or "ChestAdItem", AD, {
     lobby.box { name = "Card", sprite = art.card_offer, size = AD },
-    ui.label { name = "TITLE", outline = "Green", font_size = 34, size = { 250, 44 }, y = 112 },
+    ui.label { name = "TITLE", outline = "Green", font_size = 34, size = { 250, 44 }, y = 108 },
     lobby.sprite { name = "Picture", sprite = picture, size = { 150, 124 }, y = 30, depth = 2 },
     ui.label { name = "TEXT", colour = palette.white, font_size = 24, size = { 250, 56 }, y = -56 },
     price { name = "WATCH", label = "TEXT", icon = "video", y = -108, size = { 210, 68 } },
@@ -92,7 +94,7 @@ pack.template("./HeadSpaceItem", entry("HeadSpaceItem", { 600, 60 }, {}))
 
 pack.template("./StoreTitleItem", entry("BuyTitleItem", { 600, 72 }, {
   lobby.box { sprite = art.card_title, size = { 460, 72 } },
-  ui.label { name = "TEXT", font_size = 38, size = { 320, 48 }, y = 6, depth = 2 },
+  ui.label { name = "TEXT", colour = palette.white, font_size = 38, size = { 320, 48 }, y = 6, depth = 2 },
 }))
 
 pack.template("./StoreButtonItem", entry("ButtonItem", { 600, 100 }, {

@@ -31,10 +31,7 @@ end
 
 -- From the title, through the lobby's play button.
 function Drive.open_board()
-  local first = Drive.await(function()
-    return Drive.find("Title/Play") and "Title/Play" or Drive.find("StartGame") and "StartGame"
-  end, PATIENCE)
-  if first == "Title/Play" then Drive.click(first, PATIENCE) end
+  Drive.open_lobby()
   Drive.click("StartGame", PATIENCE)
   Drive.await(function()
     local board = Drive.board()

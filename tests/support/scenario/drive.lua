@@ -99,3 +99,35 @@ function Drive.watch_ad(is_to_the_end)
   Drive.native("admob_reward onRewardedVideoAdClosed")
   Drive.frames(2)
 end
+
+-- The lobby's page that fills the screen, within a few units, or nil while the pager moves or no lobby shows.
+function Drive.page()
+  if not (uGUI.Lobby and uGUI.Lobby.Component:IsShown()) then return nil end
+  for page = 0, 2 do
+    local view = LobbyPages[page]
+    if view and Venrik.Check(view) and math.abs(view.GO_worldPoint.x) < 0.01 then return page end
+  end
+end
+
+-- From the title, if it shows, to the lobby's stage page.
+function Drive.open_lobby()
+  local first = Drive.await(function()
+    return Drive.find("Title/Play") and "Title/Play" or Drive.page() == 1 and "lobby"
+  end, DEFAULT_PATIENCE)
+  if first == "Title/Play" then Drive.click(first) end
+  Drive.await(function() return Drive.page() == 1 end)
+end
+
+-- A finger across half the screen, and a second for the page to settle: towards the left (-1) for the next page.
+function Drive.swipe(direction)
+  local width, height = Engine.Screen.width, Engine.Screen.height
+  local x, y = width / 2 - direction * width * 0.25, height * 0.6
+  Drive.press(x, y)
+  Drive.frames(2)
+  for step = 1, 5 do
+    Drive.move(x + direction * width * 0.1 * step, y)
+    Drive.frames()
+  end
+  Drive.release()
+  Drive.seconds(1)
+end

@@ -22,8 +22,13 @@ function Text.localize(object)
   end
 end
 
--- Tagged labels follow at once. A frame that fills in texts by itself listens for the event.
+-- Tagged labels follow at once. A frame that fills in texts by itself listens for the event. The choice is kept in
+-- the scripts' save, for `Text.restore_language` at the next start.
 function Text.set_language(zone)
+  if Save.data().Language ~= zone then
+    Save.data().Language = zone
+    Save.write()
+  end
   Venrik.CONST.SetL10nName(zone)
   files = {}
   Text.localize(uGUI.GetNGUIParent())
@@ -33,4 +38,10 @@ end
 -- A whole number with its thousands set apart.
 function Text.number(value)
   return (("%d"):format(value):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", ""))
+end
+
+-- The language that the player chose last, if any.
+function Text.restore_language()
+  local zone = Save.data().Language
+  if zone then Text.set_language(zone) end
 end

@@ -50,10 +50,7 @@ local function show_tribe()
   MainMediator.ClickToTribePage(tribe)
   local found = view(TRIBE)
   local map = found and found:GO_Find("Map/Image")
-  if map then
-    local picture = map:GO_GetNGUILazyTexture()
-    picture.fileUri = ("addons/textures/tribes/%d-map"):format(tribe)
-  end
+  if map then map:GO_GetNGUILazyTexture():SetTexture(("addons/textures/tribes/%d-map"):format(tribe)) end
 end
 
 -- A gift flies from the button to the gem counter of the stage page, and is granted when it lands.
