@@ -11,7 +11,7 @@ local PAGE_NAMES = { "text_ui.PageShop", "text_ui.PagePlay", "text_ui.PageTribe"
 
 -- The poses of a page button's face: small and at rest, or large, raised and named.
 local SMALL = { scale = 1, y = 0, alpha = 0, icon_y = 0 }
-local LARGE = { scale = 1.18, y = 22, alpha = 1, icon_y = 10 }
+local LARGE = { scale = 1.14, y = 16, alpha = 1, icon_y = 10 }
 local SECONDS = 0.25
 
 local function pose_tracks(from, to, seconds, shift)
@@ -61,7 +61,7 @@ local function page_button(page)
         lobby.sprite { name = "Icon", sprite = art.page_icons[page + 1], size = { 96, 96 }, depth = 4 },
         ui.label {
           name = "Name", text_id = PAGE_NAMES[page + 1], outline = "DarkBlue", font_size = 28, size = { 190, 36 },
-          y = -58, depth = 5,
+          y = -46, depth = 5,
         },
         ui.group {
           name = "Button", with = { { type = "BoxCollider", mSize = { 200, 140 }, mCenter = { 0, -2 } } },
@@ -73,7 +73,7 @@ end
 
 local function bar()
   local buttons = {
-    name = "DownCtrl", y = BAR_HEIGHT / 2, with = { { type = "ButtonDownCtrl" } },
+    name = "DownCtrl", y = BAR_HEIGHT / 2 + 6, with = { { type = "ButtonDownCtrl" } },
     lobby.sprite {
       name = "CG_Front", sprite = art.page_front, size = { 240, 160 }, x = 0, y = 4, depth = 1, scale = 0.64,
     },
@@ -113,7 +113,10 @@ return ui.frame {
     ui.group {
       name = "ChildParent",
       with = {
-        { type = "Z3OVScrollEndless", PrefabSurf = "addons/plumos/LobbyPage", SURFACE_NUM = 3, PagedSide = "HorizontalFit" },
+        {
+          type = "Z3OVScrollEndless", PrefabSurf = "addons/plumos/LobbyPage", SURFACE_NUM = 3,
+          PagedSide = "HorizontalFit",
+        },
         -- A cell is as wide as the screen: with so high a reference, the width alone decides.
         { type = "IScrollCurveSizer", ReferenceWidth = 720, ReferenceHeight = 1000000, MaxScale = 1, MinScale = 1 },
       },

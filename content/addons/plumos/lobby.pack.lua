@@ -85,8 +85,10 @@ pack.template("./0Shop", ui.group {
     name = "DrawControl", layer = "Header", depth = 3,
     ui.anchor("Top", {
       safe = false,
-      ui.group { name = "Awning", y = -48, with = { { type = "WideSpriteCtrl" } },
-        lobby.box { sprite = art.awning, size = { 720, 96 }, type = "Tiled" } },
+      lobby.box {
+        name = "Awning", sprite = art.awning, size = { 640, 96 }, type = "Tiled", y = -48,
+        with = { { type = "WideSpriteCtrl" } },
+      },
     }),
     ui.anchor("TopRight", {
       name = "TopRight", offset = { 0, -TOP / 2 },
@@ -180,7 +182,27 @@ pack.template("./1Char", ui.group {
 -- way to its buildings.
 pack.template("./2Tribe", ui.group {
   with = { { type = "StretchedSticker" } },
-  ui.group { name = "Map", ui.picture { name = "Image", size = { 1600, 1280 }, depth = 0 } },
+  -- The island is wider than the page: the view clips it to the screen, so that it stays off the next page.
+  ui.anchor("TopLeft", { name = "ScreenTop", safe = false }),
+  ui.anchor("BottomRight", { name = "ScreenBottom", safe = false }),
+  ui.group {
+    name = "Map",
+    with = {
+      { type = "M3SVSettings", TopSticker = "View", TabGrid = "View/Island" },
+      {
+        type = "ConstraintSticker", widgetContainer = "/", kTopPosition = "/ScreenTop",
+        kBottomPosition = "/ScreenBottom", kConstraint = "HorizontalCenter",
+      },
+    },
+    ui.group {
+      name = "View",
+      with = {
+        { type = "Panel", mDepth = 1, mSortingLayer = "Header", mClipping = "Hard", mClipRegion = { 0, 0, 720, 1280 } },
+        { type = "Z3OVScrollView", scale = { 0, 0, 0 } },
+      },
+      ui.group { name = "Island", ui.picture { name = "Image", size = { 1600, 1280 } } },
+    },
+  },
   ui.panel {
     name = "DrawControl", layer = "Header", depth = 3,
     ui.anchor("Top", {
@@ -188,7 +210,7 @@ pack.template("./2Tribe", ui.group {
       ui.group {
         name = "TITLE",
         ui.box { sprite = "ribbon", size = { 520, 100 } },
-        ui.label { name = "TEXT", font_size = 40, size = { 420, 60 }, y = 6 },
+        ui.label { name = "TEXT", colour = palette.white, font_size = 40, size = { 420, 60 }, y = 6 },
       },
     }),
     ui.anchor("TopLeft", {

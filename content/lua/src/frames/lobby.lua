@@ -38,18 +38,15 @@ local function show_stock()
   end
 end
 
--- The island that the map shows: the first of tribe_list, until the tribes choose another.
+-- The island that the map shows: the first of tribe_list, until the player chooses another.
 local function show_tribe()
   local tribe = Save.data().Tribe
   if not tribe then
-    for id in pairs(lua_mb.Get("tribe_list")) do
-      tribe = id
-      break
-    end
+    for id in pairs(lua_mb.Get("tribe_list")) do tribe = math.min(tribe or id, id) end
   end
   MainMediator.ClickToTribePage(tribe)
   local found = view(TRIBE)
-  local map = found and found:GO_Find("Map/Image")
+  local map = found and found:GO_Find("Map/View/Island/Image")
   if map then map:GO_GetNGUILazyTexture():SetTexture(("addons/textures/tribes/%d-map"):format(tribe)) end
 end
 
@@ -167,8 +164,8 @@ function OnLoad(self)
     show_stock()
   end
 
-  UI.on_event(self, "LOBBY_PAGE_SHOWN", function(page)
-    if page == TRIBE then show_tribe() end
+  UI.on_event(self, "LOBBY_PAGE_SHOWN", function()
+    if view(TRIBE) then show_tribe() end
     show_stock()
   end)
   UI.on_event(self, "ZAMBRO_FLUSH_GOLD", show_stock)

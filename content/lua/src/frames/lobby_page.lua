@@ -12,5 +12,5 @@ function OnScrollChanged(self)
   local page = self.Component.GO_index
   LobbyPages[page] = view
   Text.localize(view)
-  uGUI.SendNGUIEvent("LOBBY_PAGE_SHOWN", page)
+  uGUI.SendNGUIEvent("LOBBY_PAGE_SHOWN")
 end
