@@ -4,7 +4,8 @@ local ui = require("ui")
 
 local lobby = {}
 
--- Sprites of the lobby's atlas, of the common one (`ui.sprite`'s default) and of the wheel's.
+-- Sprites of the lobby's atlas, of the common one (`ui.sprite`'s default: the bar's track and fill) and of the
+-- wheel's. docs/pictures.md lists them.
 lobby.ATLAS = "ui/lobby"
 lobby.SPIN_ATLAS = "ui/spin"
 lobby.art = {

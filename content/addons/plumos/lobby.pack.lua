@@ -134,9 +134,9 @@ local function rank_badge()
   return lobby.tap_area {
     name = "CharLevel", size = { 240, 100 }, x = 132, y = -60,
     with = { { type = "ProgressBar", mForeground = "Track/Fill", mValue = 0 } },
-    lobby.box {
+    ui.box {
       name = "Track", sprite = art.bar_track, size = { 150, 30 }, x = 40, y = -12,
-      lobby.box { name = "Fill", sprite = art.bar_fill, size = { 142, 22 }, pivot = "Left", x = -71 },
+      ui.box { name = "Fill", sprite = art.bar_fill, size = { 142, 22 }, pivot = "Left", x = -71 },
     },
     ui.label {
       name = "Caption", text_id = "text_ui.Rank", outline = "DarkBlue", font_size = 26, size = { 150, 32 }, x = 40,
@@ -197,10 +197,10 @@ pack.template("./2Tribe", ui.group {
     ui.group {
       name = "View",
       with = {
-        { type = "Panel", mDepth = 1, mSortingLayer = "Header", mClipping = "Hard", mClipRegion = { 0, 0, 720, 1280 } },
+        { type = "Panel", mDepth = 1, mSortingLayer = "Header", mClipping = "Hard", mClipRegion = { 0, 0, 720, 1600 } },
         { type = "Z3OVScrollView", scale = { 0, 0, 0 } },
       },
-      ui.group { name = "Island", ui.picture { name = "Image", size = { 1600, 1280 } } },
+      ui.group { name = "Island", ui.picture { name = "Image", size = { 1600, 1600 } } },
     },
   },
   ui.panel {
