@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A real pointer clicks Play in the window as it opens, and slides a brick once the window is wide and has bars.
+# A real pointer clicks Play in the window as it opens, and again in the lobby; then it slides a brick once the
+# window is wide and has bars.
 # Usage: xvfb-run pointer_test.sh ZAMBRO
 set -euo pipefail
 data=$(mktemp -d)
@@ -16,9 +17,12 @@ point_at() {
   xdotool mousemove --window "$window" $((WIDTH / 2 + HEIGHT * $1 / 1280)) $((HEIGHT * $2 / 1280))
 }
 
-# Near the button's right end, where a wrong scale would make it miss.
+# Near the right ends of the title's button and then of the lobby's, where a wrong scale would make it miss.
 click_play() {
   point_at 170 910
+  xdotool click 1
+  sleep 0.5
+  point_at 160 990
   xdotool click 1
 }
 
