@@ -15,7 +15,9 @@ class AnalyticsStandIn final : public AnalyticsClient {
   // Makes a new one the game's client.
   static std::shared_ptr<AnalyticsStandIn> Install();
 
-  DependencyStatus CheckDependencies() override { return DependencyStatus::Available; }
+  void CheckDependencies(std::function<void(DependencyStatus)> onChecked) override {
+    onChecked(DependencyStatus::Available);
+  }
   void EnableCollection() override { mIsCollecting = true; }
   void SetUserProperty(std::string_view name, std::string_view value) override {
     mUser[std::string(name)] = value;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/logging/log.h"
+#include "platform/base/callback.h"
 #include "platform/device/activity.h"
 #include "platform/scene/scene_object.h"
 #include "resources/store/asset_bundle_uri.h"
@@ -24,11 +25,19 @@ void GoogleFirebaseMgr::Init() {
 Ref<SceneObject> GoogleFirebaseMgr::GetGameObject() { return mInstance ? &mInstance->Owner() : nullptr; }
 
 void GoogleFirebaseMgr::OnFirstFrame() {
-  if (mClient) mDependencyStatus = mClient->CheckDependencies();
+  if (!mClient) return OnChecked(mDependencyStatus);
+  const Callback<DependencyStatus> onChecked(this, [this](DependencyStatus status) { OnChecked(status); });
+  mClient->CheckDependencies(onChecked);
+}
+
+// The user id is the device id of this moment, which the native part's replies may have changed meanwhile.
+void GoogleFirebaseMgr::OnChecked(DependencyStatus status) {
+  mDependencyStatus = status;
   if (mDependencyStatus != DependencyStatus::Available) {
     return FWDebugUtil::LogError("Could not resolve all Firebase dependencies: {0}",
                                  EnumName(mDependencyStatus));
   }
+  if (!mClient) return;  // Released, as the application quits.
   mClient->EnableCollection();
   FWDebugUtil::Log("Set user properties.");
   mClient->SetUserProperty("sign_up_method", AssetBundleUri::m_app_platform);

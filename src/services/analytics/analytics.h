@@ -34,6 +34,7 @@ class GoogleFirebaseMgr final : public Component {
 
  private:
   void OnFirstFrame() override;
+  void OnChecked(DependencyStatus status);
   void OnQuit() override { mClient.reset(); }
 
   static bool CheckReady();

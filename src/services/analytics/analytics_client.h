@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,7 +36,9 @@ class AnalyticsClient {
  public:
   virtual ~AnalyticsClient() = default;
 
-  virtual DependencyStatus CheckDependencies() = 0;
+  // Checks, and mends where it can, what the client needs, which may take a while. `onChecked` hears the
+  // result on the main thread, at once or in a later frame.
+  virtual void CheckDependencies(std::function<void(DependencyStatus)> onChecked) = 0;
   virtual void EnableCollection() = 0;
   virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
   virtual void SetUserId(std::string_view id) = 0;

@@ -1,9 +1,8 @@
 #include "services/analytics/analytics.h"
 
-#include <thread>
-
 #include <gmock/gmock.h>
 
+#include "core/zq/gameware.h"
 #include "desktop/analytics_stand_in.h"
 #include "platform/device/activity.h"
 #include "services/native/plugin_bridge.h"
@@ -81,34 +80,34 @@ TEST_F(Analytics, StaysOffWhenTheClientIsNotAvailable) {
   EXPECT_THAT(mReports, IsEmpty());
 }
 
-// The readying reads the device id, which replies of the native part rewrite on the main thread, so it runs
-// there too: in the manager's first frame, with the id of that moment.
-TEST_F(Analytics, ReadiesOnTheMainThreadWithTheIdOfThatFrame) {
-  class WatchedClient final : public AnalyticsClient {
+// The check may take its time. Until it answers events are dropped, and the user id is the device id of the
+// moment it answers, which the native part's replies may have changed meanwhile.
+TEST_F(Analytics, ReadiesOnlyOnceTheCheckAnswersAndWithTheIdOfThatMoment) {
+  class SlowClient final : public AnalyticsClient {
    public:
-    DependencyStatus CheckDependencies() override {
-      mThreads.push_back(std::this_thread::get_id());
-      return DependencyStatus::Available;
+    void CheckDependencies(std::function<void(DependencyStatus)> onChecked) override {
+      mOnChecked = std::move(onChecked);
     }
-    void EnableCollection() override { mThreads.push_back(std::this_thread::get_id()); }
+    void EnableCollection() override {}
     void SetUserProperty(std::string_view /*name*/, std::string_view /*value*/) override {}
-    void SetUserId(std::string_view id) override {
-      mThreads.push_back(std::this_thread::get_id());
-      mUserId = id;
-      mIdOfTheBridge = iap::device_id;
-    }
+    void SetUserId(std::string_view id) override { mUserId = id; }
     void SetSessionTimeout(std::chrono::minutes /*timeout*/) override {}
     void LogEvent(AnalyticsEvent event) override { mEvents.push_back(std::move(event)); }
 
-    std::vector<std::thread::id> mThreads;
-    std::string mUserId, mIdOfTheBridge;
+    std::function<void(DependencyStatus)> mOnChecked;
+    std::string mUserId;
     std::vector<AnalyticsEvent> mEvents;
   };
-  const auto client = std::make_shared<WatchedClient>();
+  const auto client = std::make_shared<SlowClient>();
   GoogleFirebaseMgr::mClient = client;
   Boot();
-  EXPECT_THAT(client->mThreads, ::testing::AllOf(SizeIs(3), Each(std::this_thread::get_id())));
-  EXPECT_EQ(client->mUserId, client->mIdOfTheBridge);
+  ASSERT_TRUE(client->mOnChecked);
+  GoogleFirebaseMgr::LogEvent("UseItem", R"({"id":"1"})");
+  EXPECT_THAT(mLog.TakeWarnings(), ElementsAre("GoogleFirebaseMgr not init ."));
+
+  zq_gameware::SendMessage("iap_apple", iap::method_name, "uuid phone-3");
+  client->mOnChecked(DependencyStatus::Available);
+  EXPECT_EQ(client->mUserId, "phone-3");
   GoogleFirebaseMgr::LogEvent("UseItem", R"({"id":"2"})");
   EXPECT_THAT(client->mEvents, ElementsAre(AnalyticsEvent{"UseItem", {{"id", "2"}}}));
 }
