@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "core/app/game_global.h"
 #include "core/zq/gameware.h"
+#include "platform/device/activity.h"
 #include "platform/device/system.h"
 #include "resources/updater/game_app_vers.h"
 #include "scripting/variant.h"
@@ -57,6 +59,54 @@ class PluginBridge : public GameTest {
   const std::shared_ptr<SharingClient> mClient = std::make_shared<SharingClient>();
   std::vector<std::vector<std::string>> mEvents;
 };
+
+// Each reply with the events that it posts and the lines that it logs.
+TEST_F(PluginBridge, EachKindOfReplyPostsAndLogsItsOwn) {
+  activity::SetHandler([](std::string_view method, const activity::Arguments& /*arguments*/) {
+    return method == "GetUniquePsuedoID" ? activity::Value("pseudo-7") : activity::Value();
+  });
+  Boot();
+  activity::SetHandler(nullptr);
+  struct Case {
+    const char* reply;
+    std::vector<std::vector<std::string>> events;
+    std::vector<std::string> notes;
+  };
+  const std::vector<Case> cases = {
+      {"prompt", {}, {}},
+      {"lang zh-Hant", {}, {}},
+      {"debug 1", {}, {}},
+      {"buy_err", {}, {}},
+      {"buy_err card  declined ",
+       {{"IAP_RST_ERR", "card  declined "}},
+       {"IAP err:card  declined ", "[LUA]The store refused: card  declined "}},
+      {"buy_rst gems order-8 receipt", {{"IAP_RST_OK", "", "gems order-8 receipt"}}, {"IAP rst:gems order-8 receipt"}},
+      {"buy_restore", {{"IAP_RST_RECOVER"}}, {"IAP restore."}},
+      {"head fail", {}, {"head fail!!!"}},
+      {"head 200 ok", {}, {"head ok: 200 ok"}},
+      {"eea 1", {{"ZAMBRO_FLUSH_EEA"}}, {"eea 1"}},
+      {"eea 0", {}, {"eea 1"}},
+      {"uuid null", {}, {"uuid rst:null", "**** final device_id:[pseudo-7]"}},
+      {"uuid ", {}, {"uuid rst:", "**** final device_id:[]"}},
+      {"uuid null", {}, {"uuid rst:null"}},
+      {"uuid phone 9", {}, {"uuid rst:phone 9", "**** final device_id:[phone 9]"}},
+      {"uuids 1", {}, {"unknown rst:uuids 1"}},
+      {"weird", {}, {"unknown rst:weird"}},
+  };
+  for (const Case& c : cases) {
+    mEvents.clear();
+    mLog.TakeNotes();
+    Reply(c.reply);
+    EXPECT_EQ(mEvents, c.events) << c.reply;
+    EXPECT_EQ(mLog.TakeNotes(), c.notes) << c.reply;
+  }
+  EXPECT_EQ(GameGlobal::IsEEA, 1);
+  EXPECT_EQ(iap::device_id, "phone 9");
+  EXPECT_THAT(mLog.TakeProblems(), ElementsAre(HasSubstr("gives nothing")));
+  mEvents.clear();
+  zq_gameware::CheckBill();
+  EXPECT_THAT(mEvents, IsEmpty());
+}
 
 TEST_F(PluginBridge, APurchaseThatCannotBeJournalledStillReachesTheScripts) {
   Boot();
