@@ -1,5 +1,6 @@
 #include "services/native/plugin_bridge.h"
 
+#include <string>
 #include <utility>
 
 #include "core/logging/log.h"
@@ -41,8 +42,11 @@ void iap::GenTstUUID() {
   FWDebugUtil::Log("GenTstUUID:{0}", device_id);
 }
 
+// A random one, so its version digit is 4 and its variant digit one of 8 to b.
 std::string iap::getGUID() {
   std::string id = rng::UniqueId();
+  id[12] = '4';
+  id[16] = "89ab"[std::stoi(id.substr(16, 1), nullptr, 16) & 3];
   for (const size_t hyphen : {8, 13, 18, 23}) id.insert(hyphen, 1, '-');
   return id;
 }

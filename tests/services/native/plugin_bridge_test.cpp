@@ -18,9 +18,11 @@ namespace zambro::test {
 namespace {
 
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
 using ::testing::StartsWith;
 
 // Shares nothing, and says what it was asked.
@@ -140,6 +142,21 @@ TEST_F(PluginBridge, AShareWithoutItsLinkIsSkippedAndStillLogged) {
   Reply("share_rst 0");
   EXPECT_THAT(mClient->mLinks, ElementsAre("https://localhost/z"));
   EXPECT_THAT(mLog.TakeNotes(), ::testing::IsSupersetOf({"FB share ok.", "share_rst 2", "share_rst 0"}));
+}
+
+TEST_F(PluginBridge, TheShopIsOpenedWithANewRandomGuid) {
+  std::vector<std::string> guids;
+  activity::SetHandler([&guids](std::string_view method, const activity::Arguments& arguments) {
+    if (method == "cmd_google" && arguments.at(0) == activity::Value("shop"))
+      guids.push_back(std::get<std::string>(arguments.at(1)));
+    return activity::Value();
+  });
+  Boot();
+  for (int i = 0; i < 64; ++i) iap::instance->ShowShop();
+  activity::SetHandler(nullptr);
+  EXPECT_THAT(guids, Each(MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+  std::ranges::sort(guids);
+  EXPECT_EQ(std::ranges::unique(guids).begin(), guids.end());
 }
 
 // A headless run has no opener, so an address from downloaded settings is only written down.
