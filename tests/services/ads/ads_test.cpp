@@ -21,11 +21,12 @@ class Ads : public GameTest {
  protected:
   Ads() {
     activity::SetHandler([this](std::string_view method, const activity::Arguments& arguments) {
-      if (method == "cmd_google") return arguments.at(0) == activity::Value("npa") ? mNpaAnswer : activity::Value();
+      if (method == "cmd_google")
+        return arguments.at(0) == activity::Value("npa") ? mNpaAnswer : activity::Value();
       std::string call(method);
       for (const activity::Value& argument : arguments) {
         call += " " + (std::holds_alternative<int32_t>(argument) ? std::to_string(std::get<int32_t>(argument))
-                                                                  : std::get<std::string>(argument));
+                                                                 : std::get<std::string>(argument));
       }
       mCalls.push_back(call);
       if (method == "AdmobCloseBanner") mNotesAtTheClose = mLog.TakeNotes();
@@ -65,8 +66,10 @@ TEST_F(Ads, EachRequestAsksForNonPersonalisedAdsAndTakesTheSampleIdsInTestMode) 
        {"AdmobRequestBanner sample-banner 0", "AdmobRequestInters sample-interstitial 0",
         "AdmobRequestReward sample-rewarded 0"},
        "admob testmode: 2, intersid: sample-interstitial, npa: 0"},
-      {0, activity::Value(), {"AdmobRequestBanner banner 0", "AdmobRequestInters interstitial 0",
-                              "AdmobRequestReward video 0"}, "admob testmode: 0, intersid: interstitial, npa: 0"},
+      {0,
+       activity::Value(),
+       {"AdmobRequestBanner banner 0", "AdmobRequestInters interstitial 0", "AdmobRequestReward video 0"},
+       "admob testmode: 0, intersid: interstitial, npa: 0"},
   };
   for (const Case& c : cases) {
     mCalls.clear();

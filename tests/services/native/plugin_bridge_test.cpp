@@ -82,7 +82,9 @@ TEST_F(PluginBridge, EachKindOfReplyPostsAndLogsItsOwn) {
       {"buy_err card  declined ",
        {{"IAP_RST_ERR", "card  declined "}},
        {"IAP err:card  declined ", "[LUA]The store refused: card  declined "}},
-      {"buy_rst gems order-8 receipt", {{"IAP_RST_OK", "", "gems order-8 receipt"}}, {"IAP rst:gems order-8 receipt"}},
+      {"buy_rst gems order-8 receipt",
+       {{"IAP_RST_OK", "", "gems order-8 receipt"}},
+       {"IAP rst:gems order-8 receipt"}},
       {"buy_restore", {{"IAP_RST_RECOVER"}}, {"IAP restore."}},
       {"head fail", {}, {"head fail!!!"}},
       {"head 200 ok", {}, {"head ok: 200 ok"}},
@@ -154,7 +156,8 @@ TEST_F(PluginBridge, TheShopIsOpenedWithANewRandomGuid) {
   Boot();
   for (int i = 0; i < 64; ++i) iap::instance->ShowShop();
   activity::SetHandler(nullptr);
-  EXPECT_THAT(guids, Each(MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+  EXPECT_THAT(guids,
+              Each(MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
   std::ranges::sort(guids);
   EXPECT_EQ(std::ranges::unique(guids).begin(), guids.end());
 }
