@@ -140,6 +140,7 @@ void StoreManager::Place(int32_t id, Vec2 position) const {
   item->Owner().SetActive(true);
 }
 
+// A title that could not be made takes no room, but a pack without its row keeps its place empty.
 void StoreManager::ShopUI_Position() {
   if (mItemsDic.empty()) return;
   const bool isSimple = GoodsLayout == ShopLayout::SimplifyNoADS;
@@ -152,8 +153,10 @@ void StoreManager::ShopUI_Position() {
   y -= 2.f * std::floor(GetSafeAreaTop());
   if (isSimple) y -= kSimpleTitleDrop;
 
-  Place(FillTitle_1, {0.f, y - kTitleOffset});
-  y -= kTitleHeight;
+  if (FindItem(FillTitle_1)) {
+    Place(FillTitle_1, {0.f, y - kTitleOffset});
+    y -= kTitleHeight;
+  }
 
   if (!PackIDArray.empty()) y -= kPacksTop;
   for (const int32_t id : PackIDArray) {
@@ -164,8 +167,10 @@ void StoreManager::ShopUI_Position() {
   if (isSimple) {
     y += kSimpleSkip;
   } else {
-    Place(FillTitle_2, {0.f, y + kAdTitleOffset});
-    y += kAdTitleHeight;
+    if (FindItem(FillTitle_2)) {
+      Place(FillTitle_2, {0.f, y + kAdTitleOffset});
+      y += kAdTitleHeight;
+    }
     if (FindItem(FreeADS)) {
       y -= kAdRowHeight;
       Place(FreeADS, {-kAdColumn, y});
@@ -173,8 +178,10 @@ void StoreManager::ShopUI_Position() {
     Place(ChestADS, {kAdColumn, y});
   }
 
-  Place(FillTitle_3, {0.f, y - kGoldTitleOffset});
-  y -= kGoldTitleHeight;
+  if (FindItem(FillTitle_3)) {
+    Place(FillTitle_3, {0.f, y - kGoldTitleOffset});
+    y -= kGoldTitleHeight;
+  }
 
   if (!GoldIDArray.empty()) {
     const float gridTop = y - kGridTop;

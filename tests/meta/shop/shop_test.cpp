@@ -102,6 +102,33 @@ TEST_F(Shop, OffersStandBelowTheSafeAreaInTheirSections) {
   EXPECT_EQ(Place(*notched, 81000), Format("0,{0}", -90.f - 2.f * inset));
 }
 
+// Without its sticker the list takes no safe area, without titles their room closes up, and offers that lack
+// their children show what they have.
+TEST_F(Shop, AShopWithoutItsPartsLaysOutWhatItHas) {
+  UseTemplate("addons/plumos/StoreTitleItem",
+              R"({"children": [{"name": "TEXT", "components": [{"type": "Label"}]}]})");
+  UseTemplate("addons/plumos/StoreItem",
+              R"({"components": [{"type": "GlueStoreItem", "mBuyItem": "PackageItem"}]})");
+  const Rect whole = screen::SafeArea();
+  screen::SetSafeArea({whole.x, whole.y, whole.width, whole.height - 80.f});
+  AssetBundleUri::m_app_platform = "Android";
+  const Ref<SceneObject> list = SceneObject::Create("List");
+  list->SetActive(false);
+  const Ref<StoreManager> shop = list->AddComponent<StoreManager>();
+  list->SetActive(true);
+  RunFrames(3);
+  std::vector<std::string> places;
+  for (const int32_t id : {81000, 11007, 11008, 11000, 12000, 83000, 11001, 11002, 11006, 93000, 92000}) {
+    places.push_back(Place(*shop, id));
+  }
+  EXPECT_THAT(places, ElementsAre("none", "0,-184", "0,-420", "-154,-1564", "154,-1564", "none", "-206,-1704",
+                                  "0,-1704", "206,-1972", "off", "0,-2272"));
+  shop->ApplyLanguage();
+  Click(shop->FindItem(11007)->GameObject());
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+  screen::SetSafeArea(whole);
+}
+
 TEST_F(Shop, AnOfferShowsItsRowAndAClickPostsItsId) {
   const Ref<StoreManager> shop = AddShop(StoreManager::ShopLayout::All);
   const auto count = [](const GlueStoreItem& pack, int slot) {
