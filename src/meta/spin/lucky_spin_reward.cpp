@@ -104,6 +104,8 @@ Routine LuckySpinPopupHandler::CoClosePopup(bool isClose) {
     mIsGain = true;
     const int32_t slot = mForceReward;
     M5UI2DParent::CallOnEvent("ZAMBRO_LUCKYSPIN_REWARD", {std::string(itemIds[slot]), itemCounts[slot]});
+    // A script that hid the pop-up on hearing of the prize has ended it; nothing is left to fly or to tell.
+    if (!Owner().IsActiveInHierarchy()) co_return;
     StartRoutine(CoCoinAnimation(slot));
     co_yield Seconds{kHandOverSeconds};
     M5UI2DParent::CallOnEvent(mIsSecondChance ? "ZAMBRO_LUCKYSPIN_CLOSE" : "ZAMBRO_LUCKYSPIN_ONEMORE");

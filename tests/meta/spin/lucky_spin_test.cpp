@@ -154,6 +154,23 @@ TEST_F(LuckySpin, AClaimHandsThePrizeOverOnceAndOffersAnotherSpin) {
   EXPECT_FALSE(mPopup->IsSecondChance());
 }
 
+// The script hears of the prize at once, and may hide the pop-up before the claim has finished.
+TEST_F(LuckySpin, APopupHiddenOnItsPrizeEndsTheClaimQuietly) {
+  Call("ClickEnterPopup");
+  Call("ClickStop");
+  RunFrames(kSpinFrames + 50);
+  TakeEvents();
+  M5UI2DParent::mObserver = [this](std::string_view name, M5UI2DParent::EventArgs) {
+    mEvents.emplace_back(name);
+    if (name == "ZAMBRO_LUCKYSPIN_REWARD") mPopup->Owner().SetActive(false);
+  };
+  Call("ClickClosePopup");
+  RunFrames(150);
+  EXPECT_THAT(TakeEvents(), ElementsAre("ZAMBRO_LUCKYSPIN_REWARD"));
+  EXPECT_TRUE(mPopup->IsGain());
+  EXPECT_TRUE(mPopup->Owner().Find("Coins")->Children().empty());
+}
+
 TEST_F(LuckySpin, AStopIsIgnoredWhileAPrizeIsDrawnAndAResetEndsTheSpin) {
   // Before the pop-up is entered the wheel has its prizes already.
   Call("ClickStop");
