@@ -31,16 +31,19 @@ std::string Button(int page) {
       page);
 }
 
-std::string Root() {
-  return R"({"components": [{"type": "ModuleMediator", "MonoView": "Bar", "Container": "Screen",
-                              "TopPosition": "Top", "DownPosition": "Down"}],
-    "children": [
-      {"name": "Screen", "components": [{"type": "StretchedSticker"}]}, {"name": "Top"}, {"name": "Down"},
+constexpr std::string_view kPager = R"(
       {"name": "ScrollView", "components": [
         {"type": "Panel", "mClipping": "Hard", "mClipRegion": [0, 0, 720, 1280], "mClipSoftness": [0, 0]},
         {"type": "Z3OVScrollView", "side": "ScrollLoop"}],
        "children": [{"name": "ChildParent", "components": [{"type": "Z3OVScrollEndless", "SURFACE_NUM": 3},
-         {"type": "IScrollCurveSizer", "ReferenceWidth": 720, "ReferenceHeight": 1280}]}]},
+         {"type": "IScrollCurveSizer", "ReferenceWidth": 720, "ReferenceHeight": 1280}]}]})";
+
+std::string Root() {
+  return R"({"components": [{"type": "ModuleMediator", "MonoView": "Bar", "Container": "Screen",
+                              "TopPosition": "Top", "DownPosition": "Down"}],
+    "children": [
+      {"name": "Screen", "components": [{"type": "StretchedSticker"}]}, {"name": "Top"}, {"name": "Down"},)" +
+         std::string(kPager) + R"(,
       {"name": "Bar", "children": [{"name": "DownCtrl", "children": [)" +
          Button(0) + "," + Button(1) + "," + Button(2) + R"(, {"name": "CG_Front"}]}]}]})";
 }
@@ -90,8 +93,8 @@ class Lobby : public LobbyTest {
   }
 
   // The pager as the lobby's script prepares it.
-  void AddLobby(std::string_view slot = "lobby/Slot") {
-    mRoot = Spawn("lobby/Root");
+  void AddLobby(std::string_view slot = "lobby/Slot", std::string_view root = "lobby/Root") {
+    mRoot = Spawn(root);
     mPager = M5UIPrefs::FindComponent<Z3OVScrollEndless>(mRoot, "ScrollView/ChildParent");
     mPager->PrefabSurf = PkgBundleMgr::Load<ObjectTemplate>(slot);
     mPager->ForceAwake();
@@ -100,6 +103,7 @@ class Lobby : public LobbyTest {
     for (const Ref<ScrollSurface>& page : mPager->GetTab()) page->ResetItem();
     for (int page = 0; page < 3; ++page) {
       const Ref<Animator> animator = AnimatorOf(page);
+      if (!animator) continue;
       for (const std::string_view clip : {"SmallTo{1}", "MoveTo{1}", "{1}ToLarge"}) {
         for (const std::string_view side : {"Left", "Right"}) {
           const std::string name = Format("Button_{0}_" + std::string(clip), page, side);
@@ -319,6 +323,36 @@ TEST_F(Lobby, ScriptsReachThePagesWidgetsOfTheSelectedPage) {
     M.ApplyLanguage()
   )");
   EXPECT_EQ(ModuleMediator::CurrentPage(), -1);
+}
+
+// A lobby without its bar and sticker, whose pages have none of their widgets, still switches pages, and
+// neither posts nor logs anything.
+TEST_F(Lobby, ALobbyWithoutItsPartsSwitchesPagesQuietly) {
+  UseTemplate("lobby/BareRoot",
+              R"({"components": [{"type": "ModuleMediator"}], "children": [)" + std::string(kPager) + "]}");
+  for (const std::string_view view : {"addons/plumos/0Shop", "addons/plumos/1Char", "addons/plumos/2Tribe"})
+    UseTemplate(view, "{}");
+  AddLobby("lobby/Slot", "lobby/BareRoot");
+  for (const int page : {0, 2, 1, 0}) {
+    ModuleMediator::TouchPage(page);
+    RunFrames(15);
+    EXPECT_EQ(ModuleMediator::CurrentPage(), page);
+    EXPECT_TRUE(View(page).View());
+  }
+  RunScript(R"(
+    local M = MainMediator
+    assert(select("#", M.GetBoostTextItem(21001)) == 1 and M.GetBoostTextItem(21001) == nil)
+    assert(M.GetGoldItem() == nil and M.GetLottoryItem() == nil and M.GetBonusAdItem() == nil)
+    assert(M.GetFreeAdButton() == nil and M.GetChestAdButton() == nil)
+    M.ClickToTribePage(9)
+    M.ApplyLanguage()
+    M.Cache()
+  )");
+  ModuleMediator::TouchPage(1);
+  ModuleMediator::TouchPage(2);
+  ModuleMediator::ApplyLanguage();
+  RunFrames(15);
+  EXPECT_THAT(TakeEvents(), IsEmpty());
 }
 
 TEST_F(Lobby, APagerWithoutLobbyPagesIsTheScriptsError) {
