@@ -22,8 +22,9 @@ class Z3OVGrid : public Component {
   Ref<Transform> GetChild(int index) const;
   int GetIndex(Ref<Transform> child) const;
 
-  // Both lay out at once.
+  // These lay out at once. The children keep their order whatever `sort` says.
   void AddChild(Ref<Transform> child);
+  void AddChild(Ref<Transform> child, bool /*sort*/) { AddChild(child); }
   // Closes the child's gap, though it stays a child. False when it is not in the list.
   bool RemoveChild(Ref<Transform> child);
 
