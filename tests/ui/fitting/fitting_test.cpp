@@ -151,27 +151,31 @@ TEST_F(FittingTest, AScrollViewsGridIsPlacedByItsConstraint) {
   EXPECT_FALSE(sticker->LayOut(600, 1400, None));
 }
 
+// The list may be initialised before or after the layout is fitted.
 TEST_F(FittingTest, AScrollViewIsFittedBetweenItsMarkers) {
-  const Ref<SceneObject> layout = Add(R"({"components": [{"type": "StretchedSticker"},
-      {"type": "M3SVSettings", "TopSticker": "View", "TabGrid": "View/List", "TabBarIn": "View/List/Bar",
-       "dragInst": "View"},
-      {"type": "ConstraintSticker", "widgetContainer": "/", "kTopPosition": "T", "kBottomPosition": "B",
-       "kConstraint": "Vertical", "kDesignedSpacing": 100}], "children": [
-      {"name": "T", "position": [300, 500]}, {"name": "B", "position": [-300, -301]},
-      {"name": "View", "components": [{"type": "Panel", "mClipping": "Hard"}, {"type": "Z3OVScrollView"},
-                                      {"type": "BoxCollider"}],
-       "children": [{"name": "List", "components": [{"type": "Z3OVScrollObjects"}],
-                     "children": [{"name": "Bar", "components": [{"type": "Widget"}]}]}]}]})");
-  const Ref<SceneObject> view = layout->Find("View");
-  const Ref<Z3OVScrollObjects> list = view->GetComponentInChildren<Z3OVScrollObjects>();
-  list->Init();
-  RunFrames(2);
-  EXPECT_EQ(view->GetTransform().LocalPosition(), Vec3(0, 99, 0));
-  EXPECT_EQ(view->GetComponent<Panel>()->FinalClipRegion(), Vec4(0, 0, 600, 801));
-  EXPECT_EQ(view->GetComponent<BoxCollider>()->Size(), Vec2(620, 801));
-  EXPECT_EQ(SizeOf(view->Find("List/Bar")), glm::ivec2(2, 801));
-  EXPECT_EQ(list->mBasedOnPos, Vec3(0, 350, 0));
-  EXPECT_FALSE(layout->Find("T")->IsActiveSelf());
+  for (const bool isListFirst : {true, false}) {
+    const Ref<SceneObject> layout = Add(R"({"components": [{"type": "StretchedSticker"},
+        {"type": "M3SVSettings", "TopSticker": "View", "TabGrid": "View/List", "TabBarIn": "View/List/Bar",
+         "dragInst": "View"},
+        {"type": "ConstraintSticker", "widgetContainer": "/", "kTopPosition": "T", "kBottomPosition": "B",
+         "kConstraint": "Vertical", "kDesignedSpacing": 100}], "children": [
+        {"name": "T", "position": [300, 500]}, {"name": "B", "position": [-300, -301]},
+        {"name": "View", "components": [{"type": "Panel", "mClipping": "Hard"}, {"type": "Z3OVScrollView"},
+                                        {"type": "BoxCollider"}],
+         "children": [{"name": "List", "components": [{"type": "Z3OVScrollObjects"}],
+                       "children": [{"name": "Bar", "components": [{"type": "Widget"}]}]}]}]})");
+    const Ref<SceneObject> view = layout->Find("View");
+    const Ref<Z3OVScrollObjects> list = view->GetComponentInChildren<Z3OVScrollObjects>();
+    if (isListFirst) list->Init();
+    RunFrames(2);
+    if (!isListFirst) list->Init();
+    EXPECT_EQ(view->GetTransform().LocalPosition(), Vec3(0, 99, 0));
+    EXPECT_EQ(view->GetComponent<Panel>()->FinalClipRegion(), Vec4(0, 0, 600, 801));
+    EXPECT_EQ(view->GetComponent<BoxCollider>()->Size(), Vec2(620, 801));
+    EXPECT_EQ(SizeOf(view->Find("List/Bar")), glm::ivec2(2, 801));
+    EXPECT_EQ(list->mBasedOnPos, Vec3(0, 350, 0));
+    EXPECT_FALSE(layout->Find("T")->IsActiveSelf());
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/scroll/grid.h"
 #include "ui/scroll/scroll_objects.h"
 #include "ui/scroll/scroll_view.h"
+#include "ui/scroll/spring_scroll.h"
 
 namespace zambro::test {
 namespace {
@@ -126,6 +127,16 @@ TEST_F(ListTest, AJumpIsClampedByWhereItLands) {
   }
 }
 
+TEST_F(ListTest, ASpringArrivesAndEndsEvenFarFromTheOrigin) {
+  AddList(6);
+  mList->Init();
+  const Ref<SpringScroll> spring =
+      SpringScroll::Begin(mView->Owner(), {0, 5000, 0}, 13, Z3OVScrollView::SideEffect::ScrollUpDown);
+  RunSeconds(3);
+  EXPECT_FALSE(spring->IsEnabled());
+  EXPECT_NEAR(Scrolled(), 5000, 1);
+}
+
 TEST_F(ListTest, TheFirstDragOfAPressPicksTheInnerOrTheOuterView) {
   const Ref<Z3OVScrollView> outer = AddWith<Z3OVScrollView>(R"("scale": [1, 0, 0], "momentumAmount": 0)");
   float sideways = 0.f;
@@ -179,6 +190,11 @@ TEST_F(ListTest, AGridLaysOutOnceAndAgainOnRequest) {
   EXPECT_FALSE(grid->RemoveChild(grid->Owner().Child(1).GetTransform()));
   EXPECT_TRUE(grid->RemoveChild(grid->GetChild(2)));
   EXPECT_THAT(PlacesBelow(*grid), ElementsAre(Vec2(0, 0), Vec2(-50, 25), Vec2(200, 200), Vec2(50, 25)));
+
+  grid->AddChild(nullptr);
+  grid->AddChild(SceneObject::Create("Late", mRoot)->GetTransform(), true);
+  EXPECT_THAT(PlacesBelow(*grid),
+              ElementsAre(Vec2(0, 0), Vec2(-50, 25), Vec2(200, 200), Vec2(0, 0), Vec2(0, 0)));
 }
 
 }  // namespace
