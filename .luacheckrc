@@ -15,7 +15,7 @@ read_globals = {
 }
 
 -- What the sample's own scripts share.
-globals = { "_PreloadMB", "cjson", "Ads", "LobbyPages", "Save", "Shop", "Sound", "Text", "Timer", "UI" }
+globals = { "_PreloadMB", "cjson", "Ads", "LobbyPages", "Save", "Shop", "Sound", "Text", "Timer", "Tribes", "UI" }
 
 -- A module's globals are its members, which the host and other modules call.
 files["**/content/lua/**"] = { allow_defined_top = true, ignore = { "131" } }

@@ -49,4 +49,5 @@ function OnLoad(self)
   UI.on_event(self, "ZAMBRO_BOOST_ITEM_COUNT", Save.set_boosters)
   Ads.start(self)
   Shop.start(self)
+  Tribes.start(self)
 end

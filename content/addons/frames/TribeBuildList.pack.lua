@@ -1,0 +1,48 @@
+-- The building list: a row for each building of the island on screen. The game lays the rows out and sets the
+-- window's height by their number; its bottom stays where it is, and "List/Top" comes down with its top.
+
+local palette = require("palette")
+local tribe_ui = require("tribe_ui")
+local ui = require("ui")
+
+local WIDTH, TALLEST = 660, 700
+-- The middle of the first row, from the window's middle, in the tallest window.
+local FIRST_ROW = 260
+local ROWS_SHOWN = { 0, -256, 620, 656 }
+local TOP = TALLEST / 2 - FIRST_ROW
+
+return ui.frame {
+  module = "ui_tribe_build_list",
+  with = { { type = "NGUIPopupAnimation", mTarget = "Window", mFullscreen = "Shade" } },
+  ui.panel {
+    name = "Shade",
+    ui.box { sprite = "white", colour = palette.night .. "b8", with = { { type = "BoxCollider" }, ui.fill_screen() } },
+  },
+  ui.panel {
+    name = "Window", depth = 2, y = -30,
+    with = { { type = "TribeBuildListUICtrl", Child = "List/Top/View/Rows", Settings = "List" } },
+    tribe_ui.box { name = "iframe", art = "window", size = { WIDTH, TALLEST } },
+    ui.group {
+      name = "List", y = FIRST_ROW,
+      with = { { type = "M3SVSettings", TopSticker = "Top", TabGrid = "Top/View/Rows" } },
+      ui.group {
+        name = "Top",
+        ui.box { name = "Ribbon", sprite = "ribbon", size = { 520, 112 }, y = TOP + 12 },
+        ui.label {
+          name = "Title", outline = "DarkRed", font_size = 44, size = { 380, 64 }, y = TOP + 25, export = "title",
+        },
+        ui.icon_button {
+          name = "Close", icon = "close", style = "red", diameter = 76, x = WIDTH / 2 - 24, y = TOP - 6,
+        },
+        ui.group {
+          name = "View",
+          with = {
+            { type = "Panel", mDepth = 3, mClipping = "Hard", mClipRegion = ROWS_SHOWN },
+            { type = "Z3OVScrollView", scale = { 0, 1, 0 } },
+          },
+          ui.group { name = "Rows", with = { { type = "Z3OVScrollObjects" } } },
+        },
+      },
+    },
+  },
+}

@@ -1,0 +1,208 @@
+-- The player's islands: which one is shown, how far each is built, and the answers to the host's tribe events.
+--
+-- The save holds the island on screen as "Tribe" and the progress of each as "Tribes": by tribe id, an object
+-- of building ids whose values are the building's level, plus 1000 while its bonus gem waits to be collected.
+-- The host pays for an upgrade and draws it; this keeps what it reports.
+
+local GEMS = 1 -- the kind of icon that flies to the gems
+local NEXT_ISLAND_DELAY = 2.5
+
+_G.Tribes = {}
+
+-- The one parent that the island is shown under, and the buildings whose upgrade has been paid for but whose
+-- animation still runs.
+local shown_under
+local going_up = {}
+
+local function tribe_of(id) return math.floor(id / 1000) end
+local function building_of(id) return id - id % 100 end
+
+local function rows() return lua_mb.Get("tribe_list") end
+local function levels() return lua_mb.Get("build_list") end
+
+-- The ids of tribe_list, in its order.
+function Tribes.ids()
+  local ids = {}
+  for id in pairs(rows()) do ids[#ids + 1] = id end
+  return ids
+end
+
+-- The building ids of a tribe and their top levels, in the table's order.
+function Tribes.buildings(tribe)
+  local list = {}
+  local row = rows()[tribe]
+  for _, entry in ipairs(row and row.BuildArgs or {}) do
+    local building, top = entry:match("^%s*(%d+)%s*%-%s*(%d+)%s*$")
+    if building then list[#list + 1] = { id = tonumber(building), top = tonumber(top) } end
+  end
+  return list
+end
+
+function Tribes.current()
+  return tonumber(Save.data().Tribe) or Tribes.ids()[1]
+end
+
+-- The progress object of a tribe, to change in place and save with `Save.write`.
+function Tribes.progress(tribe)
+  local all = Save.data().Tribes or {}
+  Save.data().Tribes = all
+  local key = tostring(tribe)
+  all[key] = type(all[key]) == "table" and all[key] or {}
+  return all[key]
+end
+
+function Tribes.progress_text(tribe)
+  local levels_by_building = {}
+  for building, value in pairs(Tribes.progress(tribe)) do levels_by_building[building] = math.floor(value) end
+  return cjson.encode(levels_by_building)
+end
+
+function Tribes.level(building)
+  return (Tribes.progress(tribe_of(building))[tostring(building)] or 0) % 1000
+end
+
+function Tribes.is_complete(tribe)
+  return TribeManager.GetTribeIsComplete(tribe, Tribes.progress_text(tribe))
+end
+
+-- The first island is open from the start, and each next one once the one before it is complete.
+function Tribes.is_open(tribe)
+  local before
+  for _, id in ipairs(Tribes.ids()) do
+    if id == tribe then return before == nil or Tribes.is_complete(before) end
+    before = id
+  end
+  return false
+end
+
+-- Buildings at their top level, and all buildings.
+function Tribes.count_built(tribe)
+  local built, list = 0, Tribes.buildings(tribe)
+  for _, building in ipairs(list) do
+    if Tribes.level(building.id) >= building.top then built = built + 1 end
+  end
+  return built, #list
+end
+
+local function changed() uGUI.SendNGUIEvent("TRIBE_CHANGED") end
+
+-- A waiting gem flies to the top of the screen and is granted when it lands.
+local function collect(level_id)
+  local building = building_of(level_id)
+  local progress = Tribes.progress(tribe_of(building))
+  local value = progress[tostring(building)] or 0
+  if value < 1000 then return false end
+  progress[tostring(building)] = value % 1000
+  Save.write()
+  local scroll = TribeManager.GetScrollCtrl()
+  local bubble = scroll and TribeManager.GetBonusCtrl(scroll, tostring(building))
+  local start = bubble and bubble.GO_worldPoint or { x = 0, y = 0, z = 0 }
+  if scroll then TribeManager.BonusGemClear(scroll, building + value % 1000) end
+  local row = levels()[building + value % 1000]
+  local gems = row and row.BonusGem or 0
+  Sound.play(Sound.REWARD)
+  TribeManager.PlayGemFlyingMove(GEMS, math.min(gems, 8), start, { x = start.x, y = 0.9, z = start.z },
+    function() Save.add_gems(gems) end)
+  return true
+end
+
+-- A tap on a bubble collects its gem, as a tap on its building does.
+local function wire_bubble(building)
+  local scroll = TribeManager.GetScrollCtrl()
+  local bubble = scroll and TribeManager.GetBonusCtrl(scroll, tostring(building))
+  local gem = bubble and bubble:GO_Find("Bubble/Gem")
+  if gem then gem:GO_SetScript("OnClick", function() collect(building) end) end
+end
+
+-- Shows the current island under `parent`, in place of the one shown before. The lobby's tribe page calls this.
+function Tribes.place(parent)
+  shown_under = parent
+  going_up = {}
+  TribeManager.CacheTribe()
+  local tribe = Tribes.current()
+  TribeManager.CreateTribe(parent, tribe, Tribes.progress_text(tribe))
+  for building, value in pairs(Tribes.progress(tribe)) do
+    if value >= 1000 then wire_bubble(tonumber(building)) end
+  end
+end
+
+-- Hands the island back, as when its page goes.
+function Tribes.leave()
+  shown_under = nil
+  TribeManager.CacheTribe()
+end
+
+-- Goes to an open island.
+function Tribes.choose(tribe)
+  if not Tribes.is_open(tribe) then return false end
+  Save.data().Tribe = tribe
+  Save.write()
+  if shown_under and Venrik.Check(shown_under) then Tribes.place(shown_under) end
+  changed()
+  return true
+end
+
+-- The host greys what the player cannot pay for, and pays without asking.
+function Tribes.can_pay(level_id)
+  local row = levels()[level_id]
+  return row ~= nil and LocalSave.GetUserBrickCount() >= row.Cost
+end
+
+function Tribes.build(level_id)
+  if not Tribes.can_pay(level_id) then return false end
+  UI.close("TribeBuild")
+  UI.close("TribeBuildList")
+  TribeManager.BuildUpgrade(level_id)
+  return true
+end
+
+local function on_paid(building, value)
+  Tribes.progress(tribe_of(building))[tostring(building)] = value
+  going_up[building] = true
+  -- This also writes the bricks that the host took.
+  Save.write()
+  changed()
+end
+
+-- After an upgrade its gem waits in its bubble; otherwise the player has collected one.
+local function on_bonus(level_id)
+  local building = building_of(level_id)
+  if going_up[building] then
+    going_up[building] = nil
+    wire_bubble(building)
+  else
+    collect(level_id)
+  end
+end
+
+local function on_complete(next_tribe)
+  TribeManager.PlayTribeCompleteEffect(nil)
+  Sound.play(Sound.LEVEL_UP)
+  Save.data().Tribe = next_tribe
+  Save.write()
+  Timer.after(NEXT_ISLAND_DELAY, function()
+    if shown_under and Venrik.Check(shown_under) then Tribes.place(shown_under) end
+    changed()
+  end)
+end
+
+-- The backstage hears the events for as long as the game runs.
+function Tribes.start(frame)
+  UI.on_event(frame, "TRIBE_BUILDING_UPGRADE", function(level_id)
+    if not collect(level_id) then UI.popup("TribeBuild", level_id) end
+  end)
+  UI.on_event(frame, "TRIBE_BUILDINGLIST_UPGRADE", function(level_id)
+    if levels()[level_id] then return Tribes.build(level_id) end
+    UI.close("TribeBuildList")
+    UI.popup("TribeBuild", level_id - 1)
+  end)
+  UI.on_event(frame, "TRIBE_BUILDING_COMPLETE", on_paid)
+  UI.on_event(frame, "TRIBE_BUILDING_BONUS", on_bonus)
+  UI.on_event(frame, "TRIBE_SCENE_COMPLETE", on_complete)
+  UI.on_event(frame, "TUTORIAL_BUILDING_COMPLETE", function()
+    Save.data().BuildingTaught = true
+    Save.write()
+  end)
+  UI.on_event(frame, "ZAMBRO_GOTO_TRIBE", function() UI.popup("TribeBuildList") end)
+  UI.on_event(frame, "ZAMBRO_GOTO_TRIBELIST", function() UI.popup("TribeStage") end)
+end

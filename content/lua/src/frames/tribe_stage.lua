@@ -1,0 +1,37 @@
+-- The list of islands. Its slots are filled by the module ui_tribe_stage_slot as they come into view.
+
+OnEvent = UI.dispatch
+
+local function start_pager(self)
+  local pager = ScrollView.GetScrollEndless(UI.find(self, "Sheet/Pager"))
+  pager:Init()
+  pager:SetCapacity(#Tribes.ids())
+  local slots = pager:GetTab()
+  for i = 0, slots.Length - 1 do slots[i]:ResetItem() end
+  return pager
+end
+
+local function centre_on_current(self)
+  local current = Tribes.current()
+  for index, id in ipairs(Tribes.ids()) do
+    if id == current then self.pager:SetCenterOnIndex(index - 1, true) end
+  end
+  self.pager:SetCenterOnChild(true)
+end
+
+function OnLoad(self)
+  function self.on_open()
+    if not self.pager then
+      self.pager = start_pager(self)
+      -- A frame later, or the centring drops the slots' reports.
+      Timer.after(0, function()
+        if Venrik.Check(self.gameObject) then centre_on_current(self) end
+      end)
+    else
+      local slots = self.pager:GetTab()
+      for i = 0, slots.Length - 1 do slots[i]:ResetItem() end
+      centre_on_current(self)
+    end
+  end
+  UI.on_click(self, "Sheet/Close", function() UI.close("TribeStage") end)
+end
