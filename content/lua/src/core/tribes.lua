@@ -114,21 +114,33 @@ local function wire_bubble(building)
   if gem then gem:GO_SetScript("OnClick", function() collect(building) end) end
 end
 
--- Shows the current island under `parent`, in place of the one shown before. The lobby's tribe page calls this.
-function Tribes.place(parent)
-  shown_under = parent
+local shown_tribe
+
+local function is_shown(parent, tribe)
+  return shown_tribe == tribe and shown_under ~= nil and Venrik.Check(shown_under) and shown_under:Equals(parent)
+    and TribeManager.GetScrollCtrl() ~= nil
+end
+
+local function show(parent, tribe)
+  shown_under, shown_tribe = parent, tribe
   going_up = {}
   TribeManager.CacheTribe()
-  local tribe = Tribes.current()
   TribeManager.CreateTribe(parent, tribe, Tribes.progress_text(tribe))
   for building, value in pairs(Tribes.progress(tribe)) do
     if value >= 1000 then wire_bubble(tonumber(building)) end
   end
 end
 
+-- Shows the current island under `parent`, in place of the one shown before; an island that is there already
+-- stays as it is, with its upgrades running. The lobby's tribe page calls this.
+function Tribes.place(parent)
+  local tribe = Tribes.current()
+  if not is_shown(parent, tribe) then show(parent, tribe) end
+end
+
 -- Hands the island back, as when its page goes.
 function Tribes.leave()
-  shown_under = nil
+  shown_under, shown_tribe = nil, nil
   TribeManager.CacheTribe()
 end
 
