@@ -26,3 +26,4 @@ files["**/content/helpers/**"] = { read_globals = { "pack" } }
 files["tests/scenarios/**"] = { read_globals = { "Drive", "expect" } }
 files["docs/screenshots/**"] = { read_globals = { "Drive", "expect" } }
 files["tests/support/scenario/**"] = { globals = { "Drive", "expect" } }
+files["bench/**"] = { read_globals = { "Bench", "Drive", "expect" } }

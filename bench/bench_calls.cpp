@@ -1,0 +1,196 @@
+#include "bench_calls.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "bare_sdl.h"
+#include "measures.h"
+#include "platform/render/drawing.h"
+#include "platform/render/graphics_device.h"
+#include "platform/render/screen.h"
+#include "resources/store/pkg_bundle_mgr.h"
+#include "resources/store/pkg_functions.h"
+#include "scripting/script_api.h"
+#include "support/allocation_counter.h"
+#include "support/container_builder.h"
+#include "support/temp_dir.h"
+
+namespace zambro::bench {
+namespace {
+
+constexpr size_t kMostLaps = 10'000;
+constexpr const char* kPlainClass = "zambro.bench.Plain";
+// The store makes room for this many names before it reads the first package.
+constexpr size_t kIndexCapacity = 35'000;
+
+struct Lap {
+  double seconds;
+  size_t allocations;
+};
+
+int64_t gSince = 0;
+// Never destroyed: the video driver may have stopped before the statics go.
+GraphicsDevice* gDevice = nullptr;
+std::unique_ptr<test::AllocationCounter> gAllocations;
+std::vector<Lap> gLaps;
+double gLapStart = 0.;
+size_t gLapAllocations = 0;
+
+// The pair of the trampoline's host function: the least a C function can do with two numbers.
+int RawAdd(lua_State* L) {
+  lua_pushnumber(L, luaL_checknumber(L, 1) + luaL_checknumber(L, 2));
+  return 1;
+}
+int TOLUA_add(lua_State*) { return Put(Get<double>(1) + Get<double>(2)); }
+
+// A userdata with one method, found through its metatable's __index as a plain binding would.
+struct Plain {
+  int32_t id;
+};
+int PlainId(lua_State* L) {
+  lua_pushinteger(L, static_cast<const Plain*>(luaL_checkudata(L, 1, kPlainClass))->id);
+  return 1;
+}
+int RawPlain(lua_State* L) {
+  auto* plain = static_cast<Plain*>(lua_newuserdata(L, sizeof(Plain)));
+  plain->id = static_cast<int32_t>(luaL_optinteger(L, 1, 1));
+  if (luaL_newmetatable(L, kPlainClass) != 0) {
+    lua_newtable(L);
+    lua_pushcfunction(L, PlainId);
+    lua_setfield(L, -2, "GetInstanceID");
+    lua_setfield(L, -2, "__index");
+  }
+  lua_setmetatable(L, -2);
+  return 1;
+}
+
+// Shows the last frame's draw list as the window would. False when the device failed; the text is pushed.
+bool Present(lua_State* L) {
+  if (gDevice == nullptr) return true;
+  try {
+    gDevice->Present(drawing::LastFrame());
+    return true;
+  } catch (const std::exception& error) {
+    lua_pushstring(L, error.what());
+    return false;
+  }
+}
+
+// Laps are plain C functions, so that no trampoline stands between two of them; they allocate nothing.
+// Given true, it goes on with the laps so far. It presents the frame before, so that the device has made its
+// copies of the textures before the first lap.
+int RawBeginLaps(lua_State* L) {
+  const bool isGoingOn = lua_toboolean(L, 1) != 0;
+  if (!Present(L)) return lua_error(L);
+  if (!isGoingOn) gLaps.clear();
+  gLapAllocations = gAllocations->Count();
+  gLapStart = ThreadCpuSeconds();
+  return 0;
+}
+int RawLap(lua_State* L) {
+  if (!Present(L)) return lua_error(L);
+  const double now = ThreadCpuSeconds();
+  const size_t allocations = gAllocations->Count();
+  if (gLaps.size() < kMostLaps) gLaps.push_back({now - gLapStart, allocations - gLapAllocations});
+  gLapAllocations = gAllocations->Count();
+  gLapStart = ThreadCpuSeconds();
+  return 0;
+}
+
+// The median seconds of a lap, and the allocations of the lap that made the most.
+int TOLUA_laps(lua_State*) {
+  std::vector<double> seconds;
+  size_t allocations = 0;
+  for (const Lap& lap : gLaps) {
+    seconds.push_back(lap.seconds);
+    allocations = std::max(allocations, lap.allocations);
+  }
+  return Put(Median(std::move(seconds)), static_cast<double>(allocations));
+}
+
+int TOLUA_cpu(lua_State*) { return Put(ThreadCpuSeconds()); }
+int TOLUA_wall(lua_State*) { return Put(static_cast<double>(SteadyNanoseconds() - gSince) / 1e9); }
+int TOLUA_heap(lua_State*) { return Put(static_cast<double>(HeapBytesInUse())); }
+int TOLUA_peak_memory(lua_State*) { return Put(static_cast<double>(PeakResidentBytes())); }
+int TOLUA_draw_calls(lua_State*) { return Put(static_cast<int32_t>(drawing::LastFrame().Calls().size())); }
+
+int TOLUA_report(lua_State*) {
+  Report(Get<std::string>(1), Get<double>(2));
+  return 0;
+}
+
+// The median seconds per frame of a bare loop that submits the draw list of the frame before its first run.
+// It is run in turns with the game's frames, so that both meet the same load on the machine.
+std::unique_ptr<BareLoop> gBareLoop;
+std::vector<double> gBareFrames;
+int TOLUA_bare_loop(lua_State*) {
+  if (!gBareLoop) gBareLoop = std::make_unique<BareLoop>(drawing::LastFrame());
+  gBareFrames.push_back(gBareLoop->SecondsPerFrame(Get<int32_t>(1)));
+  return Put(Median(gBareFrames));
+}
+
+// The median seconds per name of registering a package's names in a fresh index, as the store does at start.
+int TOLUA_index_names(lua_State*) {
+  const auto count = Get<int32_t>(1);
+  const auto repetitions = Get<int32_t>(2);
+  const test::TempDir folder;
+  test::PackageBuilder builder;
+  for (int32_t i = 0; i < count; ++i)
+    builder.Raw(fmt::format("mb/bench/Folder{}/Name_{:05}", i % 40, i), "x");
+  const std::string path = folder / "names.rodh3";
+  builder.Write(path);
+
+  int32_t offset = 0;
+  const PackageHandle handle = PkgFunctions::openPkg(path.c_str(), &offset);
+  if (handle == 0) throw std::runtime_error("cannot open the package of names");
+  const PackageInfo package(handle, path, offset);
+  std::vector<double> times;
+  for (int32_t i = 0; i < repetitions; ++i) {
+    AssetIndex index;
+    const double start = ThreadCpuSeconds();
+    index.reserve(kIndexCapacity);
+    PkgBundleMgr::LoadPkg(index, package, 0);
+    times.push_back((ThreadCpuSeconds() - start) / count);
+    if (index.size() != static_cast<size_t>(count)) throw std::runtime_error("the index lost names");
+  }
+  return Put(Median(std::move(times)));
+}
+
+void SetRaw(lua_State* L, const char* name, lua_CFunction function) {
+  lua_pushcfunction(L, function);
+  lua_setfield(L, -2, name);
+}
+
+}  // namespace
+
+void RegisterBenchCalls(int64_t since, bool withDevice) {
+  gSince = since;
+  gAllocations = std::make_unique<test::AllocationCounter>();
+  gLaps.reserve(kMostLaps);
+  if (withDevice) {
+    StartVideo();
+    gDevice = new GraphicsDevice(MakeWindow(screen::Size()));
+  }
+
+  const auto scope = RgsM("Bench");
+  lua_State* L = CurrentState();
+  SetRaw(L, "raw_add", RawAdd);
+  SetRaw(L, "raw_plain", RawPlain);
+  SetRaw(L, "begin_laps", RawBeginLaps);
+  SetRaw(L, "lap", RawLap);
+  FunctionX("add", TOLUA_add);
+  FunctionX("laps", TOLUA_laps);
+  FunctionX("cpu", TOLUA_cpu);
+  FunctionX("wall", TOLUA_wall);
+  FunctionX("heap", TOLUA_heap);
+  FunctionX("peak_memory", TOLUA_peak_memory);
+  FunctionX("draw_calls", TOLUA_draw_calls);
+  FunctionX("report", TOLUA_report);
+  FunctionX("bare_loop", TOLUA_bare_loop);
+  FunctionX("index_names", TOLUA_index_names);
+}
+
+}  // namespace zambro::bench

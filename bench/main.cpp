@@ -1,0 +1,122 @@
+// zambro-bench: measures the game against its baselines and prints the table of docs/performance.md. It exits
+// 1 when a target is missed. Each run that needs a game of its own is a child process of this program.
+//
+//   zambro-bench                           every figure
+//   zambro-bench game SCRIPT SINCE [window]  one game, headless unless in a window; SINCE is the steady clock
+//   zambro-bench bare-window SINCE         the baseline of the start and of the memory
+
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bare_sdl.h"
+#include "figures.h"
+#include "game_run.h"
+#include "measures.h"
+#include "platform/device/folders.h"
+
+extern char** environ;
+
+namespace zambro::bench {
+namespace {
+
+// Each start is a process of its own, so the medians of a few even out the machine's other work.
+constexpr int kStarts = 3;
+
+std::string Program() { return folders::Program() + "/zambro-bench"; }
+
+// Runs this program again with those arguments, and gathers the figures it reports.
+void RunChild(std::vector<std::string> arguments, std::map<std::string, std::vector<double>>& readings) {
+  arguments.insert(arguments.begin(), Program());
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  int output[2];
+  if (pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  pid_t child = 0;
+  const int failure = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  if (failure != 0) throw std::runtime_error("cannot start " + arguments[0]);
+
+  std::string text;
+  char buffer[4096];
+  for (ssize_t count = 0; (count = read(output[0], buffer, sizeof buffer)) > 0;) text.append(buffer, count);
+  close(output[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with(kReportPrefix)) continue;
+    std::istringstream fields(line.substr(kReportPrefix.size()));
+    std::string key;
+    double value = 0.;
+    if (fields >> key >> value) readings[key].push_back(value);
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::cerr << "zambro-bench: the run `" << arguments[1] << ' ' << arguments[2] << "` failed\n";
+  }
+}
+
+std::string Since() { return std::to_string(SteadyNanoseconds()); }
+
+int MeasureAll() {
+  // The same picture on any machine, and no display that another program draws on.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string scripts = folders::Program() + "/bench/";
+
+  std::map<std::string, std::vector<double>> runs;
+  for (int start = 0; start < kStarts; ++start) {
+    RunChild({"bare-window", Since()}, runs);
+    RunChild({"game", scripts + "start.lua", Since(), "window"}, runs);
+  }
+  RunChild({"game", scripts + "measure.lua", Since()}, runs);
+
+  Readings readings;
+  for (const auto& [key, values] : runs) readings[key] = Median(values);
+  return PrintFigures(readings) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int64_t ReadSince(const std::string& text) { return std::stoll(text); }
+
+}  // namespace
+}  // namespace zambro::bench
+
+int main(int argc, char** argv) try {
+  using namespace zambro::bench;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.empty()) return MeasureAll();
+  if (arguments[0] == "bare-window" && arguments.size() == 2) {
+    ShowFirstFrame();
+    Report("bare_cpu", ThreadCpuSeconds());
+    Report("bare_wall", static_cast<double>(SteadyNanoseconds() - ReadSince(arguments[1])) / 1e9);
+    Report("bare_peak", static_cast<double>(PeakResidentBytes()));
+    return EXIT_SUCCESS;
+  }
+  if (arguments[0] == "game" && (arguments.size() == 3 || arguments.size() == 4)) {
+    PlayGame({.script = arguments[1],
+              .content = zambro::folders::Program() + "/content",
+              .inWindow = arguments.size() == 4 && arguments[3] == "window",
+              .since = ReadSince(arguments[2])});
+    return EXIT_SUCCESS;
+  }
+  std::cerr << "usage: zambro-bench [game SCRIPT SINCE [window] | bare-window SINCE]\n";
+  return EXIT_FAILURE;
+} catch (const std::exception& error) {
+  std::cerr << "zambro-bench: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}

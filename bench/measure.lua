@@ -1,0 +1,158 @@
+-- The figures that one headless game can give: calls across the script boundary, tables, the name index, and
+-- the frames of the lobby and of a full board. Each pair is measured in turns, so that the machine's other work
+-- falls on both alike; the medians are reported.
+
+local function median(values)
+  table.sort(values)
+  return values[math.floor(#values / 2) + 1]
+end
+
+-- Seconds per step of `run(count)`, the median of that many repetitions of each, taken in turns.
+local function compare(first, second, count, repetitions)
+  local times = { {}, {} }
+  for _ = 1, repetitions do
+    for which, run in ipairs({ first, second }) do
+      collectgarbage()
+      local start = Bench.cpu()
+      run(count)
+      times[which][#times[which] + 1] = (Bench.cpu() - start) / count
+    end
+  end
+  return median(times[1]), median(times[2])
+end
+
+local function full_collect()
+  collectgarbage()
+  collectgarbage()
+end
+
+-- Calls.
+
+local CALLS = 1000000
+local CALL_REPETITIONS = 9
+
+do
+  local add, raw_add = Bench.add, Bench.raw_add
+  local host, raw = compare(function(n)
+    for i = 1, n do add(i, 2) end
+  end, function(n)
+    for i = 1, n do raw_add(i, 2) end
+  end, CALLS, CALL_REPETITIONS)
+  Bench.report("host_call", host)
+  Bench.report("raw_call", raw)
+
+  local handle = Engine.GameObject.New("Bench")
+  local plain = Bench.raw_plain(handle:GetInstanceID())
+  assert(plain:GetInstanceID() == handle:GetInstanceID())
+  local through_handle, through_plain = compare(function(n)
+    for _ = 1, n do handle:GetInstanceID() end
+  end, function(n)
+    for _ = 1, n do plain:GetInstanceID() end
+  end, CALLS, CALL_REPETITIONS)
+  Bench.report("handle_method", through_handle)
+  Bench.report("plain_method", through_plain)
+  Engine.Object.Destroy(handle)
+end
+
+-- Tables: the same columns at two sizes, through the column store's loader.
+
+local DESCRIPTOR = [[{"ignoreTitle": 0, "fields": [
+  {"name": "id", "type": "int", "index": 0, "ignore": false},
+  {"name": "n", "type": "int", "index": 0, "ignore": false},
+  {"name": "f", "type": "float", "index": 0, "ignore": false},
+  {"name": "s", "type": "string", "index": 0, "ignore": false},
+  {"name": "list", "type": "int[]", "index": 0, "ignore": false},
+  {"name": "rare", "type": "int", "index": 0, "ignore": false}]}]]
+
+local function table_text(rows)
+  local lines = {}
+  for i = 1, rows do
+    lines[i] = ("%d\t%d\t%g\tname%d\t%d#%d\t%s"):format(i, i % 100, (i % 8) / 4, i % 5000, i % 7, i % 3,
+      i % 50 == 0 and tostring(i) or "")
+  end
+  return table.concat(lines, "\n")
+end
+
+do
+  local large, small = table_text(100000), table_text(10000)
+  local function load(text, rows)
+    local columns, _, count = Venrik.MB.LoadData(DESCRIPTOR, text)
+    assert(columns and count == rows, "the table did not load")
+  end
+  local per_large, per_small = compare(function() load(large, 100000) end, function() load(small, 10000) end,
+    1, 7)
+  Bench.report("rows_100000", per_large / 100000)
+  Bench.report("rows_10000", per_small / 10000)
+
+  full_collect()
+  local before = Bench.heap()
+  local columns, rows = Venrik.MB.LoadData(DESCRIPTOR, large)
+  columns.__index = Venrik.MB.Index
+  full_collect()
+  local with_store = Bench.heap()
+  local plain = {}
+  for i = 1, 100000 do
+    local row = rows[i]
+    local list = row.list
+    plain[i] = { id = row.id, n = row.n, f = row.f, s = row.s, list = { list[0], list[1] }, rare = row.rare }
+  end
+  full_collect()
+  Bench.report("store_bytes", with_store - before)
+  Bench.report("plain_bytes", Bench.heap() - with_store)
+  assert(#plain == 100000 and columns)
+end
+full_collect()
+
+-- The name index.
+
+Bench.report("names_35000", Bench.index_names(35000, 7))
+Bench.report("names_3500", Bench.index_names(3500, 15))
+
+-- Frames. Each lap is one frame, presented through the game's graphics device.
+
+local FRAMES = 240
+
+local ROUNDS = 4
+
+-- With `bare`, each round of the game's frames is followed by one of the bare loop's.
+local function measure_frames(prefix, bare)
+  Drive.seconds(3)
+  local bare_seconds
+  for round = 1, ROUNDS do
+    Bench.begin_laps(round > 1)
+    for _ = 1, FRAMES / ROUNDS do
+      coroutine.yield()
+      Bench.lap()
+    end
+    if bare then bare_seconds = Bench.bare_loop(FRAMES / ROUNDS) end
+  end
+  if bare then Bench.report("bare_loop", bare_seconds) end
+  local seconds, allocations = Bench.laps()
+  Bench.report(prefix .. "_frame", seconds)
+  Bench.report(prefix .. "_allocations", allocations)
+end
+
+Drive.open_lobby()
+measure_frames("lobby")
+
+-- The sample's own level, played badly until the bricks stand most of the way up.
+local COLUMNS = 8
+local FULL_ROWS = 8
+
+local function height(board)
+  local rows = 0
+  for cell, id in ipairs(board.cells) do
+    if id ~= 0 then rows = math.max(rows, math.floor((cell - 1) / COLUMNS) + 1) end
+  end
+  return rows
+end
+
+TutorialManager.CacheTutorial()
+Drive.open_board()
+local board = Drive.settle()
+while height(board) < FULL_ROWS do
+  assert(not board.over and Drive.worst_move(), "the board ended before it was full")
+  board = Drive.play(Drive.worst_move)
+end
+measure_frames("board", true)
+Bench.report("board_draw_calls", Bench.draw_calls())
