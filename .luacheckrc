@@ -27,3 +27,9 @@ files["tests/scenarios/**"] = { read_globals = { "Drive", "expect" } }
 files["docs/screenshots/**"] = { read_globals = { "Drive", "expect" } }
 files["tests/support/scenario/**"] = { globals = { "Drive", "expect" } }
 files["bench/**"] = { read_globals = { "Bench", "Drive", "expect" } }
+
+-- The update script sees the host only through m6aux, and defines the functions that the host calls.
+files["**/content/update/**"] = {
+  read_globals = { "m6aux" },
+  globals = { "failures", "onDownloadFinished", "onProgress", "onDialogButtonClick" },
+}

@@ -4,11 +4,14 @@
 #include "resources/pools/sprite_list.h"
 #include "resources/pools/texture_pool.h"
 #include "resources/store/asset_refs.h"
+#include "resources/updater/button_call_lua.h"
+#include "resources/updater/game_updater.h"
 
 namespace zambro {
 
 void RegisterResourceComponents() {
-  types::Register<MaterialRef, MeshRef, PrefabDestroyer, PrefabRef, TexturePackerSprite>();
+  types::Register<ButtonCallLua, GameUpdater, MaterialRef, MeshRef, PrefabDestroyer, PrefabRef,
+                  TexturePackerSprite>();
   AssetPool_Texture::ServeLazyAtlases();
 }
 

@@ -1,53 +1,11 @@
 -- The first screen: the name in bricks, a board that plays a move by itself, and the way in.
 
 local art = require("art")
+local logo = require("logo")
 local palette = require("palette")
 local ui = require("ui")
 
 local ATLAS = "ui/title"
-
--- Each run of marks in a row is one brick.
-local LETTERS = {
-  { "red", "####", "..##", ".##.", "##..", "####" },
-  { "orange", ".##.", "#..#", "####", "#..#", "#..#" },
-  { "yellow", "#...#", "##.##", "#.#.#", "#...#", "#...#" },
-  { "green", "###.", "#..#", "###.", "#..#", "###." },
-  { "blue", "###.", "#..#", "###.", "#.#.", "#..#" },
-  { "pink", ".##.", "#..#", "#..#", "#..#", ".##." },
-}
-local CELL_WIDTH, CELL_HEIGHT, MARGIN, GAP, LOGO_CELLS = 23, 29, 8, 13, 25
-
-local function letter_picture(letter, width, height)
-  local backing, bricks = "", ""
-  for row = 1, #letter - 1 do
-    for first, after in letter[row + 1]:gmatch("()#+()") do
-      local x, y = MARGIN + (first - 1) * CELL_WIDTH, MARGIN + (row - 1) * CELL_HEIGHT
-      local length = (after - first) * CELL_WIDTH
-      backing = backing .. ('<rect x="%d" y="%d" width="%d" height="%d" rx="11" fill="%s"/>'):format(
-        x - 6, y - 5, length + 12, CELL_HEIGHT + 13, palette.night)
-      bricks = bricks .. art.slab(x - 1, y, length + 2, CELL_HEIGHT - 0.5, 6, palette[letter[1]])
-    end
-  end
-  return art.svg(width, height, backing .. bricks)
-end
-
-local function logo()
-  local letters = { name = "Logo", y = 350 }
-  local left = -(LOGO_CELLS * CELL_WIDTH + (#LETTERS - 1) * GAP) / 2
-  for i, letter in ipairs(LETTERS) do
-    local width = #letter[2] * CELL_WIDTH
-    local size = { width + 2 * MARGIN, (#letter - 1) * CELL_HEIGHT + 2 * MARGIN }
-    local start = 0.12 * i
-    local hop = { { 0, 0 }, { start, 0 }, { start + 0.22, 18 }, { start + 0.44, 0 }, { 4, 0 } }
-    pack.sprite(ATLAS, "letter" .. i, letter_picture(letter, size[1], size[2]))
-    letters[i] = ui.sprite {
-      atlas = ATLAS, sprite = "letter" .. i, size = size, x = left + width / 2,
-      with = { ui.loop { { property = "Y", keys = hop } } },
-    }
-    left = left + width + GAP
-  end
-  return ui.group(letters)
-end
 
 local CELL = 68
 
@@ -106,7 +64,7 @@ return ui.frame {
     { type = "PrefabRef", m_ObjData = { { m_Obj = "Glow:MeshRenderer", m_FileUrl = "Glow", m_Type = "Material" } } },
   },
   glow,
-  logo(),
+  logo(ATLAS, { y = 350 }),
   ui.label { name = "Motto", text_id = "text_ui.Motto", font_size = 40, colour = palette.paper, y = 216 },
   demonstration(),
   ui.button { name = "Play", text_id = "text_app.GameUI-ButtonPlay", icon = "play", size = { 380, 132 }, y = -270 },

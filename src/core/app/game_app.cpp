@@ -77,9 +77,14 @@ void GameApp::OnCreate() {
   GM_TOOL::TcpClient::Load(Owner());
   FWDebugUtil::Log("GameApp Awake");
   HTTPWrapMgr::Create();
+  if (m_GamePlay == GameChoose::Updater) GameAppVers::PreloadUpdateBundle();
 }
 
 void GameApp::OnFirstFrame() {
+  if (m_GamePlay == GameChoose::Updater) {
+    GameAppVers::StartUpdate();
+    return;
+  }
   if (m_GamePlay != GameChoose::Develop) return;
   if (GameAppVers::LoadConfig()) {
     GameAppLoad::StartLoad();

@@ -1,18 +1,34 @@
 #include "platform/net/http_request.h"
 
 #include <array>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
 #include <curl/curl.h>
 
 #include "platform/device/pending_work.h"
+#include "platform/text/strings.h"
 
 namespace zambro::net {
 namespace {
 
 constexpr long kMostRedirects = 10;
 constexpr const char* kProtocols = "http,https";
+constexpr int kRedirectClass = 3;
+constexpr int kInformationClass = 1;
+
+std::string_view TrimLineEnd(std::string_view line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  return line;
+}
+
+std::optional<int64_t> LeadingNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end != text.data() ? std::optional(value) : std::nullopt;
+}
 
 template <class Handle>
 Handle* Require(Handle* handle) {
@@ -39,6 +55,8 @@ class HttpRequest::Transfer {
     Set(CURLOPT_ERRORBUFFER, mMessage.data());
     Set(CURLOPT_WRITEFUNCTION, OnBody);
     Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_HEADERFUNCTION, OnHeader);
+    Set(CURLOPT_HEADERDATA, this);
     if (options.rangeStart) Set(CURLOPT_RANGE, (std::to_string(*options.rangeStart) + "-").c_str());
     if (options.post) {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.post->size()));
@@ -60,6 +78,10 @@ class HttpRequest::Transfer {
   }
 
   int Status() const { return static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE)); }
+
+  void Wait(std::chrono::milliseconds limit) {
+    curl_multi_poll(mMulti.get(), nullptr, 0, static_cast<int>(limit.count()), nullptr);
+  }
 
   std::string mBody;
   std::string mFailure;
@@ -84,6 +106,40 @@ class HttpRequest::Transfer {
     return Info<long>(CURLINFO_REQUEST_SIZE) > 0 ? State::TimedOut : State::ConnectionTimedOut;
   }
 
+  // Each response of a redirected request brings its own head; only the last one is heard.
+  static size_t OnHeader(char* bytes, size_t /*one*/, size_t count, void* context) {
+    Transfer& self = *static_cast<Transfer*>(context);
+    const std::string_view line = TrimLineEnd({bytes, count});
+    HttpHead& head = self.mHead;
+    if (text::StartsWithIgnoreCase(line, "HTTP/")) {
+      head = {};
+      self.mWillRedirect = false;
+      const size_t code = line.find(' ');
+      if (code != std::string_view::npos) {
+        head.status = static_cast<int>(LeadingNumber(line.substr(code)).value_or(0));
+        const size_t words = line.find(' ', code + 1);
+        if (words != std::string_view::npos) head.reason = std::string(line.substr(words + 1));
+      }
+    } else if (text::StartsWithIgnoreCase(line, "content-range:")) {
+      // "bytes 100-199/200"
+      std::string_view value = line.substr(line.find(':') + 1);
+      const size_t unit = value.find("bytes");
+      if (unit != std::string_view::npos) head.rangeStart = LeadingNumber(value.substr(unit + 5));
+    } else if (text::StartsWithIgnoreCase(line, "content-length:")) {
+      head.contentLength = LeadingNumber(line.substr(line.find(':') + 1));
+    } else if (text::StartsWithIgnoreCase(line, "location:")) {
+      self.mWillRedirect = head.status / 100 == kRedirectClass;
+    } else if (line.empty() && head.status / 100 != kInformationClass && !self.mWillRedirect) {
+      try {
+        if (self.mOptions.onHead) self.mOptions.onHead(head);
+      } catch (const std::exception& error) {
+        self.mFailure = error.what();
+        return 0;
+      }
+    }
+    return count;
+  }
+
   static size_t OnBody(char* bytes, size_t /*one*/, size_t count, void* context) {
     Transfer& self = *static_cast<Transfer*>(context);
     try {
@@ -100,6 +156,8 @@ class HttpRequest::Transfer {
   }
 
   const Options& mOptions;
+  HttpHead mHead;
+  bool mWillRedirect = false;
   PendingWork mWork;
   std::array<char, CURL_ERROR_SIZE> mMessage{};
   // The first easy handle also starts the library.
@@ -125,6 +183,10 @@ void HttpRequest::Poll() {
   if (mState == State::Finished) mResponse = {mTransfer->Status(), std::move(mTransfer->mBody)};
   mFailure = std::move(mTransfer->mFailure);
   mTransfer.reset();
+}
+
+void HttpRequest::Wait(std::chrono::milliseconds limit) {
+  if (mTransfer) mTransfer->Wait(limit);
 }
 
 void HttpRequest::Dispose() {

@@ -17,6 +17,14 @@ struct HttpResponse {
   std::string body;
 };
 
+// The head of the response that the body belongs to, once redirects have been followed.
+struct HttpHead {
+  int status = 0;
+  std::string reason;                 // The words after the status code.
+  std::optional<int64_t> rangeStart;  // Where the bytes of a partial response begin.
+  std::optional<int64_t> contentLength;
+};
+
 class HttpRequest {
  public:
   // A response of any status is Finished; Error is a transfer that broke.
@@ -30,6 +38,8 @@ class HttpRequest {
     std::optional<int64_t> rangeStart;            // Asks for the bytes from there on.
     // Takes the body piece by piece, in place of the response. What it throws is the transfer's failure.
     std::function<void(int status, std::string_view piece)> onBody;
+    // Hears the head before any of the body. What it throws is the transfer's failure.
+    std::function<void(const HttpHead& head)> onHead;
   };
 
   explicit HttpRequest(Options options);
@@ -38,6 +48,8 @@ class HttpRequest {
   // Starts it, or starts it over.
   void Send();
   void Poll();
+  // Blocks until the transfer has something to do, or for at most that long.
+  void Wait(std::chrono::milliseconds limit);
   // Ends the transfer and frees the response.
   void Dispose();
 

@@ -14,6 +14,7 @@
 #include "resources/store/pkg_bundle_mgr.h"
 #include "resources/store/pkg_functions.h"
 #include "resources/store/sources.h"
+#include "resources/updater/game_updater.h"
 #include "tables/localization/localization.h"
 
 namespace zambro {
@@ -92,6 +93,7 @@ std::optional<std::string> GameAppVers::LoadConfigPkg() {
   const ConfigPackages packages;
   if (std::string script = packages.LoadText("update/updateScript").value_or(""); !script.empty()) {
     mUpdateScript = std::move(script);
+    GameUpdater::scriptFile = mUpdateScript;
   }
   mVersTextArray = MBLocalization::LoadTextArray(
       packages.LoadUpdaterTexts(kBaseLanguage),
@@ -100,7 +102,7 @@ std::optional<std::string> GameAppVers::LoadConfigPkg() {
 }
 
 std::string GameAppVers::GetLocaleText(std::string_view id) {
-  return MBLocalization::Find(mVersTextArray, id).value_or("");
+  return MBLocalization::Find(mVersTextArray, id).value_or(std::string(id));
 }
 
 int32_t GameAppVers::checkVersionCompare(std::string_view a, std::string_view b) {
