@@ -56,8 +56,13 @@ void GameAppVers::PreloadUpdateBundle() {
   if (LoadConfig()) GameUpdater::PreloadUpdateBundle();
 }
 
+// A folder that cannot be made leaves the downloads unusable, but not the shipped game.
 void GameAppVers::StartUpdate() {
-  CheckFirstRun();
+  try {
+    CheckFirstRun();
+  } catch (const std::exception& error) {
+    FWDebugUtil::Exception(error);
+  }
   GameUpdater::Init();
 }
 

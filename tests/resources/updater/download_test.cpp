@@ -70,7 +70,8 @@ TEST_F(Download, ACutIsResumedWithARangeFromWhereTheFileEnds) {
   EXPECT_FALSE(resumed.hasError);
   EXPECT_EQ(Target(), mBytes);
   EXPECT_EQ(mCopy->countOfFinished(), Size());
-  EXPECT_THAT(mServer.TakeRanges(), ElementsAre("bytes=0-", "bytes=" + std::to_string(part.size()) + "-"));
+  EXPECT_THAT(mServer.TakeRequests(),
+              ElementsAre("/file bytes=0-", "/file bytes=" + std::to_string(part.size()) + "-"));
 }
 
 TEST_F(Download, AWholeAnswerToARangeStartsTheFileAgain) {
@@ -106,12 +107,12 @@ TEST_F(Download, TheStatusSaysHowItEnded) {
 TEST_F(Download, AWholeFileAsksForNothingAndNoSizeAsksForAll) {
   mDir.Write("file", mBytes);
   EXPECT_FALSE(Fetch(Size()).hasError);
-  EXPECT_THAT(mServer.TakeRanges(), IsEmpty());
+  EXPECT_THAT(mServer.TakeRequests(), IsEmpty());
 
   mDir.Write("file", "old");
   EXPECT_FALSE(Fetch(0).hasError);
   EXPECT_EQ(Target(), mBytes);
-  EXPECT_THAT(mServer.TakeRanges(), ElementsAre("bytes=0-"));
+  EXPECT_THAT(mServer.TakeRequests(), ElementsAre("/file bytes=0-"));
 }
 
 TEST_F(Download, AFailedWriteIsAFailedReadAndKeepsThePart) {

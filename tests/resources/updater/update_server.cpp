@@ -39,9 +39,9 @@ void UpdateServer::Refuse(const std::string& path, int status) {
   mRefusals[path] = status;
 }
 
-std::vector<std::string> UpdateServer::TakeRanges() {
+std::vector<std::string> UpdateServer::TakeRequests() {
   const std::lock_guard guard(mLock);
-  return std::exchange(mRanges, {});
+  return std::exchange(mRequests, {});
 }
 
 void UpdateServer::Answer(const httplib::Request& request, httplib::Response& response) {
@@ -51,7 +51,7 @@ void UpdateServer::Answer(const httplib::Request& request, httplib::Response& re
   std::string bytes;
   {
     const std::lock_guard guard(mLock);
-    mRanges.push_back(range);
+    mRequests.push_back(request.path + (range.empty() ? "" : " " + range));
     if (const auto refusal = mRefusals.find(request.path); refusal != mRefusals.end()) {
       response.status = refusal->second;
       return;

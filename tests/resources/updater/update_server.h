@@ -26,8 +26,8 @@ class UpdateServer {
   // Answers the path with that status and no body from now on.
   void Refuse(const std::string& path, int status);
 
-  // The Range header of each request so far, "" where there was none.
-  std::vector<std::string> TakeRanges();
+  // The path of each request so far, and its Range header if it had one: "/file bytes=100-".
+  std::vector<std::string> TakeRequests();
 
   // Answers every request with the whole file.
   std::atomic<bool> ignoreRanges = false;
@@ -46,7 +46,7 @@ class UpdateServer {
   std::mutex mLock;
   std::map<std::string, std::string> mFiles;
   std::map<std::string, int> mRefusals;
-  std::vector<std::string> mRanges;
+  std::vector<std::string> mRequests;
   std::jthread mThread;
 };
 
