@@ -13,6 +13,7 @@
 #include "core/routines/coroutine_tool.h"
 #include "platform/assets/object_template.h"
 #include "platform/assets/text_asset.h"
+#include "platform/device/clock.h"
 #include "platform/device/files.h"
 #include "platform/lua/lua_state.h"
 #include "platform/package/asset_bundle.h"
@@ -295,7 +296,7 @@ Routine GameUpdater::Waiting2Glue() {
     co_yield NextFrame{};
   }
   FWDebugUtil::Log("SceneLoad {0} done : time={1}ms, rodh3 handle={2}, dep ab={3}", "PkgUnpack",
-                   WrappingSub(GameApp::GetTickCount(), SceneDataTool::mTickStart),
+                   WrappingSub(clocks::TickCount(), SceneDataTool::mTickStart),
                    PkgFunctions::countOfFileOpened(), PkgBundleMgr::mAssetBundlesLoaded.size());
   co_yield kFarewell;
   Owner().Destroy();

@@ -2,6 +2,7 @@
 // phone; the test is the server, and looks at what each start left on the disk.
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/text/digest.h"
 #include "platform/widgets/label.h"
+#include "resources/updater/download.h"
 #include "resources/updater/game_updater.h"
 #include "resources/updater/update_server.h"
 #include "support/container_builder.h"
@@ -290,6 +292,40 @@ TEST_F(Updates, AnInterruptionAtAnyStageLeavesEachPackageOldOrNewAndTheSavesAlon
       ASSERT_LT(n, 200);
     }
   }
+}
+
+// This one runs in the test's own process, so that the thread sanitizer sees the download's threads.
+TEST_F(Updates, ThreadsOfARetryAndOfAWindowClosedInMidDownloadEndCleanly) {
+  Publish("1.0.1", {{.name = "data.rodh3", .bytes = WithMotto("Fresh bricks every day!")}});
+  mServer.Refuse("/zambro/1.0.1/data.rodh3", 503);
+  clocks::UseSteppedSource();
+  AnalyticsStandIn::Install();
+  folders::SetContent(folders::Program() + "/test_content");
+  game::Start(GameApp::GameChoose::Updater);
+  const auto runUntil = [](const std::function<bool()>& condition) {
+    for (int frame = 0; !condition(); ++frame) {
+      if (frame == kGameFrames) throw std::runtime_error("the awaited moment never came");
+      main_loop::Step();
+    }
+  };
+  const auto prompt = [] {
+    const Ref<SceneObject> title = scene::Find("Card/Title");
+    return title ? title->GetComponent<Label>()->Text() : "";
+  };
+  runUntil([&] { return prompt() == "The download stopped. Tap to try again."; });
+
+  mServer.Put("/zambro/1.0.1/data.rodh3", WithMotto("Fresh bricks every day!"));
+  mServer.isSlow = true;
+  GameUpdater::DialogButtonClick("retry");
+  const std::string part = mData / "vers/data.rodh3";
+  runUntil([&] { return files::Exists(part) && files::Size(part) > 0; });
+
+  game::Shutdown();
+  EXPECT_FALSE(StreamCopyHelper::instance);
+  const int64_t size = files::Size(part);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(files::Size(part), size);
+  EXPECT_EQ(ClientVersion(), "1.0.0");  // Never stored as new.
 }
 
 }  // namespace
