@@ -123,7 +123,7 @@ return {
       picture { name = "Hills", sprite = "hills", size = { 1000, 340 }, pivot = "Bottom", y = -1 },
     }),
     titled_logo("LogoUs", "Slide. Drop. Clear!"),
-    titled_logo("LogoZh", "滑一滑，落下来，消一行！"),
+    titled_logo("LogoZh", "滑动，落下，消除！"),
     titled_logo("LogoJp", "Slide. Drop. Clear!"),
     card(),
     ui.anchor("Bottom", {
