@@ -36,7 +36,7 @@ end
 
 -- Four bricks that hop in turn while the update works.
 local function hopping_bricks()
-  local bricks = { name = "Bricks", y = -128 }
+  local bricks = { name = "Bricks", y = 148 }
   for i, colour in ipairs({ "red", "yellow", "green", "blue" }) do
     local start = 0.15 * i
     bricks[i] = picture {
@@ -92,10 +92,6 @@ local camera = {
   },
 }
 
-local function marker(side)
-  return { name = side, components = { { type = "DelegateSticker", widgetContainer = "/", side = side } } }
-end
-
 return {
   name = "GameUpdater",
   layer = "Updater",
@@ -104,38 +100,29 @@ return {
     { type = "StretchedSticker" },
     { type = "Panel", mDepth = 1 },
     {
-      type = "GameUpdater", m_VersionLabel = "Bottom/Version", m_ProgressText = "Card/Bar/Percent",
+      type = "GameUpdater", m_VersionLabel = "Version", m_ProgressText = "Card/Bar/Percent",
       m_PromptTitle = "Card/Title", m_ProgressBar = "Card/Bar", m_LOGO_us = "LogoUs", m_LOGO_zh = "LogoZh",
       m_LOGO_jp = "LogoJp",
     },
   },
   children = {
     camera,
-    marker("TopRight"),
-    marker("BottomLeft"),
-    { name = "Sizer", components = { { type = "CameraSizer", Container = "/", topPosition = "/TopRight",
-      bottomPosition = "/BottomLeft" } } },
-    picture { name = "Sky", type = "Sliced", sprite = "sky", size = { 720, 1280 }, with = { ui.fill_screen() } },
+    -- Wider than any screen in portrait, so that no bar shows at the sides.
+    picture { name = "Sky", type = "Sliced", sprite = "sky", size = { 1600, 1300 } },
     stars(),
-    ui.anchor("Top", { picture { name = "Moon", sprite = "moon", size = { 200, 200 }, x = -230, y = -130 } }),
-    ui.anchor("Bottom", {
-      safe = false,
-      picture { name = "Hills", sprite = "hills", size = { 1000, 340 }, pivot = "Bottom", y = -1 },
-    }),
+    picture { name = "Moon", sprite = "moon", size = { 200, 200 }, x = -230, y = 510 },
+    picture { name = "Hills", sprite = "hills", size = { 1400, 476 }, pivot = "Bottom", y = -650 },
     titled_logo("LogoUs", "Slide. Drop. Clear!"),
     titled_logo("LogoZh", "滑动，落下，消除！"),
     titled_logo("LogoJp", "Slide. Drop. Clear!"),
     card(),
-    ui.anchor("Bottom", {
-      name = "Bottom",
-      ui.label { name = "Version", font = "fonts/text", font_size = 24, colour = palette.lilac, y = 40,
-        size = { 600, 32 } },
-    }),
+    ui.label { name = "Version", font = "fonts/text", font_size = 24, colour = palette.lilac, y = -590,
+      size = { 600, 32 } },
     ui.group {
       name = "Tap",
       with = {
-        { type = "Widget", mWidth = 720, mHeight = 1280, mAutoResizeCollider = true }, { type = "BoxCollider" },
-        ui.fill_screen(), { type = "ButtonCallLua", luaFunction = "retry" },
+        { type = "Widget", mWidth = 1600, mHeight = 1300, mAutoResizeCollider = true }, { type = "BoxCollider" },
+        { type = "ButtonCallLua", luaFunction = "retry" },
       },
     },
   },

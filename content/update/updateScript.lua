@@ -78,8 +78,7 @@ end
 
 function onProgress(bytes)
   if not plan or total_bytes <= 0 then return end
-  local share = math.min(1, (done_bytes + bytes) / total_bytes)
-  show("downloading", share, ("%d%%"):format(math.floor(share * 100)))
+  show("downloading", math.min(1, (done_bytes + bytes) / total_bytes))
 end
 
 local next_job
@@ -151,7 +150,7 @@ local function read_list(has_error)
   if type(list) ~= "table" or type(list.version) ~= "string" then return go_on("offline") end
   if m6aux.GetVersionCompare(list.version, m6aux.currentVer) ~= 2 then return go_on("uptodate") end
   make_plan()
-  show("downloading", 0, "0%")
+  show("downloading", 0)
   return next_job()
 end
 

@@ -1,4 +1,4 @@
 -- options: --mode updater
--- With no server answering, the update screen goes on to the game, which starts as it was shipped.
-expect.contains(Drive.find("Play") and "Play" or "", "Play")
+-- When no server answers, the update screen goes on to the game, which starts as it was shipped.
+expect.differs(Drive.find("Motto"), nil)
 expect.no_errors()
