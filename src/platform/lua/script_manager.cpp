@@ -12,16 +12,7 @@ namespace {
 constexpr const char* kManagerKey = "LuaScriptMgr";
 
 int Print(lua_State* L) {
-  std::string line;
-  for (int i = 1, count = lua_gettop(L); i <= count; ++i) {
-    lua_getglobal(L, "tostring");
-    lua_pushvalue(L, i);
-    lua_call(L, 1, 1);
-    if (i > 1) line += '\t';
-    line += lua::ToText(L, -1).value_or("");
-    lua_pop(L, 1);
-  }
-  engine_log::Info(line);
+  engine_log::Info(lua::PrintedLine(L));
   return 0;
 }
 

@@ -87,4 +87,17 @@ Color ToColor(lua_State* L, int index) {
           GetNumber(L, index, "a", 1.f)};
 }
 
+std::string PrintedLine(lua_State* L) {
+  std::string line;
+  for (int i = 1, count = lua_gettop(L); i <= count; ++i) {
+    lua_getglobal(L, "tostring");
+    lua_pushvalue(L, i);
+    lua_call(L, 1, 1);
+    if (i > 1) line += '\t';
+    line += ToText(L, -1).value_or("");
+    lua_pop(L, 1);
+  }
+  return line;
+}
+
 }  // namespace zambro::lua

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <lua.hpp>
@@ -39,6 +40,9 @@ inline std::optional<std::string_view> ToText(lua_State* L, int index) {
   if (bytes == nullptr) return std::nullopt;
   return std::string_view(bytes, length);
 }
+
+// The arguments on the stack as `print` shows them: each through the global tostring, with tabs between.
+std::string PrintedLine(lua_State* L);
 
 // Pops a value into the table at `table`, whatever metatable that has.
 void RawSetField(lua_State* L, int table, std::string_view key);

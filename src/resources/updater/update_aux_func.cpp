@@ -247,18 +247,10 @@ int GetVersionCompare(lua_State* L) {
 
 int PingByUDPAddr(lua_State* L) { return PushBoolean(L, GameAppVers::PingByUDPAddr()); }
 
-// The updater's debug log writes nothing, so neither does the script's print.
+// The line goes to the updater's debug log, which writes nothing. It is still made, since a script may count
+// on the __tostring of what it prints being called.
 int Print(lua_State* L) {
-  std::string line = "LUA: ";
-  const int count = lua_gettop(L);
-  for (int i = 1; i <= count; ++i) {
-    lua_getglobal(L, "tostring");
-    lua_pushvalue(L, i);
-    lua_call(L, 1, 1);
-    if (i > 1) line += '\t';
-    line += lua::ToText(L, -1).value_or("");
-    lua_pop(L, 1);
-  }
+  lua::PrintedLine(L);
   return 0;
 }
 
