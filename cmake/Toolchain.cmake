@@ -9,15 +9,24 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(ZAMBRO_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize= takes them")
 
 # Fused multiply-adds would make the game's float arithmetic differ between processors.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror -ffp-contract=off)
-# Designated initializers leave members out on purpose, and g++ 12 sees overlaps in plain string joins.
-add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -ffp-contract=off)
+# Designated initializers leave members out on purpose.
+add_compile_options(-Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 sees overlaps in plain string joins. clang knows neither flag.
+  add_compile_options(-Wshadow=local -Wno-restrict)
+else()
+  # The standard library of g++ 12 has std::stable_sort call a function that it deprecates itself.
+  add_compile_options(-Wno-error=deprecated-declarations)
+endif()
 
 if(ZAMBRO_SANITIZE)
   add_compile_options(-fsanitize=${ZAMBRO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${ZAMBRO_SANITIZE})
 endif()
+set(ZAMBRO_FUZZ OFF CACHE BOOL "Build the fuzzing targets of tests/fuzz; needs clang")
+
 if(ZAMBRO_SANITIZE STREQUAL "thread")
   # The socket library has memory fences, which this sanitizer passes over.
   add_compile_options(-Wno-tsan)
