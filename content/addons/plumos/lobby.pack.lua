@@ -200,7 +200,8 @@ pack.template("./2Tribe", ui.group {
         { type = "Panel", mDepth = 1, mSortingLayer = "Header", mClipping = "Hard", mClipRegion = { 0, 0, 720, 1600 } },
         { type = "Z3OVScrollView", scale = { 0, 0, 0 } },
       },
-      ui.group { name = "Island", ui.picture { name = "Image", size = { 1600, 1600 } } },
+      -- The lobby's script puts the player's island here.
+      ui.group { name = "Island" },
     },
   },
   ui.panel {

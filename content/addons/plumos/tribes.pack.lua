@@ -34,11 +34,10 @@ local function building(id, spot, depth)
   }
 end
 
--- The island is dragged sideways; its background keeps covering the screen. The maps are tall enough for any
--- screen at their own size.
+-- The island is dragged sideways; its background is scaled to cover the screen, and keeps covering it.
 for _, tribe in ipairs(tribes.read(pack.read("mb/tribe_list.txt"))) do
   local content = {
-    name = "ScrollObject", with = { { type = "Z3OVScrollObjects" } },
+    name = "ScrollObject", with = { { type = "Z3OVScrollObjects" }, { type = "WideTribeController" } },
     ui.picture {
       name = "BG", path = tribe_ui.map(tribe.id), size = tribes.MAP, depth = 1, with = drag_area(tribes.MAP),
     },

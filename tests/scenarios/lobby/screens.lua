@@ -16,15 +16,8 @@ end
 -- The shop's lower half, by a drag up the list.
 Drive.click("Button_0/child/child/Button")
 Drive.await(function() return Drive.page() == 0 end)
-local width, height = Engine.Screen.width, Engine.Screen.height
-Drive.press(width / 2, height * 0.3)
-Drive.frames(2)
-for step = 1, 8 do
-  Drive.move(width / 2, height * (0.3 + step * 0.06))
-  Drive.frames()
-end
-Drive.release()
-Drive.seconds(2)
+Drive.drag(0.5, 0.3, 0.5, 0.78, 8)
+Drive.seconds(1)
 assert(Drive.find("gems_5/COST"), "the drag did not bring the gems up")
 shoot("shop-gems")
 

@@ -118,16 +118,23 @@ function Drive.open_lobby()
   Drive.await(function() return Drive.page() == 1 end)
 end
 
--- A finger across half the screen, and a second for the page to settle: towards the left (-1) for the next page.
-function Drive.swipe(direction)
+-- A finger from one point to another, in shares of the screen's width and height from the bottom left, moved in
+-- `steps` frames; then a second for what it moved to settle.
+function Drive.drag(from_x, from_y, to_x, to_y, steps)
   local width, height = Engine.Screen.width, Engine.Screen.height
-  local x, y = width / 2 - direction * width * 0.25, height * 0.6
-  Drive.press(x, y)
+  steps = steps or 5
+  Drive.press(from_x * width, from_y * height)
   Drive.frames(2)
-  for step = 1, 5 do
-    Drive.move(x + direction * width * 0.1 * step, y)
+  for step = 1, steps do
+    local share = step / steps
+    Drive.move((from_x + (to_x - from_x) * share) * width, (from_y + (to_y - from_y) * share) * height)
     Drive.frames()
   end
   Drive.release()
   Drive.seconds(1)
+end
+
+-- A finger across half the screen: towards the left (-1) for the next page.
+function Drive.swipe(direction)
+  Drive.drag(0.5 - direction * 0.25, 0.6, 0.5 + direction * 0.25, 0.6)
 end

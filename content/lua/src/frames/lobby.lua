@@ -38,16 +38,58 @@ local function show_stock()
   end
 end
 
--- The island that the map shows: the first of tribe_list, until the player chooses another.
-local function show_tribe()
-  local tribe = Save.data().Tribe
-  if not tribe then
-    for id in pairs(lua_mb.Get("tribe_list")) do tribe = math.min(tribe or id, id) end
+-- The title and the bricks of the tribe map, as the host writes them when the page opens.
+local function show_tribe_texts(tribe)
+  local position = 0
+  for id in pairs(lua_mb.Get("tribe_list")) do
+    position = position + 1
+    if id == tribe then break end
   end
-  MainMediator.ClickToTribePage(tribe)
+  local title = Text.get("text_app.IslandTitle" .. position)
+  set_text(TRIBE, "DrawControl/Top2Css/TITLE/TEXT", ("%d.%s"):format(position, title))
+  local bricks = LocalSave.GetUserBrickCount()
+  set_text(TRIBE, "DrawControl/Top2Safe/BrickCount/TEXT", bricks < 1000 and tostring(bricks) or Text.number(bricks))
+end
+
+-- A sideways drag on the island moves the island. Once it stands at its edge, pushing on past it turns the page,
+-- as a drag beside the island would: it takes this share of the screen's width.
+local PAST_THE_EDGE = 0.15
+
+local function turn_pages_at_the_edge(self, island)
+  local push, last_x = 0, 0
+  local function start()
+    push, last_x = 0, island.GO_worldPoint.x
+  end
+  local function drag(_, dx)
+    local x = island.GO_worldPoint.x
+    push = math.abs(x - last_x) < 1e-4 and push + dx or 0
+    last_x = x
+  end
+  local function stop()
+    if math.abs(push) < Engine.Screen.width * PAST_THE_EDGE or not self.pager then return end
+    local page = push > 0 and TRIBE - 1 or TRIBE + 1
+    if page <= TRIBE then self.pager:SetCenterOnIndex(page, false) end
+  end
+  local surfaces = { island:GO_Find("BG") }
+  for _, building in ipairs(Tribes.buildings(Tribes.current())) do
+    surfaces[#surfaces + 1] = island:GO_Find(building.id .. "/Holder")
+  end
+  for _, surface in ipairs(surfaces) do
+    surface:GO_SetScript("OnDragStart", start)
+    surface:GO_SetScript("OnDrag", drag)
+    surface:GO_SetScript("OnDragStop", stop)
+  end
+end
+
+-- The player's island on the tribe map, with its buildings.
+local function show_tribe(self)
+  MainMediator.ClickToTribePage(Tribes.current())
   local found = view(TRIBE)
-  local map = found and found:GO_Find("Map/View/Island/Image")
-  if map then map:GO_GetNGUILazyTexture():SetTexture(("addons/textures/tribes/%d-map"):format(tribe)) end
+  local parent = found and found:GO_Find("Map/View/Island")
+  if not parent then return end
+  Tribes.place(parent)
+  local island = TribeManager.GetScrollCtrl()
+  if island then turn_pages_at_the_edge(self, island) end
 end
 
 -- A gift flies from the button to the gem counter of the stage page, and is granted when it lands.
@@ -78,35 +120,75 @@ local function watch_for_gems(from)
 end
 
 -- The shop's two advert offers: gems for a video, and a random booster from the chest for another. Each waits for
--- its clock between two videos.
+-- its clock between two videos, and shows the time left on its button; without a video ready it says so.
+local OFFERS = {
+  { get = MainMediator.GetFreeAdButton, wait = PlumoStore.WatchDiamondAdLastTime,
+    stamp = PlumoStore.WriteDiamondAdLastTime,
+    reward = function(offer) fly_gems(offer, define(AD_GEMS)) end },
+  { get = MainMediator.GetChestAdButton, wait = PlumoStore.WatchChestAdLastTime,
+    stamp = PlumoStore.WriteChestAdLastTime,
+    reward = function()
+      local id, count = PlumoStore.GetBoosterRandom()
+      Sound.play(Sound.REWARD)
+      Save.add_boosters(BOOSTER_IDS[id], count)
+    end },
+}
+
+local function clock(seconds)
+  seconds = math.ceil(seconds)
+  return ("%02d:%02d"):format(math.floor(seconds / 60), seconds % 60)
+end
+
+local function show_offer(offer)
+  local object = offer.get()
+  local watch = object and object:GO_Find("WATCH")
+  local caption = watch and watch:GO_Find("TEXT")
+  if not caption then return end
+  local wait = offer.wait()
+  local is_ready = wait <= 0 and Ads.is_ready()
+  caption:GO_GetFontString().text = wait > 0 and clock(wait)
+    or Text.get(is_ready and "text_app.CLICK-WATCH-AD" or "text_ui.NoVideo")
+  watch:GO_SetNGUIGrayscale(not is_ready)
+end
+
+local function show_offers()
+  for _, offer in ipairs(OFFERS) do show_offer(offer) end
+end
+
 local function shop_offers(self)
-  local offers = {
-    { get = MainMediator.GetFreeAdButton, wait = PlumoStore.WatchDiamondAdLastTime,
-      stamp = PlumoStore.WriteDiamondAdLastTime,
-      reward = function(offer) fly_gems(offer, define(AD_GEMS)) end },
-    { get = MainMediator.GetChestAdButton, wait = PlumoStore.WatchChestAdLastTime,
-      stamp = PlumoStore.WriteChestAdLastTime,
-      reward = function()
-        local id, count = PlumoStore.GetBoosterRandom()
-        Sound.play(Sound.REWARD)
-        Save.add_boosters(BOOSTER_IDS[id], count)
-      end },
-  }
-  for _, offer in ipairs(offers) do
+  for _, offer in ipairs(OFFERS) do
     local object = offer.get()
     local watch = object and object:GO_Find("WATCH")
     if watch and not self.wired[offer.get] then
       self.wired[offer.get] = true
       watch:GO_SetScript("OnClick", function()
         Sound.play(Sound.CLICK)
-        if offer.wait() > 0 then return watch:GO_TweenNGUIPopScale(1.2) end
-        Ads.show(function()
+        if offer.wait() > 0 or not Ads.show(function()
           offer.stamp()
           offer.reward(object)
-        end)
+          show_offer(offer)
+        end) then
+          return watch:GO_TweenNGUIPopScale(1.2)
+        end
+        show_offer(offer)
       end)
     end
   end
+  show_offers()
+end
+
+-- The offers' clocks go down once a second, for as long as the lobby lives.
+local function tick_offers(self)
+  local second
+  Timer.every_frame(function()
+    if not Venrik.Check(self.gameObject) then return false end
+    local now = math.floor(Engine.Time.time)
+    if now ~= second then
+      second = now
+      show_offers()
+    end
+    return true
+  end)
 end
 
 local function refresh_shop(self)
@@ -156,6 +238,7 @@ end
 
 function OnLoad(self)
   self.wired = {}
+  tick_offers(self)
 
   function self.on_open()
     -- A lobby of an earlier visit may have left its page chosen.
@@ -165,10 +248,17 @@ function OnLoad(self)
   end
 
   UI.on_event(self, "LOBBY_PAGE_SHOWN", function()
-    if view(TRIBE) then show_tribe() end
+    if view(TRIBE) then show_tribe(self) end
     show_stock()
   end)
+  -- An upgrade paid for, or the next island, which the tribes have put in place already.
+  UI.on_event(self, "TRIBE_CHANGED", function()
+    if not view(TRIBE) then return end
+    show_tribe(self)
+    show_tribe_texts(Tribes.current())
+  end)
   UI.on_event(self, "ZAMBRO_FLUSH_GOLD", show_stock)
+  UI.on_event(self, "AD_READY_CHANGED", show_offers)
   UI.on_event(self, "ZAMBRO_SHOP_UPDATE", function()
     refresh_shop(self)
     -- The shop builds its list over its first frames.
@@ -180,6 +270,8 @@ function OnLoad(self)
     MainMediator.ApplyLanguage()
     local shop = view(SHOP)
     if shop then PlumoStore.ApplyLanguage(shop:GO_Find("SvSets/View/Grid")) end
+    show_offers()
+    if view(TRIBE) then show_tribe_texts(Tribes.current()) end
   end)
   wire_buttons(self)
 end

@@ -1,25 +1,90 @@
 -- options: --size 1080x2340
--- By touch: the pages, a pack bought, a spin of the wheel, the settings in Chinese, and a game from the lobby.
+-- By touch: a game from the lobby, the first island built and upgraded until the next one opens, a pack bought,
+-- an advert offer watched, a spin of the wheel, and the settings in Chinese.
 Drive.open_lobby()
 local data = Save.data()
+Drive.load_ad()
 
--- A swipe to the left shows the next page, and the buttons below lead anywhere.
+-- A game, and the way back; its bricks are kept.
+local bricks = LocalSave.GetUserBrickCount()
+Drive.start_game()
+Drive.play()
+Drive.leave_board()
+Drive.await(function() return Drive.page() == 1 end)
+expect.differs(LocalSave.GetUserBrickCount(), bricks)
+
+-- A swipe to the left shows the next page: the island. On the last page a swipe drags the island instead.
 Drive.swipe(-1)
 expect.same(Drive.page(), 2)
+expect.same(Tribes.current(), 110)
+expect.same(Drive.find("Top2Css/TITLE/TEXT"):GO_GetFontString().text, "1.Meadow Isle")
+assert(Drive.find("110200/Holder") and not Drive.find("110100/Holder"))
 Drive.swipe(-1)
 expect.same(Drive.page(), 2)
+assert(not Drive.find("110200/Holder"))
+
+-- The bricks of a few more games, as the saved progress of another phone brings them.
+LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 2000 }))
+
+-- The first building from the list. Its gem waits in its bubble until a tap collects it.
+Drive.click("GotoBuild")
+Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+Drive.click("Rows/Row1/BUTTON")
+expect.same({ Drive.await_event("TRIBE_BUILDING_COMPLETE", 2) }, { 110100, 1001 })
+Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+expect.same(LocalSave.GetUserBrickCount(), 2000 - 40)
+expect.same(Drive.find("Top2Safe/BrickCount/TEXT"):GO_GetFontString().text, "1,960")
+-- It stands beyond the left edge until the island is dragged.
 Drive.swipe(1)
-Drive.swipe(1)
-expect.same(Drive.page(), 0)
-Drive.click("Button_2/child/child/Button")
-Drive.seconds(1)
 expect.same(Drive.page(), 2)
+local gems = Save.gems()
+Drive.click("BonusGemCtrl/110100/Bubble/Gem")
+Drive.seconds(2)
+expect.same(Save.gems(), gems + lua_mb.Get("build_list")[110101].BonusGem)
+
+-- The building itself leads to its next level.
+Drive.click("110100/Holder")
+Drive.await(function() return UI.is_open("TribeBuild") end, 2)
+Drive.click("Condition/Upgrade")
+expect.same({ Drive.await_event("TRIBE_BUILDING_COMPLETE", 2) }, { 110100, 1002 })
+Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+expect.same(Tribes.level(110100), 2)
+
+-- The rest from the list, each row that can still go up, until the island is complete and the next one opens.
+local built = 2
+while not Tribes.is_complete(110) do
+  Drive.click("GotoBuild")
+  Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+  local row
+  for i, building in ipairs(Tribes.buildings(110)) do
+    row = row or Tribes.level(building.id) < building.top and i
+  end
+  Drive.click(("Rows/Row%d/BUTTON"):format(row))
+  Drive.await_event("TRIBE_BUILDING_COMPLETE", 2)
+  Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+  built = built + 1
+end
+expect.same(built, 12)
+Drive.await_event("TRIBE_SCENE_COMPLETE", 3)
+Drive.await(function() return Drive.find("120200/Holder") end, 4)
+expect.same(Drive.find("Top2Css/TITLE/TEXT"):GO_GetFontString().text, "2.Coral Bay")
+
+-- The list of islands shows both as open.
+Drive.click("TribeIcon")
+Drive.await(function() return UI.is_open("TribeStage") end, 2)
+Drive.click("Sheet/Close")
+Drive.await(function() return not UI.is_open("TribeStage") end)
+
+-- Pushing the island past its edge turns the page, as a swipe beside it would.
+Drive.swipe(1)
+Drive.swipe(1)
+expect.same(Drive.page(), 1)
 Drive.click("Button_0/child/child/Button")
-Drive.seconds(1)
-expect.same(Drive.page(), 0)
+Drive.await(function() return Drive.page() == 0 end)
 
 -- A pack: its gems and one more of each booster, once the store has answered.
-local gems, stock = Save.gems(), Save.boosters("CleanColor")
+gems = Save.gems()
+local stock = Save.boosters("CleanColor")
 Drive.native_calls()
 Drive.click("pack_1/COST")
 expect.same(Drive.native_calls(), { { "cmd_google", "buy", "pack_1 0 0" } })
@@ -27,12 +92,23 @@ Drive.native("buy_rst pack_1 order-1 1 a receipt")
 expect.same({ Save.gems(), Save.boosters("CleanColor") }, { gems + 200, stock + 1 })
 expect.same(Drive.find("0Shop/DrawControl/TopRight/BUTTON/TEXT"):GO_GetFontString().text, tostring(gems + 200))
 
--- The shop's button on the stage page leads back to the shop.
-Drive.click("Button_1/child/child/Button")
-Drive.seconds(1)
-expect.same(Drive.page(), 1)
+-- The free gems for a video, further down, and the offer's clock until the next one.
+Drive.drag(0.5, 0.3, 0.5, 0.78, 8)
+gems = Save.gems()
+Drive.click("cost-pack-11000/WATCH")
+Drive.watch_ad(true)
+Drive.seconds(3)
+expect.same(Save.gems(), gems + tonumber(lua_mb.Get("define")[504].value))
+local function button(offer) return Drive.find(offer .. "/WATCH/TEXT"):GO_GetFontString().text end
+assert(button("cost-pack-11000"):match("^04:5%d$"), button("cost-pack-11000"))
+-- The chest waits for the next video to come.
+expect.same(button("cost-pack-12000"), "No video yet")
+Drive.load_ad()
+expect.same(button("cost-pack-12000"), "Watch")
 
 -- The day's free spin, and its prize.
+Drive.click("Button_1/child/child/Button")
+Drive.await(function() return Drive.page() == 1 end)
 Drive.click("LUCKYSPIN")
 Drive.click("Sheet/Stop")
 expect.same(Drive.find("Sheet/Stop"), nil)
@@ -59,11 +135,5 @@ Drive.click("zh_cn")
 Drive.click("Sheet/Close")
 Drive.await(function() return not UI.is_open("Settings") end)
 expect.same(Drive.find("StartGame/Text"):GO_GetFontString().text, "开始")
-
--- A game, and the way back.
-Drive.remember({ gems = Save.gems() })
-Drive.start_game()
-Drive.play()
-Drive.leave_board()
-Drive.await(function() return Drive.page() == 1 end)
+Drive.remember({ gems = Save.gems(), bricks = LocalSave.GetUserBrickCount() })
 expect.no_errors()
