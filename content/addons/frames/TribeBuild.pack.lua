@@ -47,11 +47,13 @@ return ui.frame {
     },
     ui.group {
       name = "Condition",
+      -- The game outlines the title in white, so it is dark, to read on the window's light paper.
       ui.group {
-        name = "TITLE", tribe_ui.label { name = "TEXT", outline = "Blue", font_size = 34, size = { 500, 48 } },
+        name = "TITLE", y = -8,
+        tribe_ui.label { name = "TEXT", colour = palette.ink, outline = "Blue", font_size = 30, size = { 500, 40 } },
       },
       ui.group {
-        name = "GoldLine", y = -62,
+        name = "GoldLine", y = -72,
         ui.sprite { atlas = tribe_ui.LOBBY, sprite = tribe_ui.art.cost, type = "Sliced", size = { 320, 56 } },
         ui.group {
           name = "1",
@@ -60,11 +62,11 @@ return ui.frame {
         },
       },
       tribe_ui.button {
-        name = "Upgrade", label = "TEXT", text_id = "text_app.ButtonUpgrade", size = { 280, 92 }, y = -240,
+        name = "Upgrade", label = "TEXT", text_id = "text_app.ButtonUpgrade", size = { 280, 92 }, y = -232,
       },
     },
     ui.group {
-      name = "GoodsCtrl", y = -155,
+      name = "GoodsCtrl", y = -150,
       tribe_ui.box { art = "level", size = { 380, 56 }, depth = 3 },
       ui.group { name = "STATUS", tribe_ui.sprite { art = "bonus", size = { 56, 56 }, x = -150, depth = 4 } },
       tribe_ui.label {

@@ -6,10 +6,14 @@ local tribe_ui = require("tribe_ui")
 local ui = require("ui")
 
 local WIDTH, TALLEST = 660, 700
--- The middle of the first row, from the window's middle, in the tallest window.
-local FIRST_ROW = 260
-local ROWS_SHOWN = { 0, -256, 620, 656 }
+-- The middle of the first row, from the window's middle, in the tallest window. The game gives three rows and
+-- four rows a row's height of window each, but five only a third of one: so the room above the first row matches
+-- the room below the last of three or four, and five rows or more scroll, the fifth showing in part.
+local FIRST_ROW = 210
 local TOP = TALLEST / 2 - FIRST_ROW
+-- The rows show from the top of the first to a border's width above the bottom of the tallest window.
+local SHOWN_TOP, SHOWN_BOTTOM = 64, -(TALLEST - TOP - 20)
+local ROWS_SHOWN = { 0, (SHOWN_TOP + SHOWN_BOTTOM) / 2, 620, SHOWN_TOP - SHOWN_BOTTOM }
 
 return ui.frame {
   module = "ui_tribe_build_list",

@@ -5,24 +5,56 @@ local folder = os.getenv("ZAMBRO_SHOTS") or Venrik.CONST.dataPath
 local size = Engine.Screen.width .. "x" .. Engine.Screen.height
 local function shoot(name) Drive.screenshot(("%s/lobby-%s-%s.png"):format(folder, size, name)) end
 
-Drive.open_lobby()
-shoot("stage")
-for page, name in pairs({ [0] = "shop", [2] = "tribe" }) do
+local function go_to(page)
   Drive.click(("Button_%d/child/child/Button"):format(page))
   Drive.await(function() return Drive.page() == page end)
-  shoot(name)
+  Drive.seconds(0.5)
 end
 
+Drive.open_lobby()
+shoot("stage")
+go_to(0)
+shoot("shop")
+
+-- The island with one building up and its gem waiting, its building list, a building's next level, and the list
+-- of islands.
+LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 1000 }))
+go_to(2)
+Drive.click("GotoBuild")
+Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+Drive.click("Rows/Row2/BUTTON")
+Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+Drive.seconds(1)
+shoot("tribe")
+Drive.click("GotoBuild")
+Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+Drive.seconds(0.5)
+shoot("building-list")
+Drive.click("Window/List/Top/Close")
+Drive.await(function() return not UI.is_open("TribeBuildList") end)
+Drive.click("BonusGemCtrl/110200/Bubble/Gem")
+Drive.seconds(2)
+Drive.click("110200/Holder")
+Drive.await(function() return UI.is_open("TribeBuild") end, 2)
+Drive.seconds(0.5)
+shoot("building")
+Drive.click("Window/Child/Close")
+Drive.await(function() return not UI.is_open("TribeBuild") end)
+Drive.click("TribeIcon")
+Drive.await(function() return UI.is_open("TribeStage") end, 2)
+Drive.seconds(1)
+shoot("islands")
+Drive.click("Sheet/Close")
+Drive.await(function() return not UI.is_open("TribeStage") end)
+
 -- The shop's lower half, by a drag up the list.
-Drive.click("Button_0/child/child/Button")
-Drive.await(function() return Drive.page() == 0 end)
+go_to(0)
 Drive.drag(0.5, 0.3, 0.5, 0.78, 8)
 Drive.seconds(1)
 assert(Drive.find("gems_5/COST"), "the drag did not bring the gems up")
 shoot("shop-gems")
 
-Drive.click("Button_1/child/child/Button")
-Drive.await(function() return Drive.page() == 1 end)
+go_to(1)
 Drive.click("LUCKYSPIN")
 Drive.seconds(0.5)
 shoot("spin")

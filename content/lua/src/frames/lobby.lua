@@ -120,7 +120,7 @@ local function watch_for_gems(from)
 end
 
 -- The shop's two advert offers: gems for a video, and a random booster from the chest for another. Each waits for
--- its clock between two videos, and shows the time left on its button; without a video ready it says so.
+-- its clock between two videos, and shows the time left on its button.
 local OFFERS = {
   { get = MainMediator.GetFreeAdButton, wait = PlumoStore.WatchDiamondAdLastTime,
     stamp = PlumoStore.WriteDiamondAdLastTime,
@@ -139,16 +139,15 @@ local function clock(seconds)
   return ("%02d:%02d"):format(math.floor(seconds / 60), seconds % 60)
 end
 
+-- A button that cannot show a video yet is muted.
 local function show_offer(offer)
   local object = offer.get()
-  local watch = object and object:GO_Find("WATCH")
-  local caption = watch and watch:GO_Find("TEXT")
+  local caption = object and object:GO_Find("WATCH/TEXT")
   if not caption then return end
   local wait = offer.wait()
+  caption:GO_GetFontString().text = wait > 0 and clock(wait) or Text.get("text_app.CLICK-WATCH-AD")
   local is_ready = wait <= 0 and Ads.is_ready()
-  caption:GO_GetFontString().text = wait > 0 and clock(wait)
-    or Text.get(is_ready and "text_app.CLICK-WATCH-AD" or "text_ui.NoVideo")
-  watch:GO_SetNGUIGrayscale(not is_ready)
+  object:GO_Find("WATCH/Body"):GetComponent("SpriteWidget"):SetTexture(is_ready and "button_green" or "button_muted")
 end
 
 local function show_offers()

@@ -23,8 +23,8 @@ function OnLoad(self)
   function self.on_open()
     if not self.pager then
       self.pager = start_pager(self)
-      -- A frame later, or the centring drops the slots' reports.
-      Timer.after(0, function()
+      -- Once the slots have made their reports, which a centring in this frame would drop.
+      Timer.next_frame(function()
         if Venrik.Check(self.gameObject) then centre_on_current(self) end
       end)
     else

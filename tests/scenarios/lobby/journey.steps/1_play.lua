@@ -101,9 +101,6 @@ Drive.seconds(3)
 expect.same(Save.gems(), gems + tonumber(lua_mb.Get("define")[504].value))
 local function button(offer) return Drive.find(offer .. "/WATCH/TEXT"):GO_GetFontString().text end
 assert(button("cost-pack-11000"):match("^04:5%d$"), button("cost-pack-11000"))
--- The chest waits for the next video to come.
-expect.same(button("cost-pack-12000"), "No video yet")
-Drive.load_ad()
 expect.same(button("cost-pack-12000"), "Watch")
 
 -- The day's free spin, and its prize.
