@@ -40,7 +40,7 @@ struct Transfer {
   std::shared_ptr<StreamCopyHelper> copy;
   std::shared_ptr<CurrentTask> current;
 
-  HttpHead head;
+  std::optional<HttpHead> head;  // Of the answer itself, once redirects are behind.
   bool isCopying = false;
   bool wasStopped = false;
 
@@ -86,12 +86,14 @@ struct Transfer {
       // A body that ended before its length, and a write that failed, are both a failed read.
       if (!isWhole) engine_log::Error(Format("[StreamCopy]got error, {0}", request.Failure()));
       copy->EndCopy(isWhole);
-    } else if (!isWhole) {
+    } else if (!head || head->status / 100 == kSuccessClass) {
+      // No answer, or one whose body could not be taken.
       task->fireError(request.Failure());
-    } else if (head.status == kRangeNotSatisfiable) {
+    } else if (head->status == kRangeNotSatisfiable) {
       task->finished();
     } else {
-      task->fireError(Format("http error:({0}){1}", HttpStatusName(head.status), head.reason));
+      // The status says it all, however much of the page that came with it arrived.
+      task->fireError(Format("http error:({0}){1}", HttpStatusName(head->status), head->reason));
     }
   }
 };

@@ -101,6 +101,8 @@ TEST_F(Download, TheStatusSaysHowItEnded) {
   const AsyncTask::State missing = Fetch(Size() + 1);
   EXPECT_TRUE(missing.hasError);
   EXPECT_EQ(missing.errstr, "http error:(NotFound)Not Found");
+  mServer.cutAfter = 10;  // Only the status counts, not how much of its page arrived.
+  EXPECT_EQ(Fetch(Size() + 1).errstr, "http error:(NotFound)Not Found");
   EXPECT_EQ(Target(), mBytes);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string_view>
 
 #include "platform/text/strings.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr size_t kSlowPiece = 512;
 constexpr std::chrono::milliseconds kSlowPause{10};
+constexpr std::string_view kRefusalPage = "<html><body>Not here, and not now.</body></html>";
 
 }  // namespace
 
@@ -52,20 +54,21 @@ void UpdateServer::Answer(const httplib::Request& request, httplib::Response& re
   {
     const std::lock_guard guard(mLock);
     mRequests.push_back(request.path + (range.empty() ? "" : " " + range));
-    if (const auto refusal = mRefusals.find(request.path); refusal != mRefusals.end()) {
-      response.status = refusal->second;
-      return;
-    }
-    const auto file = mFiles.find(request.path);
-    if (file == mFiles.end()) {
+    const auto refusal = mRefusals.find(request.path);
+    if (refusal == mRefusals.end() && !mFiles.contains(request.path)) {
       response.status = 404;
       return;
     }
-    bytes = file->second;
+    if (refusal != mRefusals.end()) {
+      response.status = refusal->second;
+      bytes = kRefusalPage;
+    } else {
+      response.status = 200;
+      bytes = mFiles[request.path];
+    }
   }
 
-  response.status = 200;
-  if (text::StartsWithIgnoreCase(range, "bytes=") && !ignoreRanges) {
+  if (response.status == 200 && text::StartsWithIgnoreCase(range, "bytes=") && !ignoreRanges) {
     const auto start =
         static_cast<size_t>(text::ParseInt64(range.substr(6, range.find('-') - 6)).value_or(0));
     if (start >= bytes.size()) {

@@ -23,7 +23,7 @@ class UpdateServer {
   // The address of a path such as "/zambro/versions.json".
   std::string Url(const std::string& path) const;
   void Put(const std::string& path, std::string bytes);
-  // Answers the path with that status and no body from now on.
+  // Answers the path with that status and a short page from now on.
   void Refuse(const std::string& path, int status);
 
   // The path of each request so far, and its Range header if it had one: "/file bytes=100-".
@@ -31,7 +31,8 @@ class UpdateServer {
 
   // Answers every request with the whole file.
   std::atomic<bool> ignoreRanges = false;
-  // The next answer with a body promises all of it, sends this many bytes, and hangs up.
+  // The next answer with a body, a refusal's page too, promises all of it, sends this many bytes, and hangs
+  // up.
   std::atomic<int64_t> cutAfter = -1;
   // A partial answer says that it starts at 0, wherever the range began.
   std::atomic<bool> misplaceRanges = false;
