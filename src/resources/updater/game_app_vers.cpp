@@ -66,7 +66,7 @@ class ConfigPackages {
 bool GameAppVers::LoadConfig() {
   mVersl10nName = IsChinese(device::Language()) ? "zh_cn" : kBaseLanguage;
   const std::optional<std::string> routes = LoadConfigPkg();
-  if (!routes || routes->empty()) {
+  if (!routes) {
     FWDebugUtil::LogError("load update config failed.");
     return false;
   }

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/device/files.h"
+#include "platform/device/preferences.h"
 #include "platform/device/system.h"
 #include "resources/store/asset_bundle_uri.h"
 #include "resources/store/pkg_bundle_mgr.h"
 #include "resources/store/pkg_functions.h"
+#include "support/file_fault.h"
 #include "support/store_test.h"
 
 namespace zambro::test {
@@ -14,13 +17,14 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 class GameAppVersTest : public StoreTest {
  protected:
-  void Ship(std::string routes) {
-    PackageBuilder()
-        .Raw("update/clicfg", std::move(routes))
-        .Raw("update/updateScript", "return 1")
+  void Ship(std::optional<std::string> routes) {
+    PackageBuilder package;
+    if (routes) package.Raw("update/clicfg", std::move(*routes));
+    package.Raw("update/updateScript", "return 1")
         .Raw("update/l10n/en_us/text/update", "retry\tRetry\nquit\tQuit\n")
         .Raw("update/l10n/zh_cn/text/update", "retry\t重试\n")
         .Write(mContentDir / "vers-config.rodh3");
@@ -68,8 +72,9 @@ TEST_F(GameAppVersTest, ReadingItAgainLeavesTheStoresPackagesOpen) {
 }
 
 TEST_F(GameAppVersTest, SaysWhyThereIsNoRouteTable) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "load update config failed."},
+  const std::pair<std::optional<std::string>, const char*> cases[] = {
+      {std::nullopt, "load update config failed."},
+      {"", "包内clicfg.txt解析json失败 !!!"},
       {"{", "包内clicfg.txt解析json失败 !!!"},
       {"[1]", "RouteCfg == null   SignName:Pro"},
       {R"({"Pro": null})", "RouteCfg == null   SignName:Pro"}};
@@ -94,6 +99,47 @@ TEST_F(GameAppVersTest, AThinApplicationNeedsItsBaseUntilThatIsDownloaded) {
   EXPECT_TRUE(GameAppVers::CheckNeedDownloadBase());
   GameAppVers::SetFinishedDownloadBase();
   EXPECT_FALSE(GameAppVers::CheckNeedDownloadBase());
+}
+
+TEST_F(GameAppVersTest, ANewApplicationVersionWipesTheTopLevelDownloadsOnceItCan) {
+  const std::vector<std::string> wiped = {"update/a.bytes", "update/b.rodh3", "update/notes.txt",
+                                          "vers/part"};
+  const std::string kept = "update/keep/c.bytes";
+  for (const std::string& name : wiped) mDataDir.Write(name, "x");
+  mDataDir.Write(kept, "x");
+  const auto present = [&](const std::string& name) { return files::Exists(mDataDir / name); };
+  const std::string appVersion = AssetBundleUri::appVersion();
+
+  preferences::SetString("m16tvAppVer", appVersion);
+  GameAppVers::CheckFirstRun();
+  for (const std::string& name : wiped) EXPECT_TRUE(present(name)) << name;
+
+  preferences::SetString("m16tvAppVer", "0.9");
+  preferences::SetString("m16tvClientVer", "1.0.5");
+  preferences::SetString("m16tvBaseRes", "Okay");
+  {
+    const FileFault stuck(files::Operation::Remove, "/update/b.rodh3");
+    GameAppVers::CheckFirstRun();
+  }
+  EXPECT_THAT(TakeProblems(), ElementsAre("[GameAppVers]delete file error！！！", ::testing::_));
+  EXPECT_EQ(preferences::GetString("m16tvAppVer"), "0.9");  // Tried again at the next start.
+  EXPECT_EQ(preferences::GetString("m16tvClientVer"), "1.0.5");
+  EXPECT_FALSE(present("update/a.bytes"));
+
+  {
+    // Any other file that will not go is only logged.
+    const FileFault stuck(files::Operation::Remove, "/update/notes.txt");
+    GameAppVers::CheckFirstRun();
+  }
+  EXPECT_THAT(TakeProblems(),
+              ElementsAre(StartsWith("[GameAppVers] delete file error, " + (mDataDir / "update/notes.txt"))));
+  EXPECT_EQ(preferences::GetString("m16tvAppVer"), appVersion);
+  EXPECT_EQ(preferences::GetString("m16tvClientVer"), "");
+  EXPECT_EQ(preferences::GetString("m16tvBaseRes"), "");
+  EXPECT_FALSE(present("update/b.rodh3"));
+  EXPECT_FALSE(present("vers/part"));
+  EXPECT_TRUE(present("update/notes.txt"));
+  EXPECT_TRUE(present(kept));
 }
 
 }  // namespace
