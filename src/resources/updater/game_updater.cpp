@@ -172,7 +172,7 @@ void GameUpdater::sendVoidOpRetryUpdate() {
   ShowLogo();
   SetVersionText("");
   DoLoadUpdate();
-  StartRoutine(CoroutineGameUpdater());
+  CoroutineToolX::X_StartBoostCoroutine(this, "CoroutineGameUpdater", CoroutineGameUpdater());
 }
 
 void GameUpdater::ShowLogo() {
@@ -248,9 +248,9 @@ Routine GameUpdater::CoroutineGameUpdater() {
   if (lua_type(L, -1) != LUA_TNUMBER) co_return;
   const double code = std::trunc(lua_tonumber(L, -1));
   if (code == kGoOnToTheGame) {
-    StartRoutine(Waiting2Game());
+    CoroutineToolX::X_StartBoostCoroutine(this, "Waiting2Game", Waiting2Game());
   } else if (code == kStartOver) {
-    StartRoutine(Waiting2Retry());
+    CoroutineToolX::X_StartBoostCoroutine(this, "Waiting2Retry", Waiting2Retry());
   }
 }
 
@@ -278,7 +278,7 @@ void GameUpdater::SendVoidOpSwitch2Game() {
     return;
   }
   ShowBar(kUpdateShare);
-  StartRoutine(Waiting2Glue());
+  CoroutineToolX::X_StartBoostCoroutine(this, "Waiting2Glue", Waiting2Glue());
   GameAppLoad::StartLoad();
 }
 
