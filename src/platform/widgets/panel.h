@@ -83,6 +83,8 @@ class Panel : public Component {
     Ref<Widget> widget;
     int depth = 0;
     WidgetDrawCall call;
+    // Its place in the tree, which keeps the order of widgets of one depth.
+    size_t treeIndex = 0;
 
     bool operator==(const Member&) const = default;
   };

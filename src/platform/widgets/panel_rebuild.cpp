@@ -71,7 +71,8 @@ void Panel::Offer(Widget& widget, float alpha) {
   bool isVisible = false;
   Guarded(widget.Name(), [&] { isVisible = widget.Refresh(alpha); });
   if (!isVisible) return;
-  mGathered.push_back({widget, widget.mDepth, {widget.mDrawnTexture.Weak(), widget.mDrawnShading}});
+  mGathered.push_back(
+      {widget, widget.mDepth, {widget.mDrawnTexture.Weak(), widget.mDrawnShading}, mGathered.size()});
   // One that was switched off and on again has lost its place without changing the list.
   mHasNewcomer |= !widget.mDrawCallIndex;
 }
@@ -83,7 +84,9 @@ void Panel::RebuildDrawCalls() {
   mMembers = mGathered;
   mHasNewcomer = false;
 
-  std::ranges::stable_sort(mGathered, {}, &Member::depth);
+  // A stable sort would take a buffer from the heap at every rebuild.
+  std::ranges::sort(mGathered, {},
+                    [](const Member& member) { return std::pair(member.depth, member.treeIndex); });
   mDrawCalls.clear();
   for (const Member& member : mGathered) {
     if (mDrawCalls.empty() || mDrawCalls.back() != member.call) mDrawCalls.push_back(member.call);

@@ -90,6 +90,27 @@ TEST_F(PanelTest, AnIdleFrameAllocatesNothing) {
   EXPECT_THAT(DrawnNames(), SizeIs(2));
 }
 
+// A widget that moves in depth in an otherwise idle frame, as the lobby's do, sorts the panel again.
+TEST_F(PanelTest, ARebuildOnceWarmAllocatesNothingAndKeepsTheTreeOrderWithinADepth) {
+  AddSquare("back", {}, 1);
+  const Ref moving = AddSquare("moving", {}, 2)->GetComponent<Widget>();
+  AddSquare("front", {}, 1);
+  RunFrames(3);
+  const int32_t count = Panel::RebuildCount();
+
+  const AllocationCounter allocations;
+  for (const int depth : {0, 2, 0}) {
+    moving->SetDepth(depth);
+    RunFrames();
+  }
+  EXPECT_EQ(allocations.Count(), 0U);
+  EXPECT_EQ(Panel::RebuildCount(), count + 3);
+  EXPECT_THAT(DrawnNames(), ElementsAre("moving", "back", "front"));
+  moving->SetDepth(1);
+  RunFrames();
+  EXPECT_THAT(DrawnNames(), ElementsAre("back", "moving", "front"));
+}
+
 TEST_F(PanelTest, AlphaIsInheritedAndOpenToTweensAndClips) {
   const Ref panel = AddWith<Panel>(R"("mAlpha": 1)");
   const Ref group = AddWith<Widget>(R"("mColor": [1, 1, 1, 0.5])", panel->Owner());
