@@ -117,7 +117,8 @@ void SlidePuzzle::FindDominantColorOnBoard() {
   if (GameSave::FindBoosterItem(BoosterTypeEnum::CleanColor) == nullptr) return;
   GameSave& save = GameSave::GetInstance();
   std::array<int32_t, BrickConstants::kColorCount> cells{};
-  for (const PlacedBrick& brick : board::Bricks(save.mBoardMatrix)) {
+  board::Bricks(save.mBoardMatrix, mBricksToCount);
+  for (const PlacedBrick& brick : mBricksToCount) {
     const BrickFeature* record = GetBrickFeature(brick.id);
     if (record != nullptr && record->mBrickType == BrickTypeEnum::Normal) {
       cells.at(record->mBrickColorId) += brick.Length();

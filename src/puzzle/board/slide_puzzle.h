@@ -270,6 +270,8 @@ class SlidePuzzle final : public Component {
   std::vector<int32_t> mFrozenBlockIdQueue;
 
   EveryTrigger mCheckDominantColor{kSlowCheckSeconds};
+  // Kept for that check, which runs while the board is idle too.
+  std::vector<PlacedBrick> mBricksToCount;
   // From a revival until the board is refilled.
   bool mIsGameRevival = false;
   bool mCurrentGameExtraRevivalPresented = false;

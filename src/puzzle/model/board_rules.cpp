@@ -54,8 +54,13 @@ struct BlastSearch {
 
 std::vector<PlacedBrick> Bricks(const BoardMatrix& matrix) {
   std::vector<PlacedBrick> bricks;
-  for (int32_t row = 0; row <= kTopRow; ++row) AppendBricks(matrix, row, bricks);
+  Bricks(matrix, bricks);
   return bricks;
+}
+
+void Bricks(const BoardMatrix& matrix, std::vector<PlacedBrick>& bricks) {
+  bricks.clear();
+  for (int32_t row = 0; row <= kTopRow; ++row) AppendBricks(matrix, row, bricks);
 }
 
 std::vector<PlacedBrick> BricksInRow(const BoardMatrix& matrix, int32_t row) {

@@ -55,6 +55,8 @@ struct BlastHit {
 namespace board {
 
 std::vector<PlacedBrick> Bricks(const BoardMatrix& matrix);
+// The same into `bricks`, which keeps its room from one call to the next.
+void Bricks(const BoardMatrix& matrix, std::vector<PlacedBrick>& bricks);
 std::vector<PlacedBrick> BricksInRow(const BoardMatrix& matrix, int32_t row);
 // The brick that covers a cell. Nothing for an empty cell, or one off the board.
 std::optional<PlacedBrick> BrickAt(const BoardMatrix& matrix, int32_t row, int32_t column);
