@@ -51,7 +51,10 @@ inline namespace LuaRgsHelper {
 bool TryPushModule(std::string_view name, void (*onNewTable)(lua_State*)) {
   lua_State* L = CurrentState();
   lua_pushvalue(L, LUA_GLOBALSINDEX);
-  for (const std::string_view part : text::Split(name, ".")) {
+  // Cut by hand, with no list of the parts: a component that is destroyed in play comes here for its module.
+  while (true) {
+    const size_t dot = name.find('.');
+    const std::string_view part = name.substr(0, dot);
     lua::RawGetField(L, -1, part);
     if (lua_isnil(L, -1)) {
       lua_pop(L, 1);
@@ -64,8 +67,9 @@ bool TryPushModule(std::string_view name, void (*onNewTable)(lua_State*)) {
       return false;
     }
     lua_remove(L, -2);
+    if (dot == std::string_view::npos) return true;
+    name.remove_prefix(dot + 1);
   }
-  return true;
 }
 
 void PushModule(std::string_view name) {
