@@ -136,23 +136,10 @@ Drive.open_lobby()
 measure_frames("lobby")
 
 -- The sample's own level, played badly until the bricks stand most of the way up.
-local COLUMNS = 8
 local FULL_ROWS = 8
-
-local function height(board)
-  local rows = 0
-  for cell, id in ipairs(board.cells) do
-    if id ~= 0 then rows = math.max(rows, math.floor((cell - 1) / COLUMNS) + 1) end
-  end
-  return rows
-end
 
 TutorialManager.CacheTutorial()
 Drive.open_board()
-local board = Drive.settle()
-while height(board) < FULL_ROWS do
-  assert(not board.over and Drive.worst_move(), "the board ended before it was full")
-  board = Drive.play(Drive.worst_move)
-end
+Drive.fill_board(FULL_ROWS)
 measure_frames("board", true)
 Bench.report("board_draw_calls", Bench.draw_calls())

@@ -7,6 +7,13 @@ namespace zambro::test {
 
 class AllocationCounter {
  public:
+  // A sanitizer's build counts every malloc instead, the script heap's among them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  static constexpr bool kCountsOnlyOperatorNew = false;
+#else
+  static constexpr bool kCountsOnlyOperatorNew = true;
+#endif
+
   AllocationCounter();
 
   size_t Count() const;

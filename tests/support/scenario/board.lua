@@ -29,6 +29,26 @@ function Drive.play(choose)
   return Drive.settle()
 end
 
+local COLUMNS = 8
+
+local function height(board)
+  local rows = 0
+  for cell, id in ipairs(board.cells) do
+    if id ~= 0 then rows = math.max(rows, math.floor((cell - 1) / COLUMNS) + 1) end
+  end
+  return rows
+end
+
+-- Plays badly until the bricks stand that many rows high, and returns the board.
+function Drive.fill_board(rows)
+  local board = Drive.settle()
+  while height(board) < rows do
+    assert(not board.over and Drive.worst_move(), "the board ended before it was full")
+    board = Drive.play(Drive.worst_move)
+  end
+  return board
+end
+
 -- From the title, through the lobby's play button.
 function Drive.open_board()
   Drive.open_lobby()

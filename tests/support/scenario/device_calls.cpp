@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/text/strings.h"
 #include "scripting/script_api.h"
 #include "services/audio/audio_manager.h"
+#include "support/allocation_counter.h"
 #include "support/scenario/scenario.h"
 
 namespace zambro::test {
@@ -55,6 +57,15 @@ int TOLUA_screenshot(lua_State*) {
 
 int TOLUA_draw_calls(lua_State*) { return Put(static_cast<int32_t>(drawing::LastFrame().Calls().size())); }
 
+// The host heap's allocations on the main thread since the first call. Nil where the count would take in the
+// script heap too, which has its memory from malloc.
+int TOLUA_allocations(lua_State*) {
+  static const AllocationCounter sinceFirstCall;
+  std::optional<double> count;
+  if (AllocationCounter::kCountsOnlyOperatorNew) count = static_cast<double>(sinceFirstCall.Count());
+  return Put(count);
+}
+
 std::vector<int32_t> gStartedSounds;
 
 int TOLUA_sounds(lua_State* L) {
@@ -95,6 +106,7 @@ void RegisterDeviceCalls() {
   FunctionX("type", TOLUA_type);
   FunctionX("screenshot", TOLUA_screenshot);
   FunctionX("draw_calls", TOLUA_draw_calls);
+  FunctionX("allocations", TOLUA_allocations);
   AudioSourceMgr::mSoundObserver =
       Callback<int32_t>::WithoutOwner([](int32_t id) { gStartedSounds.push_back(id); });
   FunctionX("sounds", TOLUA_sounds);
