@@ -22,6 +22,7 @@ namespace zambro::bench {
 namespace {
 
 constexpr size_t kMostLaps = 10'000;
+constexpr int kWarmingFrames = 2;
 constexpr const char* kPlainClass = "zambro.bench.Plain";
 // The store makes room for this many names before it reads the first package.
 constexpr size_t kIndexCapacity = 35'000;
@@ -81,10 +82,14 @@ bool Present(lua_State* L) {
 
 // Laps are plain C functions, so that no trampoline stands between two of them; they allocate nothing.
 // Given true, it goes on with the laps so far. It presents the frame before, so that the device has made its
-// copies of the textures before the first lap.
+// copies of the textures before the first lap, and presents it once more: the software OpenGL driver compiles
+// its shaders only on a second frame that draws with them, at about a hundred allocations, as a window does
+// in its first frames.
 int RawBeginLaps(lua_State* L) {
   const bool isGoingOn = lua_toboolean(L, 1) != 0;
-  if (!Present(L)) return lua_error(L);
+  for (int i = 0; i < kWarmingFrames; ++i) {
+    if (!Present(L)) return lua_error(L);
+  }
   if (!isGoingOn) gLaps.clear();
   gLapAllocations = gAllocations->Count();
   gLapStart = ThreadCpuSeconds();
