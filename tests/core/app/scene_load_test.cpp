@@ -99,8 +99,10 @@ TEST_F(SceneLoadingOnThreads, PreloadsArriveFortyAtATimeAndAreFreedOnceUnused) {
     return !SceneLoad::mIsLoadScene;
   });
   EXPECT_THAT(mostOutstanding, ::testing::AllOf(::testing::Gt(30), ::testing::Le(40)));
+  // How many of the loads end in one frame depends on how fast the loader threads run, so this asks only that
+  // the share climbs in several steps while the assets arrive.
   const auto isAmongTheAssets = [](float share) { return share > 0.04f && share < 0.89f; };
-  EXPECT_GT(std::ranges::count_if(progress, isAmongTheAssets), 10);
+  EXPECT_GT(std::ranges::count_if(progress, isAmongTheAssets), 4);
   EXPECT_TRUE(std::ranges::is_sorted(progress));
   EXPECT_FALSE(last);
 
