@@ -254,7 +254,12 @@ class SlidePuzzle final : public Component {
 
   static void CancelEverything();
   void ResetChain();
-  void SetRunning(bool isRunning) { mIsGameCanRun = mAllowTap = isRunning; }
+  // A board that runs again takes taps only once its frame step finds it at rest: a pause may have come
+  // between a move and the changes that follow it.
+  void SetRunning(bool isRunning) {
+    mIsGameCanRun = isRunning;
+    mAllowTap = mAllowTap && isRunning;
+  }
   void PrepareCompanions();
   void LoadLevelDataStep();
   void ResumeSavedGame();
