@@ -125,6 +125,25 @@ int TOLUA_choose_move(lua_State*) {
   return chosenCells != 0 ? Put(chosen.row, chosen.column, chosenCells) : 0;
 }
 
+// Every move the board allows now, as arguments for `slide`.
+int TOLUA_moves(lua_State* L) {
+  const BoardMatrix& matrix = GameSave::GetInstance().mBoardMatrix;
+  lua_newtable(L);
+  int count = 0;
+  for (const PlacedBrick& brick : board::MovableBricks(matrix)) {
+    const MoveSpace space = board::SpaceBeside(matrix, brick);
+    for (int32_t cells = -space.left; cells <= space.right; ++cells) {
+      if (cells == 0) continue;
+      lua_createtable(L, 3, 0);
+      SetElement(L, 1, brick.row);
+      SetElement(L, 2, brick.column);
+      SetElement(L, 3, cells);
+      lua_rawseti(L, -2, ++count);
+    }
+  }
+  return 1;
+}
+
 int TOLUA_use_levels(lua_State*) {
   LevelManager::SingleInstance().ReadLevels(Get<std::string>(1));
   return 0;
@@ -161,6 +180,7 @@ void RegisterBoardCalls() {
   FunctionX("cell_point", TOLUA_cell_point);
   FunctionX("best_move", TOLUA_choose_move<1>);
   FunctionX("worst_move", TOLUA_choose_move<-1>);
+  FunctionX("moves", TOLUA_moves);
   FunctionX("use_levels", TOLUA_use_levels);
   FunctionX("hint", TOLUA_hint);
   FunctionX("set_rank", TOLUA_set_rank);

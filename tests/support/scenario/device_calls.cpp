@@ -84,6 +84,9 @@ int TOLUA_skip(lua_State*) {
 }
 
 // Relative paths are from the working folder, which a scenario can move into its scratch space.
+// What the game's chance starts from, which `--seed` gives.
+int TOLUA_seed(lua_State*) { return Put(static_cast<double>(clocks::Seed())); }
+
 int TOLUA_enter_folder(lua_State*) {
   const auto path = Get<std::string>(1);
   files::MakeFolders(path);
@@ -111,6 +114,7 @@ void RegisterDeviceCalls() {
       Callback<int32_t>::WithoutOwner([](int32_t id) { gStartedSounds.push_back(id); });
   FunctionX("sounds", TOLUA_sounds);
   FunctionX("skip", TOLUA_skip);
+  FunctionX("seed", TOLUA_seed);
   FunctionX("enter_folder", TOLUA_enter_folder);
   FunctionX("kill", TOLUA_kill);
 }

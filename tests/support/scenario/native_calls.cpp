@@ -1,5 +1,6 @@
 // The calls of `Drive` that stand for the Android activity.
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,13 @@ int TOLUA_native_calls(lua_State* L) {
   return 1;
 }
 
+// Whether the game has called that method since the last look, which this call is not.
+int TOLUA_has_native_call(lua_State*) {
+  const auto method = Get<std::string>(1);
+  return Put(std::ranges::any_of(
+      gCalls, [&method](const VariantList& call) { return call.front() == Variant(method); }));
+}
+
 // The desktop's answers take over from the scenario's, and hear again where to send their replies.
 int TOLUA_desktop_services(lua_State*) {
   const activity::Handler recorder = activity::SetHandler(nullptr);
@@ -63,6 +71,7 @@ void RecordNativeCalls() {
 void RegisterNativeCalls() {
   FunctionX("native", TOLUA_native);
   FunctionX("native_calls", TOLUA_native_calls);
+  FunctionX("has_native_call", TOLUA_has_native_call);
   FunctionX("desktop_services", TOLUA_desktop_services);
 }
 

@@ -41,6 +41,7 @@ void Scenario::Run(const std::string& path) {
     RegisterInterfaceCalls();
     RegisterNativeCalls();
     RegisterBoardCalls();
+    RegisterCensusCalls();
     mLog.RegisterCalls();
   }
   for (const char* library : {"expect.lua", "drive.lua", "board.lua"}) {

@@ -22,6 +22,7 @@ void RegisterDeviceCalls();
 void RegisterBoardCalls();
 void RegisterInterfaceCalls();
 void RegisterNativeCalls();
+void RegisterCensusCalls();
 
 // From now on `Drive.events` knows every post on the event bus.
 void RecordEvents();

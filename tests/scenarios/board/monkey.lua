@@ -1,0 +1,266 @@
+-- options: --seed 11
+-- A monkey plays the game by touch, with its own seeded chance: good, bad and illegal moves, boosters, pauses,
+-- skins, revivals, restarts, trips to the lobby, scene changes, and stray touches at any moment, mid-show too.
+-- Whenever it lets the game settle, the game must come to wait for the player within a bounded time, the board
+-- must be sound, and nothing may have been logged.
+--
+-- MONKEY_ACTIONS sets how many actions it takes. MONKEY_CENSUS=N writes, every N actions, what the game holds to
+-- the standard error, as one line of numbers; see docs/testing.md.
+local ACTIONS = tonumber(os.getenv("MONKEY_ACTIONS")) or 400
+local CENSUS_EVERY = tonumber(os.getenv("MONKEY_CENSUS"))
+local PATIENCE = 60 -- game seconds in which a shown screen must come to take a touch
+local MOST_UNSETTLED = 12 -- actions in a row without a settle
+local POPUPS = { "Revival", "GameOver", "Pause", "Present" }
+local STOCKS = {
+  ElectricBooster = "BlowingItemCount",
+  CleanColorBooster = "CleanColorItemCount",
+  WrenchBooster = "WrenchBoardItemCount",
+}
+local BOOSTERS = { "ElectricBooster", "CleanColorBooster", "WrenchBooster" }
+
+-- Park and Miller's generator: exact in doubles, and apart from the game's own chance.
+local MODULUS, MULTIPLIER = 2147483647, 16807
+local state = Drive.seed() % (MODULUS - 1) + 1
+
+-- A whole number from 1 to `count`, or without it a share from 0 to 1.
+local function random(count)
+  state = state * MULTIPLIER % MODULUS
+  return count and state % count + 1 or state / MODULUS
+end
+
+local function chance(share) return random() < share end
+
+-- The last actions, for the message of a failure.
+local done = {}
+local function note(name)
+  done[#done + 1] = name
+  if #done > 12 then table.remove(done, 1) end
+end
+
+local function fail(problem) error(("%s, after: %s"):format(problem, table.concat(done, ", ")), 0) end
+
+local function screen()
+  if UI.is_open("Leave") then return "Leave" end
+  local board = Drive.board()
+  if not board then
+    if Drive.page() then return "lobby" end
+    return Drive.find("Title/Play") and "title" or "elsewhere"
+  end
+  for _, name in ipairs(POPUPS) do
+    if UI.is_open(name) then return name end
+  end
+  return "board"
+end
+
+local function tap_at(x, y)
+  Drive.press(x, y)
+  Drive.frames()
+  Drive.release()
+  Drive.frames()
+end
+
+-- Taps the object if it shows and nothing covers it.
+local function tap(name)
+  local x, y = Drive.aim(name)
+  if x then tap_at(x, y) end
+  return x ~= nil
+end
+
+-- A finger anywhere, held for a few frames and perhaps dragged.
+local function stray_touch()
+  local width, height = Engine.Screen.width, Engine.Screen.height
+  Drive.press(random() * width, random() * height)
+  Drive.frames(random(3))
+  if chance(0.4) then
+    Drive.move(random() * width, random() * height)
+    Drive.frames()
+  end
+  Drive.release()
+  Drive.frames()
+end
+
+local function wait() Drive.frames(random(90)) end
+
+-- The activity's part: a requested video comes, sooner or later; one that shows is watched or closed early. The
+-- other calls are dropped, so that they do not pile up.
+local function answer_ads()
+  if Drive.has_native_call("AdmobShowReward") then
+    Drive.watch_ad(chance(0.7))
+  elseif Drive.has_native_call("AdmobRequestReward") then
+    if chance(0.5) then Drive.load_ad() end
+  else
+    Drive.native_calls()
+  end
+end
+
+local function slide(move)
+  if move[1] then Drive.slide(unpack(move)) end
+end
+
+local function slide_any()
+  local moves = Drive.moves()
+  if #moves > 0 then slide(moves[random(#moves)]) end
+end
+
+-- From any cell, by any distance, or across the rows: mostly moves that the board refuses.
+local function drag_wrongly()
+  local row, column = random(10) - 1, random(8) - 1
+  local how = random(3)
+  if how == 1 then
+    Drive.slide(row, column, chance(0.5) and -9 or 9)
+  elseif how == 2 then
+    Drive.slide(row, column, random(7) - 4)
+  else
+    local x, y = Drive.cell_point(row, column)
+    Drive.press(x, y)
+    Drive.frames(2)
+    Drive.move(x + random(41) - 21, y + (chance(0.5) and -1 or 1) * random(300))
+    Drive.frames()
+    Drive.release()
+    Drive.frames()
+  end
+end
+
+local function use_booster()
+  local name = BOOSTERS[random(#BOOSTERS)]
+  if chance(0.8) then BoosterManager[STOCKS[name]](random(2)) end
+  tap(name)
+end
+
+local function pause_directly()
+  LevelManager.PauseGame(true)
+  Drive.frames(random(60))
+  LevelManager.PauseGame(false)
+end
+
+local function change_scene()
+  Venrik.LoadScene("title", false)
+  Drive.await_scene()
+end
+
+-- What the monkey may do on each screen, with the weight of each choice.
+local choices = {
+  board = {
+    { 12, "slide", slide_any },
+    { 6, "best move", function() slide({ Drive.best_move() }) end },
+    { 10, "worst move", function() slide({ Drive.worst_move() }) end },
+    { 6, "illegal drag", drag_wrongly },
+    { 8, "stray touch", stray_touch },
+    { 4, "booster", use_booster },
+    { 3, "pause", function() return chance(0.5) and tap("Pause") or Drive.key("back") end },
+    { 1, "pause directly", pause_directly },
+    { 1, "skin directly", function() LevelManager.SwitchSkin() end },
+    { 1, "restart directly", LevelManager.RestartGame },
+    { 1, "scene change", change_scene },
+    { 4, "wait", wait },
+  },
+  Pause = {
+    { 4, "resume", function() return tap("Resume") end },
+    { 2, "close pause", function() return tap("Pause/Sheet/Close") end },
+    { 2, "back key", function() Drive.key("back") end },
+    { 3, "skin", function() return tap("Sheet/Skin") end },
+    { 1, "restart", function() return tap("Restart") end },
+    { 1, "home", function() return tap("Pause/Sheet/Home") end },
+    { 3, "stray touch", stray_touch },
+    { 1, "wait", wait },
+  },
+  Revival = {
+    { 4, "revive", function() return tap("Revive") end },
+    { 1, "give up", function() return tap("GiveUp") end },
+    { 1, "back key", function() Drive.key("back") end },
+    { 2, "stray touch", stray_touch },
+    { 2, "wait", wait },
+  },
+  GameOver = {
+    { 4, "play again", function() return tap("PlayAgain") end },
+    { 1, "game over home", function() return tap("GameOver/Sheet/Home") end },
+    { 2, "stray touch", stray_touch },
+    { 1, "wait", wait },
+  },
+  Present = {
+    { 2, "claim", function() return tap("Claim") end },
+    { 2, "close present", function() return tap("Present/Sheet/Close") end },
+    { 1, "back key", function() Drive.key("back") end },
+    { 1, "stray touch", stray_touch },
+  },
+  -- Only the way back to the board: the lobby's own screens have their own scenarios.
+  lobby = {
+    { 4, "play", function() return tap("StartGame") or Drive.frames(10) end },
+    { 1, "back key", function() Drive.key("back") end },
+  },
+  Leave = {
+    { 2, "stay", function() return tap("Stay") end },
+    { 1, "back key", function() Drive.key("back") end },
+  },
+  title = {
+    { 1, "title", function() return tap("Title/Play") end },
+  },
+  elsewhere = {
+    { 1, "elsewhere", function() Drive.frames() end },
+  },
+}
+
+local function choose(list)
+  local total = 0
+  for _, choice in ipairs(list) do total = total + choice[1] end
+  local left = random(total)
+  for _, choice in ipairs(list) do
+    left = left - choice[1]
+    if left <= 0 then return choice end
+  end
+end
+
+local function is_waiting_for_player(where)
+  if where == "board" then return Drive.board().idle end
+  if where == "lobby" then return Drive.page() == 1 and Drive.aim("StartGame") end
+  return where ~= "elsewhere"
+end
+
+-- Runs until the game waits for a touch, and checks it. A paused game is resumed first, as its board cannot
+-- settle.
+local function settle()
+  if screen() == "Pause" then tap("Resume") end
+  for _ = 1, PATIENCE * 60 do
+    local where = screen()
+    if is_waiting_for_player(where) then
+      local flaw = where == "board" and Drive.board_flaw()
+      if flaw then fail(flaw) end
+      expect.no_errors()
+      return where
+    end
+    Drive.frames()
+  end
+  local board = Drive.board()
+  fail(("stuck on %s (idle %s, over %s)"):format(screen(), board and tostring(board.idle),
+    board and tostring(board.over)))
+end
+
+local function write_census(action)
+  collectgarbage("collect")
+  local census = Drive.census()
+  io.stderr:write(("census %d: scene objects %d, engine objects %d, tweens %d, routines %d, references %d, " ..
+    "Lua heap %d KiB, host heap %d KiB, resident %d KiB\n"):format(action, census.scene_objects,
+    census.engine_objects, census.tweens, census.routines, census.references, collectgarbage("count"),
+    census.heap_kib, census.resident_kib))
+end
+
+Drive.set_rank(8) -- Every booster, and the skins.
+Drive.start_game()
+local unsettled = 0
+for action = 1, ACTIONS do
+  local where = screen()
+  local choice = choose(choices[where])
+  note(("%d %s: %s"):format(action, where, choice[2]))
+  choice[3]()
+  answer_ads()
+  unsettled = unsettled + 1
+  if unsettled >= MOST_UNSETTLED or chance(0.25) then
+    settle()
+    unsettled = 0
+  end
+  if CENSUS_EVERY and action % CENSUS_EVERY == 0 then
+    settle()
+    write_census(action)
+  end
+end
+settle()
