@@ -85,6 +85,19 @@ class Updates : public ::testing::Test {
     mData.Write("cfg/GameSave.db", kSave);
   }
 
+  // The address sanitizer of g++ 12 does not make its allocator safe to fork: a child forked while the
+  // server's thread holds the allocator's lock waits for it for ever. Only the release build forks the game,
+  // then.
+  void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+    const std::string_view test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (!test.starts_with(kInProcess))
+      GTEST_SKIP() << "a forked start of the game can hang under this sanitizer";
+#endif
+  }
+  // The tests whose name begins so run the game in their own process.
+  static constexpr std::string_view kInProcess = "Threads";
+
   // A downloaded configuration that sends the game to this server.
   void Route() {
     PackageBuilder()
