@@ -7,7 +7,7 @@ local function sprite(name, width, height, body, border)
   pack.sprite("ui/common", name, art.svg(width, height, body, palette), { border = border })
 end
 
--- "muted" is for a button that takes no touch for now.
+-- "muted" is for a button that takes no touch until it can do something.
 local COLOURS = {
   violet = art.mix(palette.violet, palette.lilac, 0.45), muted = art.mix(palette.lilac, palette.sand, 0.6),
 }
