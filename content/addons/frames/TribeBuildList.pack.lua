@@ -42,7 +42,7 @@ return ui.frame {
           name = "View",
           with = {
             { type = "Panel", mDepth = 3, mClipping = "Hard", mClipRegion = ROWS_SHOWN },
-            { type = "Z3OVScrollView", scale = { 0, 1, 0 } },
+            { type = "Z3OVScrollView", scale = { 0, 1, 0 }, scrollWheelFactor = 2 },
           },
           ui.group { name = "Rows", with = { { type = "Z3OVScrollObjects" } } },
         },

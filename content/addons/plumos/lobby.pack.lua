@@ -69,7 +69,7 @@ pack.template("./0Shop", ui.group {
       name = "View",
       with = {
         { type = "Panel", mDepth = 2, mSortingLayer = "Header", mClipping = "Hard", mClipRegion = { 0, 0, 720, 1000 } },
-        { type = "Z3OVScrollView", scale = { 0, 1, 0 }, momentumAmount = 35 },
+        { type = "Z3OVScrollView", scale = { 0, 1, 0 }, momentumAmount = 35, scrollWheelFactor = 2 },
       },
       ui.group {
         name = "Catcher",

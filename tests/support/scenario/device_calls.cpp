@@ -38,6 +38,13 @@ Key KeyNamed(const std::string& name) {
   RaiseError("there is no key '" + name + "'");
 }
 
+// A turn of the mouse wheel over a point of the screen, in notches: negative ones turn it towards the player.
+int TOLUA_wheel(lua_State* L) {
+  input::InjectMouseMove(Vec2(luaL_checknumber(L, 1), luaL_checknumber(L, 2)));
+  input::InjectMouseWheel(static_cast<float>(luaL_checknumber(L, 3)));
+  return 0;
+}
+
 int TOLUA_key(lua_State*) {
   const Key key = KeyNamed(Get<std::string>(1));
   input::InjectKey(key, true);
@@ -105,6 +112,7 @@ void RegisterDeviceCalls() {
   FunctionX("press", TOLUA_touch<TouchPhase::Began>);
   FunctionX("move", TOLUA_touch<TouchPhase::Moved>);
   FunctionX("release", TOLUA_touch<TouchPhase::Ended>);
+  FunctionX("wheel", TOLUA_wheel);
   FunctionX("key", TOLUA_key);
   FunctionX("type", TOLUA_type);
   FunctionX("screenshot", TOLUA_screenshot);

@@ -106,6 +106,19 @@ TEST_F(ListTest, TheWheelNeedsAFactor) {
   }
 }
 
+TEST_F(ListTest, AWheelPastTheTopSpringsBack) {
+  AddList(20);
+  mList->Init();
+  mView->scrollWheelFactor = 2.f;
+  input::InjectMouseMove(ToScreen({0, 0}));
+  input::InjectMouseWheel(-1.f);
+  RunSeconds(1);
+  ASSERT_GT(Scrolled(), 50) << Scrolled();
+  input::InjectMouseWheel(10.f);
+  RunSeconds(3);
+  EXPECT_EQ(Scrolled(), 0);
+}
+
 TEST_F(ListTest, AStepsCallbackMayClampTheList) {
   AddList(6);
   mList->Init();

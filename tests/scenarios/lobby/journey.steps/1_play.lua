@@ -92,6 +92,21 @@ Drive.native("buy_rst pack_1 order-1 1 a receipt")
 expect.same({ Save.gems(), Save.boosters("CleanColor") }, { gems + 200, stock + 1 })
 expect.same(Drive.find("0Shop/DrawControl/TopRight/BUTTON/TEXT"):GO_GetFontString().text, tostring(gems + 200))
 
+-- The wheel scrolls the shop, and no further back than its top.
+local function pack_height() return Drive.find("pack_1/COST").GO_worldPoint.y end
+local top = pack_height()
+Drive.wheel(Engine.Screen.width / 2, Engine.Screen.height / 2, -1)
+Drive.seconds(1)
+expect.same(pack_height() > top + 0.1, true)
+local function wheel_back()
+  Drive.wheel(Engine.Screen.width / 2, Engine.Screen.height / 2, 10)
+  Drive.seconds(2)
+  return pack_height()
+end
+local back = wheel_back()
+expect.near(back, top, 0.06)
+expect.near(wheel_back(), back, 0.001)
+
 -- The free gems for a video, further down, and the offer's clock until the next one.
 Drive.drag(0.5, 0.3, 0.5, 0.78, 8)
 gems = Save.gems()
