@@ -57,10 +57,7 @@ for _, tribe in ipairs(tribes.read(pack.read("mb/tribe_list.txt"))) do
       name = "ScrollView",
       with = {
         { type = "Panel", mDepth = 2 },
-        {
-          type = "Z3OVScrollView", scale = { 1, 0, 0 }, dragEffect = "Momentum", restrictWithinPanel = false,
-          scrollWheelFactor = 2,
-        },
+        { type = "Z3OVScrollView", scale = { 1, 0, 0 }, dragEffect = "Momentum", restrictWithinPanel = false },
       },
       ui.group(content),
     },
