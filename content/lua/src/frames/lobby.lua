@@ -102,6 +102,20 @@ end
 
 local function today() return math.floor(os.time() / SECONDS_A_DAY) end
 
+-- Once the day's gift is taken, its caption counts down to the next one.
+local function show_bonus()
+  local button = MainMediator.GetBonusAdItem()
+  local caption = button and button:GO_Find("Body/Caption")
+  if not caption then return end
+  if Save.data().BonusDay ~= today() then
+    caption:GO_GetFontString().text = Text.get("text_ui.DailyBonus")
+    return
+  end
+  local left = (today() + 1) * SECONDS_A_DAY - os.time()
+  caption:GO_GetFontString().text =
+    ("%d:%02d:%02d"):format(math.floor(left / 3600), math.floor(left % 3600 / 60), left % 60)
+end
+
 -- The daily gift, once a day.
 local function take_bonus()
   local data = Save.data()
@@ -113,6 +127,7 @@ local function take_bonus()
   data.BonusDay = today()
   Save.write()
   fly_gems(button, define(DAILY_GIFT))
+  show_bonus()
 end
 
 local function watch_for_gems(from)
@@ -185,6 +200,7 @@ local function tick_offers(self)
     if now ~= second then
       second = now
       show_offers()
+      show_bonus()
     end
     return true
   end)
@@ -270,6 +286,7 @@ function OnLoad(self)
     local shop = view(SHOP)
     if shop then PlumoStore.ApplyLanguage(shop:GO_Find("SvSets/View/Grid")) end
     show_offers()
+    show_bonus()
     if view(TRIBE) then show_tribe_texts(Tribes.current()) end
   end)
   wire_buttons(self)

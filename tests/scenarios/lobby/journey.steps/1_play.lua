@@ -5,6 +5,16 @@ Drive.open_lobby()
 local data = Save.data()
 Drive.load_ad()
 
+-- The day's gift: its gems fly to the counter, and then the caption counts down to the next one.
+local gems = Save.gems()
+Drive.click("TopLeft/BONUS")
+Drive.await(function() return Save.gems() == gems + 20 end, 3)
+local caption = Drive.find("TopLeft/BONUS/Body/Caption"):GO_GetFontString().text
+assert(caption:match("^%d+:%d%d:%d%d$"), caption)
+Drive.click("TopLeft/BONUS")
+Drive.seconds(2)
+expect.same(Save.gems(), gems + 20)
+
 -- A game, and the way back; its bricks are kept.
 local bricks = LocalSave.GetUserBrickCount()
 Drive.start_game()
@@ -37,7 +47,7 @@ expect.same(Drive.find("Top2Safe/BrickCount/TEXT"):GO_GetFontString().text, "1,9
 -- It stands beyond the left edge until the island is dragged.
 Drive.swipe(1)
 expect.same(Drive.page(), 2)
-local gems = Save.gems()
+gems = Save.gems()
 Drive.click("BonusGemCtrl/110100/Bubble/Gem")
 Drive.seconds(2)
 expect.same(Save.gems(), gems + lua_mb.Get("build_list")[110101].BonusGem)
