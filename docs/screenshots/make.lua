@@ -9,8 +9,21 @@ local function height()
   end
 end
 
+local function go_to(page)
+  Drive.click(("Button_%d/child/child/Button"):format(page))
+  Drive.await(function() return Drive.page() == page end)
+  Drive.seconds(0.5)
+end
+
 Drive.seconds(2)
 take("title")
+
+Drive.open_lobby()
+Drive.seconds(1)
+take("lobby")
+go_to(0)
+take("shop")
+go_to(1)
 
 Drive.start_game()
 while height() < 6 do Drive.play(Drive.worst_move) end
@@ -34,3 +47,16 @@ Drive.click("GiveUp", 10)
 Drive.await_event("ZAMBRO_GOTO_GAMEOVER")
 Drive.seconds(3)
 take("result")
+
+-- Home again, the bricks of that game put up two of the island's buildings.
+Drive.click("Sheet/Home")
+Drive.open_lobby()
+go_to(2)
+for _, row in ipairs({ 2, 3 }) do
+  Drive.click("GotoBuild")
+  Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+  Drive.click(("Rows/Row%d/BUTTON"):format(row))
+  Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+  Drive.seconds(1)
+end
+take("tribe")
