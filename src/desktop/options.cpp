@@ -43,7 +43,7 @@ void Options::AddTo(CLI::App& commandLine) {
       .add_option_function<std::string>(
           "--mode", [this, modes](const std::string& name) { mode = modes.at(name); },
           "Boot at once (the default), update first, or start nothing")
-      ->type_name("")
+      ->type_name("MODE")
       ->check(CLI::IsMember(modes));
   commandLine.add_option("--size", size, "The screen that the game lays itself out for (default: 720x1280)")
       ->type_name("WxH")

@@ -46,6 +46,8 @@ int main(int argc, char** argv) try {
   commandLine.add_option("SCRIPT", script, "The scenario")->required()->check(CLI::ExistingFile);
   zambro::Options options;
   options.AddTo(commandLine);
+  commandLine.get_option("--data")->description(
+      "Where saves are kept (default: a scratch folder, removed at the end)");
   CLI11_PARSE(commandLine, argc, argv);
   zambro::test::Play(script, options);
   return EXIT_SUCCESS;
