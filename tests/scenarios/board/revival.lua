@@ -27,7 +27,9 @@ Drive.load_ad()
 Drive.click("Revive")
 Drive.watch_ad(true)
 Drive.await(function() return not Drive.board().over end, 60)
-expect.same(Drive.settle().score, tonumber((lost:gsub(",", ""))))
+-- The score is kept. The rows that refill the board may clear some more, so it can only have grown.
+local kept = Drive.settle().score
+expect.same(kept >= tonumber((lost:gsub(",", ""))), true)
 assert(not UI.is_open("Revival"))
 
 -- The reward was taken, so a later close announces none.
