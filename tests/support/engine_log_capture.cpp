@@ -6,12 +6,14 @@ namespace zambro::test {
 
 EngineLogCapture::EngineLogCapture() {
   mPrevious = engine_log::SetSink([this](Severity severity, std::string_view text) {
-    if (severity != Severity::Info) mProblems.emplace_back(text);
+    (severity == Severity::Info ? mInfo : mProblems).emplace_back(text);
   });
 }
 
 EngineLogCapture::~EngineLogCapture() { engine_log::SetSink(std::move(mPrevious)); }
 
 std::vector<std::string> EngineLogCapture::TakeProblems() { return std::exchange(mProblems, {}); }
+
+std::vector<std::string> EngineLogCapture::TakeInfo() { return std::exchange(mInfo, {}); }
 
 }  // namespace zambro::test

@@ -17,10 +17,13 @@ class EngineLogCapture {
 
   // The warnings and errors since the last call.
   std::vector<std::string> TakeProblems();
+  // The other lines since the last call.
+  std::vector<std::string> TakeInfo();
 
  private:
   engine_log::Sink mPrevious;
   std::vector<std::string> mProblems;
+  std::vector<std::string> mInfo;
 };
 
 }  // namespace zambro::test

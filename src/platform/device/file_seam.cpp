@@ -1,10 +1,14 @@
 #include "platform/device/file_seam.h"
 
 #include <cerrno>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "platform/base/log.h"
 
 namespace zambro::files {
 namespace {
@@ -12,6 +16,8 @@ namespace {
 struct Seam {
   std::mutex mLock;
   FaultHook mHook;
+  // The files and folders whose last write failed, and why.
+  std::map<std::string, std::error_code, std::less<>> mFailing;
 };
 
 // Never destroyed: destructors of other statics may still write files.
@@ -23,6 +29,7 @@ Seam& GetSeam() {
 std::string_view Verb(Operation operation) {
   switch (operation) {
     case Operation::Open: return "open";
+    case Operation::OpenToWrite: return "open for writing";
     case Operation::Read: return "read";
     case Operation::Write: return "write";
     case Operation::Sync: return "flush";
@@ -40,7 +47,22 @@ std::string_view Verb(Operation operation) {
 
 FaultHook SetFaultHook(FaultHook hook) {
   const std::scoped_lock lock(GetSeam().mLock);
+  GetSeam().mFailing.clear();
   return std::exchange(GetSeam().mHook, std::move(hook));
+}
+
+bool NoteFailedWrite(const std::string& target, std::error_code reason) {
+  const std::scoped_lock lock(GetSeam().mLock);
+  const auto [entry, isNew] = GetSeam().mFailing.try_emplace(target, reason);
+  return !isNew && std::exchange(entry->second, reason) == reason;
+}
+
+void NoteWritten(const std::string& target) {
+  {
+    const std::scoped_lock lock(GetSeam().mLock);
+    if (GetSeam().mFailing.erase(target) == 0) return;
+  }
+  engine_log::Info(fmt::format("Writing \"{}\" works again", target));
 }
 
 void RequireWholePath(Operation operation, const std::string& path) {
@@ -52,13 +74,12 @@ void RequireWholePath(Operation operation, const std::string& path) {
 void BeginOperation(Operation operation, const std::string& path) {
   RequireWholePath(operation, path);
   const std::scoped_lock lock(GetSeam().mLock);
-  if (GetSeam().mHook && GetSeam().mHook(operation, path)) {
-    ThrowFileError(operation, path, std::make_error_code(std::errc::io_error));
-  }
+  if (!GetSeam().mHook) return;
+  if (const std::error_code fault = GetSeam().mHook(operation, path)) ThrowFileError(operation, path, fault);
 }
 
 void ThrowFileError(Operation operation, const std::string& path, std::error_code reason) {
-  throw FileError(fmt::format("cannot {} \"{}\": {}", Verb(operation), path, reason.message()));
+  throw FileError(fmt::format("cannot {} \"{}\": {}", Verb(operation), path, reason.message()), reason);
 }
 
 void ThrowFileError(Operation operation, const std::string& path) {

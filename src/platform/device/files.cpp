@@ -68,8 +68,10 @@ void Replace(const std::string& path, Filler fill, const std::string& scratchFol
     Rename(scratch, path);
   } catch (const FileError& error) {
     if (Exists(scratch)) unlink(scratch.c_str());
-    throw FileError(fmt::format("\"{}\" was not written: {}", path.c_str(), error.what()));
+    throw FileError(fmt::format("\"{}\" was not written, and is as it was: {}", path, error.what()),
+                    error.Reason(), NoteFailedWrite(path, error.Reason()));
   }
+  NoteWritten(path);
   SyncFolder(folder);
 }
 
@@ -136,10 +138,15 @@ bool Remove(const std::string& path) {
 
 void MakeFolders(const std::string& path) {
   if (path.empty() || FolderExists(path)) return;
-  BeginOperation(Operation::MakeFolder, path);
-  std::error_code error;
-  fs::create_directories(path, error);
-  if (error) ThrowFileError(Operation::MakeFolder, path, error);
+  try {
+    BeginOperation(Operation::MakeFolder, path);
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) ThrowFileError(Operation::MakeFolder, path, error);
+  } catch (const FileError& error) {
+    throw FileError(error.what(), error.Reason(), NoteFailedWrite(path, error.Reason()));
+  }
+  NoteWritten(path);
 }
 
 bool RemoveFolder(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/text/date_time.h"
@@ -17,7 +18,18 @@ namespace zambro {
 // What every operation below throws. It names the operation, the path and the reason.
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  FileError(const std::string& message, std::error_code reason, bool isRepeat = false)
+      : std::runtime_error(message), mReason(reason), mIsRepeat(isRepeat) {}
+
+  // As the system gave it, or the fault hook.
+  std::error_code Reason() const { return mReason; }
+  // A write or a new folder that failed for the same reason the last time, with no success since. A full
+  // disk fails every save until it has room again, and a caller that logs tells of it once.
+  bool IsRepeat() const { return mIsRepeat; }
+
+ private:
+  std::error_code mReason;
+  bool mIsRepeat;
 };
 
 namespace files {
@@ -34,6 +46,7 @@ DateTime WriteTimeUtc(const std::string& path);
 void SetWriteTimeUtc(const std::string& path, DateTime time);
 
 // Whatever fails, and whenever the power does, the file holds all of its old bytes or all of the new.
+// The first write of a file that succeeds after it has failed says so in the engine's log.
 // The folder must exist. The bytes wait in a scratch file beside it, or in `scratchFolder` on the same disk
 // when a reader of that folder must never come upon one.
 void WriteSafely(const std::string& path, std::string_view bytes, const std::string& scratchFolder = {});
@@ -86,12 +99,26 @@ class File {
 
 // The seam.
 
-enum class Operation { Open, Read, Write, Sync, Inspect, SetTime, Rename, Remove, MakeFolder, List };
+// Open is for reading; a file opened to write, append or create is OpenToWrite.
+enum class Operation {
+  Open,
+  OpenToWrite,
+  Read,
+  Write,
+  Sync,
+  Inspect,
+  SetTime,
+  Rename,
+  Remove,
+  MakeFolder,
+  List
+};
 
-// Asked before each operation; true makes it fail. Calls never overlap.
-using FaultHook = std::function<bool(Operation, const std::string& path)>;
+// Asked before each operation; a reason makes it fail with that reason. Calls never overlap.
+using FaultHook = std::function<std::error_code(Operation, const std::string& path)>;
 
-// Replaces the hook and returns the old one.
+// Replaces the hook and returns the old one. It also forgets which writes have failed, so that the first
+// failure under a new hook is never taken for a repeat.
 FaultHook SetFaultHook(FaultHook hook);
 
 }  // namespace files

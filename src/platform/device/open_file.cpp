@@ -21,9 +21,10 @@ int FlagsFor(File::Mode mode) {
 }  // namespace
 
 File::File(std::string path, Mode mode) : mPath(std::move(path)) {
-  BeginOperation(Operation::Open, mPath);
+  const Operation operation = mode == Mode::Read ? Operation::Open : Operation::OpenToWrite;
+  BeginOperation(operation, mPath);
   mDescriptor = open(mPath.c_str(), FlagsFor(mode) | O_CLOEXEC, kNewFilePermissions);
-  if (mDescriptor < 0) ThrowFileError(Operation::Open, mPath);
+  if (mDescriptor < 0) ThrowFileError(operation, mPath);
 }
 
 File::File(File&& other) noexcept { *this = std::move(other); }

@@ -213,9 +213,9 @@ TEST_F(Storage, AFailedWriteLeavesTheJournalsEntryWholeAndNoScratchAnywhere) {
 
   std::vector<std::string> written;
   const files::FaultHook previous =
-      files::SetFaultHook([&](files::Operation operation, const std::string& path) {
+      files::SetFaultHook([&](files::Operation operation, const std::string& path) -> std::error_code {
         if (operation == files::Operation::Write) written.push_back(std::string(paths::Folder(path)));
-        return false;
+        return {};
       });
   zq_gameware::AddBill("gold 7 newer text");
   files::SetFaultHook(previous);

@@ -1,11 +1,16 @@
 #include "platform/device/files.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "platform/device/paths.h"
+#include "support/engine_log_capture.h"
 #include "support/file_fault.h"
 #include "support/temp_dir.h"
 
@@ -34,6 +39,52 @@ TEST(Files, ASafeWriteThatFailsAnywhereLeavesTheOldFileAndNoScratch) {
   }
   EXPECT_GT(n, 4) << "open, write, flush and rename must all pass the seam";
   EXPECT_EQ(files::Read(path), "new bytes");
+}
+
+// A full disk refuses every save until it has room again, and whoever logs the failure should do so once.
+TEST(Files, AWriteThatFailsAgainForTheSameReasonIsARepeatUntilOneSucceeds) {
+  const test::TempDir dir;
+  const std::string path = dir.Write("save", "old");
+  const std::string folder = dir / "new/folder";
+  test::EngineLogCapture log;
+  std::optional<std::errc> reason;
+  const files::FaultHook previous =
+      files::SetFaultHook([&reason](files::Operation operation, const std::string&) -> std::error_code {
+        const bool writes = operation == files::Operation::Write || operation == files::Operation::MakeFolder;
+        return writes && reason ? std::make_error_code(*reason) : std::error_code();
+      });
+  struct Attempt {
+    std::optional<std::errc> reason;
+    bool isRepeat;
+  };
+  constexpr std::errc kFull = std::errc::no_space_on_device;
+  constexpr std::errc kReadOnly = std::errc::read_only_file_system;
+  for (const Attempt attempt :
+       {Attempt{kFull, false}, Attempt{kFull, true}, Attempt{kReadOnly, false}, Attempt{kReadOnly, true},
+        Attempt{std::nullopt, false}, Attempt{kFull, false}}) {
+    reason = attempt.reason;
+    for (const auto& write : std::vector<std::function<void()>>{[&] { files::WriteSafely(path, "new"); },
+                                                                [&] { files::MakeFolders(folder); }}) {
+      try {
+        write();
+        EXPECT_FALSE(attempt.reason);
+      } catch (const FileError& error) {
+        ASSERT_TRUE(attempt.reason);
+        EXPECT_EQ(error.Reason(), std::make_error_code(*attempt.reason));
+        EXPECT_EQ(error.IsRepeat(), attempt.isRepeat) << error.what();
+        EXPECT_THAT(error.what(), HasSubstr(std::make_error_code(*attempt.reason).message()));
+      }
+    }
+    EXPECT_EQ(files::Read(path), attempt.reason ? "old" : "new");
+    if (!attempt.reason) {
+      EXPECT_THAT(log.TakeInfo(), ElementsAre("Writing \"" + path + "\" works again",
+                                              "Writing \"" + folder + "\" works again"));
+      files::RemoveFolder(folder);
+      files::WriteSafely(path, "old");
+    }
+  }
+  EXPECT_THAT(log.TakeInfo(), ElementsAre());
+  files::SetFaultHook(previous);
 }
 
 TEST(Files, CopiesListsMovesAndRemoves) {

@@ -252,18 +252,18 @@ TEST_F(Updates, ContentThatIsNotTrustedNeverRunsAndTheGameStillStarts) {
 // Counts the operations that change the update's files and the stored versions, and at the n-th one either
 // ends the process, as a power cut would, or fails it and leaves a mark.
 void Interrupt(int n, bool kill, const std::string& mark) {
-  files::SetFaultHook(
-      [n, kill, mark, count = 0](files::Operation operation, const std::string& path) mutable {
-        const bool matters = path.find("/update/") != std::string::npos ||
-                             path.find("/vers/") != std::string::npos ||
-                             path.find("preferences.json") != std::string::npos;
-        const bool reads = operation == files::Operation::Read || operation == files::Operation::Inspect ||
-                           operation == files::Operation::List;
-        if (!matters || reads || ++count != n) return false;
-        if (kill) _exit(kKilled);
-        std::ofstream{mark};
-        return true;
-      });
+  files::SetFaultHook([n, kill, mark, count = 0](files::Operation operation,
+                                                 const std::string& path) mutable -> std::error_code {
+    const bool matters = path.find("/update/") != std::string::npos ||
+                         path.find("/vers/") != std::string::npos ||
+                         path.find("preferences.json") != std::string::npos;
+    const bool reads = operation == files::Operation::Read || operation == files::Operation::Inspect ||
+                       operation == files::Operation::List;
+    if (!matters || reads || ++count != n) return {};
+    if (kill) _exit(kKilled);
+    std::ofstream{mark};
+    return std::make_error_code(std::errc::io_error);
+  });
 }
 
 TEST_F(Updates, AnInterruptionAtAnyStageLeavesEachPackageOldOrNewAndTheSavesAlone) {
