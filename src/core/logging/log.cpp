@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/device/files.h"
 
 namespace zambro {
 namespace {
@@ -39,6 +40,7 @@ Severity SeverityOf(LOG_TYPE type) {
 }  // namespace
 
 void FWDebugUtil::Exception(const std::exception& e, std::string_view context) {
+  if (const auto* file = dynamic_cast<const FileError*>(&e); file != nullptr && file->IsRepeat()) return;
   if (context.empty()) {
     LogError(DescribeException(e));
   } else {

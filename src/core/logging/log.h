@@ -43,6 +43,7 @@ class FWDebugUtil {
   static void LogError(std::string_view msg, const Args&... args) {
     Write(GM_TOOL::LOG_TYPE::Error, msg, MakeFormatArgs(args...));
   }
+  // A write that fails again as it failed before is left out: its first failure was told.
   static void Exception(const std::exception& e, std::string_view context = {});
 
   static void Write(GM_TOOL::LOG_TYPE type, std::string_view msg, FormatArgs args = {});

@@ -101,7 +101,8 @@ class GameSave final : public UJsonBase<GameSave> {
   static std::optional<GameInBoosters> LoadGameBooster();
   // Throws FileError. The flag has no effect.
   static void SaveGameBoostersList(bool important = false);
-  // These two take counts from the scripts' save, and throw when it is not JSON.
+  // These two take counts from the scripts' save, and throw when it is not JSON. The first throws FileError;
+  // the second logs it.
   void BoosterCreateDefault();
   static void BoostersList_OnGameStart();
   // Null when the stock lacks it. The pointer holds until the next game start.

@@ -66,7 +66,7 @@ void GameSave::SaveUserPref(const UserPref& userPref) {
   try {
     WriteSideFile(kUserPrefFile, EncodeUserPref(userPref));
   } catch (const FileError& error) {
-    FWDebugUtil::LogNote("Error in SaveUserPref ex: {0}", error);
+    if (!error.IsRepeat()) FWDebugUtil::LogNote("Error in SaveUserPref ex: {0}", error);
   }
 }
 
@@ -75,7 +75,7 @@ void GameSave::OnGameStart() {
   const bool hasPlayedTutorial = LoadPreferences(save).TutorialIsPlayed;
   save.mSavedGameInProgress = hasPlayedTutorial ? LoadGameInProgress() : std::nullopt;
   RankGainXPCtrl::GainXP_OnGameStart();
-  // Last, because it is the only step that can throw.
+  // Last, because it is the only step that can throw, for a scripts' save that is not JSON.
   BoostersList_OnGameStart();
 }
 

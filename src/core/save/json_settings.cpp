@@ -38,6 +38,8 @@ void UJsonBaseC::Save() {
     WriteMembers(object);
     files::MakeFolders(mConfigDir());
     files::WriteSafely(mConfigUri(), object.dump());
+  } catch (const FileError& error) {
+    if (!error.IsRepeat()) FWDebugUtil::LogError(kFailure, error);
   } catch (const std::exception& error) {
     FWDebugUtil::LogError(kFailure, error);
   }

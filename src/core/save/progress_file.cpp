@@ -75,6 +75,8 @@ void GameSave::Save() {
   try {
     files::MakeFolders(mConfigDir());
     LocalSave::SaveEncrypt2Text(*this, Serialize());
+  } catch (const FileError& error) {
+    if (!error.IsRepeat()) LogFailure(error);
   } catch (const std::exception& error) {
     LogFailure(error);
   }
@@ -102,7 +104,18 @@ void LocalSave::SaveEncrypt2Text(const UJsonBaseC& object, std::string_view text
   if (mode == 0) return;
   bytes.insert(bytes.begin(), static_cast<char>(mode));
   files::WriteSafely(object.mConfigUri(), bytes);
-  files::WriteSafely(object.mConfigTmpUri(), bytes);
+  try {
+    files::WriteSafely(object.mConfigTmpUri(), bytes);
+  } catch (const FileError&) {
+    // The twin is read first, so an old one would hide the newer main copy from the next load. A full disk
+    // still lets it go, and that makes room.
+    try {
+      files::Remove(object.mConfigTmpUri());
+    } catch (const FileError&) {
+      // Then the next load takes the old progress, which is whole too.
+    }
+    throw;
+  }
 }
 
 }  // namespace zambro

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/logging/log.h"
 #include "core/save/game_save.h"
 #include "core/save/save_json.h"
 #include "core/save/side_file.h"
@@ -95,11 +96,17 @@ void GameSave::BoostersList_OnGameStart() {
     GoOnWithoutFile(save);
     return;
   }
-  if (!save.mCurrentGameBoosters || save.mCurrentGameBoosters->BoosterList.empty()) {
-    save.BoosterCreateDefault();
-  } else if (!save.mSceneSave.empty()) {
-    TakeScriptCounts(save);
-    SaveGameBoostersList();
+  // The game starts whether or not the stock reaches the disk. It holds in memory, and the next change of a
+  // count writes it again.
+  try {
+    if (!save.mCurrentGameBoosters || save.mCurrentGameBoosters->BoosterList.empty()) {
+      save.BoosterCreateDefault();
+    } else if (!save.mSceneSave.empty()) {
+      TakeScriptCounts(save);
+      SaveGameBoostersList();
+    }
+  } catch (const FileError& error) {
+    FWDebugUtil::Exception(error);
   }
 }
 

@@ -51,7 +51,7 @@ bool GameSave::SaveGameProgress() {
     WriteSideFile(kGameInProgressFile, EncodeGameInProgress(Snapshot(*this)));
     return true;
   } catch (const FileError& error) {
-    FWDebugUtil::LogNote(error.what());
+    if (!error.IsRepeat()) FWDebugUtil::LogNote(error.what());
     return false;
   }
 }

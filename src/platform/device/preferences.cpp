@@ -51,14 +51,20 @@ class Store {
     const std::scoped_lock lock(mLock);
     Load();
     if (mUnsaved.empty() && !mClearFirst) return true;
-    return mSaved && Guarded("Saving the preferences", [this] {
-             Json values = mClearFirst ? Json::object() : *mSaved;
-             values.merge_patch(mUnsaved);
-             files::MakeFolders(std::string(paths::Folder(mPath)));
-             files::WriteSafely(mPath, values.dump(kIndent, ' ', false, Json::error_handler_t::replace));
-             mSaved = std::move(values);
-             ForgetChanges();
-           });
+    if (!mSaved) return false;
+    Json values = mClearFirst ? Json::object() : *mSaved;
+    values.merge_patch(mUnsaved);
+    try {
+      files::MakeFolders(std::string(paths::Folder(mPath)));
+      files::WriteSafely(mPath, values.dump(kIndent, ' ', false, Json::error_handler_t::replace));
+    } catch (const FileError& error) {
+      // Every change tries again, and a full disk must not fill the log.
+      if (!error.IsRepeat()) engine_log::Exception(error, "Saving the preferences");
+      return false;
+    }
+    mSaved = std::move(values);
+    ForgetChanges();
+    return true;
   }
 
  private:

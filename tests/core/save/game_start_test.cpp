@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <system_error>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -12,7 +16,9 @@ namespace zambro::test {
 namespace {
 
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using ::testing::StartsWith;
@@ -20,6 +26,8 @@ using ::testing::StartsWith;
 constexpr std::string_view kGameFile = GameSave::kGameInProgressFile;
 constexpr std::string_view kBoosterFile = GameSave::kBoosterFile;
 constexpr std::string_view kPrefFile = GameSave::kUserPrefFile;
+constexpr std::string_view kProgressFile = "GameSave.db";
+constexpr std::string_view kProgressTwin = "GameSaveTmp.db";
 
 class GameStartTest : public SaveTest {
  protected:
@@ -223,6 +231,61 @@ TEST_F(GameStartTest, AFailedWriteIsReportedAndLeavesTheOldRecordOrTheNew) {
     EXPECT_EQ(mSave.mCurrentUserPref, wanted.mCurrentUserPref);
     EXPECT_EQ(mSave.mCurrentGameBoosters, wanted.mCurrentGameBoosters);
     EXPECT_EQ(mSave.mSavedGameInProgress->CurrentScore, 0);
+  }
+}
+
+// A full disk, a read-only one and a folder that is not the game's refuse every save until they are mended.
+// The game starts all the same, each file's failure is logged once, and what was stored stays as it was.
+TEST_F(GameStartTest, ADiskThatRefusesWritesIsLoggedOnceAFileAndChangesNothing) {
+  const auto stored = [] {
+    std::vector<std::optional<std::string>> files;
+    for (const std::string_view name : {kPrefFile, kGameFile, kBoosterFile, kProgressFile, kProgressTwin})
+      files.push_back(files::ReadIfExists(PathOf(name)));
+    return files;
+  };
+  struct Case {
+    files::Operation failing;
+    std::errc reason;
+  };
+  for (const Case c : {Case{files::Operation::Write, std::errc::no_space_on_device},
+                       Case{files::Operation::OpenToWrite, std::errc::read_only_file_system},
+                       Case{files::Operation::OpenToWrite, std::errc::permission_denied}}) {
+    const std::string reason = std::make_error_code(c.reason).message();
+    StoreVeteran();
+    // Scripts that hold a booster count make every game start write the stock.
+    Store(kProgressFile, R"({"LevelSave":"{\"WrenchBoardItem\":30}"})");
+    Relaunch();
+    mLog.Take();
+    const auto before = stored();
+    {
+      const FileFault fault(c.failing, "", c.reason);
+      for (int game = 0; game < 3; ++game) {
+        GameSave::OnGameStart();
+        GameSave::WriteGameStartCounter();
+        EXPECT_FALSE(mSave.SaveGameProgress()) << reason;
+        mSave.Flush();
+      }
+      EXPECT_EQ(mSave.mCurrentUserPref->Counter_TotalGameStart, 1) << reason;
+      EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(7, 8, 30)) << reason;
+    }
+    const std::vector<LogLine> lines = mLog.Take();
+    EXPECT_EQ(lines.size(), 4u) << reason;
+    for (const std::string_view name : {kPrefFile, kGameFile, kBoosterFile, kProgressFile}) {
+      const auto tellsOf = [name](const LogLine& line) { return line.text.find(name) != std::string::npos; };
+      EXPECT_EQ(std::ranges::count_if(lines, tellsOf), 1) << name << ": " << reason;
+    }
+    EXPECT_THAT(lines, Each(Field(&LogLine::text, HasSubstr(reason))));
+    EXPECT_EQ(stored(), before) << reason;
+
+    GameSave::WriteGameStartCounter();
+    EXPECT_TRUE(mSave.SaveGameProgress());
+    mSave.Flush();
+    Relaunch();
+    EXPECT_EQ(mSave.mCurrentUserPref->Counter_TotalGameStart, 2) << reason;
+    EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(7, 8, 30)) << reason;
+    EXPECT_TRUE(files::Exists(PathOf(kProgressTwin))) << reason;
+    EXPECT_THAT(mLog.TakeProblems(), ElementsAre());
+    files::Remove(PathOf(kProgressTwin));
   }
 }
 

@@ -10,6 +10,7 @@
 namespace zambro::test {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -115,6 +116,24 @@ TEST_F(ProgressTest, AFailedSaveLeavesTheOldStateOrTheNew) {
     }
     EXPECT_GT(failing, 8);
   }
+}
+
+// A full disk can take the main copy and then refuse the twin, which the next load would read first.
+TEST_F(ProgressTest, ATwinThatCannotBeWrittenMakesWayForTheNewerMainCopy) {
+  ASSERT_TRUE(LocalSave::ImportProgress(kProgress));
+  mSave.Flush();
+  mSave.mUserBrickCount = 1;
+  const std::string next = mSave.Serialize();
+  {
+    const FileFault full(files::Operation::Rename, std::string(kTwin), std::errc::no_space_on_device);
+    mSave.Flush();
+    mSave.Flush();
+    EXPECT_TRUE(full.Reached());
+  }
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(AllOf(StartsWith("GameSave error : "), HasSubstr(kTwin))));
+  EXPECT_FALSE(files::Exists(PathOf(kTwin)));
+  Relaunch();
+  EXPECT_EQ(mSave.Serialize(), next);
 }
 
 TEST_F(ProgressTest, ScriptsThatComeBeforeTheFirstSceneDoNotLoseIt) {

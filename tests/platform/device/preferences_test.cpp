@@ -59,6 +59,20 @@ TEST_F(Preferences, AFailedReadOrWriteLosesNothing) {
   }
 }
 
+// Each change tries the file again, and a full disk must not fill the log.
+TEST_F(Preferences, AFullDiskIsLoggedOnceAndTheValuesHoldUntilItHasRoom) {
+  {
+    const test::FileFault full(files::Operation::Write, "", std::errc::no_space_on_device);
+    for (int count = 1; count <= 3; ++count) preferences::SetInt("count", count);
+    EXPECT_EQ(preferences::GetInt("count"), 3);
+    EXPECT_FALSE(preferences::Save());
+    EXPECT_THAT(mLog.TakeProblems(), testing::ElementsAre(testing::HasSubstr("No space left on device")));
+  }
+  EXPECT_TRUE(preferences::Save());
+  Restart();
+  EXPECT_EQ(preferences::GetInt("count"), 3);
+}
+
 TEST_F(Preferences, ADamagedFileIsSetAside) {
   mDir.Write("preferences.json", "{\"name\":");
   preferences::SetInt("count", 1);
