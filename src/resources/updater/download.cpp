@@ -151,6 +151,10 @@ bool StreamCopyHelper::Write(std::string_view piece) {
 }
 
 void StreamCopyHelper::EndCopy(bool succeeded) {
+  // A file is whole only once its bytes are on the disk, which is where a full one may still refuse them.
+  if (succeeded && mOutStream) {
+    succeeded = Guarded("[StreamCopy]got error", [this] { mOutStream->Sync(); });
+  }
   mOutStream.reset();
   const std::lock_guard guard(Lock());
   mState.isRunning = false;

@@ -49,7 +49,7 @@ class StreamCopyHelper final : public AsyncTask {
   void StartCopy(files::File out, int64_t start, CurrentTask& current);
   // False once it has stopped: the transfer is to end.
   bool Write(std::string_view piece);
-  // Closes the file. A failure has no text.
+  // Closes the file, once what was copied is on the disk. A failure has no text.
   void EndCopy(bool succeeded);
   // Done at once: not running, no error, and the old error text.
   void Skip();

@@ -15,8 +15,8 @@ namespace zambro::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::SizeIs;
 using ::testing::StartsWith;
 
 constexpr auto kPatience = std::chrono::seconds(20);
@@ -118,13 +118,16 @@ TEST_F(Download, AWholeFileAsksForNothingAndNoSizeAsksForAll) {
 }
 
 TEST_F(Download, AFailedWriteIsAFailedReadAndKeepsThePart) {
-  {
-    const FileFault full(files::Operation::Write, "/file");
-    EXPECT_TRUE(Fetch(Size()).hasError);
+  for (const files::Operation failing : {files::Operation::Write, files::Operation::Sync}) {
+    mDir.Write("file", "");
+    {
+      const FileFault full(failing, "/file", std::errc::no_space_on_device);
+      EXPECT_TRUE(Fetch(Size()).hasError) << static_cast<int>(failing);
+    }
+    EXPECT_THAT(mEngineLog.TakeProblems(), ElementsAre(HasSubstr("No space left on device")));
+    EXPECT_FALSE(Fetch(Size()).hasError);
+    EXPECT_EQ(Target(), mBytes);
   }
-  EXPECT_THAT(mEngineLog.TakeProblems(), SizeIs(1));
-  EXPECT_FALSE(Fetch(Size()).hasError);
-  EXPECT_EQ(Target(), mBytes);
 }
 
 TEST_F(Download, AnAddressThatIsNotHttpFailsTheCopyTask) {
