@@ -1,16 +1,24 @@
-// The calls of `Drive` that stand for the device: its screen, its input, its clock and its power.
+// The calls of `Drive` that stand for the device: its screen, its input, its clock, its disk and its power.
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "platform/device/clock.h"
 #include "platform/device/files.h"
+#include "platform/device/folders.h"
+#include "platform/device/paths.h"
 #include "platform/input/input.h"
 #include "platform/render/drawing.h"
+#include "platform/text/digest.h"
 #include "platform/text/strings.h"
 #include "scripting/script_api.h"
 #include "services/audio/audio_manager.h"
@@ -21,6 +29,7 @@ namespace zambro::test {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr std::string_view kMemoryFile = "scenario_memory.json";
 Vec2 gFingerPosition{};
 
 template <TouchPhase Phase>
@@ -101,6 +110,62 @@ int TOLUA_enter_folder(lua_State*) {
   return 0;
 }
 
+// What a disk does to writes once it is full, or read only, or not the game's to write.
+struct DiskTrouble {
+  std::string_view name;
+  std::errc reason;
+  std::vector<files::Operation> failing;
+};
+
+const std::vector<files::Operation> kChanges{files::Operation::OpenToWrite, files::Operation::MakeFolder,
+                                             files::Operation::Rename, files::Operation::Remove,
+                                             files::Operation::SetTime};
+
+const std::array<DiskTrouble, 3> kDiskTroubles{{
+    {"full",
+     std::errc::no_space_on_device,
+     {files::Operation::Write, files::Operation::Sync, files::Operation::MakeFolder}},
+    {"read-only", std::errc::read_only_file_system, kChanges},
+    {"denied", std::errc::permission_denied, kChanges},
+}};
+
+// Null while the disk is sound. The hook stays, so that the seam keeps track of what failed under it.
+std::atomic<const DiskTrouble*> gDiskTrouble = nullptr;
+
+int TOLUA_fail_writes(lua_State*) {
+  const DiskTrouble* trouble = nullptr;
+  if (const auto name = Get<std::optional<std::string>>(1)) {
+    const auto found = std::ranges::find(kDiskTroubles, *name, &DiskTrouble::name);
+    if (found == kDiskTroubles.end()) RaiseError("a disk is \"full\", \"read-only\" or \"denied\"");
+    trouble = &*found;
+  }
+  static bool isHooked = false;
+  if (!std::exchange(isHooked, true)) {
+    files::SetFaultHook(
+        [data = folders::Persistent() + "/"](files::Operation operation, const std::string& path) {
+          const DiskTrouble* now = gDiskTrouble;
+          if (now == nullptr || !path.starts_with(data) || std::ranges::count(now->failing, operation) == 0)
+            return std::error_code();
+          return std::make_error_code(now->reason);
+        });
+  }
+  gDiskTrouble = trouble;
+  return 0;
+}
+
+// Every file of the data folder, by its path inside it, with the MD5 digest of its bytes. The memory that
+// `Drive.remember` keeps there, in board.lua, is left out.
+int TOLUA_data_files(lua_State* L) {
+  const std::string folder = folders::Persistent();
+  lua_newtable(L);
+  for (const std::string& name : files::ListAllFiles(folder)) {
+    if (name == kMemoryFile) continue;
+    Put(text::Md5Hex(files::Read(paths::Join(folder, name))));
+    lua_setfield(L, -2, name.c_str());
+  }
+  return 1;
+}
+
 int TOLUA_kill(lua_State*) {
   std::fflush(nullptr);
   std::_Exit(EXIT_SUCCESS);
@@ -124,6 +189,8 @@ void RegisterDeviceCalls() {
   FunctionX("skip", TOLUA_skip);
   FunctionX("seed", TOLUA_seed);
   FunctionX("enter_folder", TOLUA_enter_folder);
+  FunctionX("fail_writes", TOLUA_fail_writes);
+  FunctionX("data_files", TOLUA_data_files);
   FunctionX("kill", TOLUA_kill);
 }
 

@@ -1,0 +1,22 @@
+-- After the restart every save from before the trouble reads back as it was, and the unfinished game goes on.
+-- Once the disk has room again the next save lands.
+local kept = Drive.recall()
+expect.same(Drive.data_files(), kept.files)
+expect.same({ Save.gems(), LocalSave.GetUserHighScore() }, { kept.gems, kept.best })
+expect.same({ Venrik.Game_GetSoundVolume(), Engine.PlayerPrefs.GetString("disk") }, { 0.5, "sound" })
+expect.same(Drive.start_game().cells, kept.cells)
+
+Drive.fail_writes("full")
+Drive.play()
+expect.logged("GameInProgress.gd", "No space left on device")
+Drive.fail_writes()
+local board = Drive.play()
+expect.logged("GameInProgress.gd\" works again")
+Drive.leave_board()
+Save.add_gems(5)
+Venrik.Game_SetSoundVolume(0.25)
+Engine.PlayerPrefs.SetString("disk", "mended")
+Drive.native("buy_rst gems_1 order-2 1 a receipt")
+Drive.await_event("IAP_RST_OK")
+expect.no_errors()
+Drive.remember({ cells = board.cells, gems = Save.gems() })
