@@ -36,8 +36,7 @@ void UJsonBaseC::Save() {
   try {
     Json object = Json::object();
     WriteMembers(object);
-    files::MakeFolders(mConfigDir());
-    files::WriteSafely(mConfigUri(), object.dump());
+    files::WriteSafelyMakingFolders(mConfigUri(), object.dump());
   } catch (const FileError& error) {
     if (!error.IsRepeat()) FWDebugUtil::LogError(kFailure, error);
   } catch (const std::exception& error) {

@@ -73,7 +73,6 @@ void GameSave::Load() {
 
 void GameSave::Save() {
   try {
-    files::MakeFolders(mConfigDir());
     LocalSave::SaveEncrypt2Text(*this, Serialize());
   } catch (const FileError& error) {
     if (!error.IsRepeat()) LogFailure(error);
@@ -103,7 +102,7 @@ void LocalSave::SaveEncrypt2Text(const UJsonBaseC& object, std::string_view text
   const uint8_t mode = Encrypt::EncryptString(text, bytes);
   if (mode == 0) return;
   bytes.insert(bytes.begin(), static_cast<char>(mode));
-  files::WriteSafely(object.mConfigUri(), bytes);
+  files::WriteSafelyMakingFolders(object.mConfigUri(), bytes);
   try {
     files::WriteSafely(object.mConfigTmpUri(), bytes);
   } catch (const FileError&) {

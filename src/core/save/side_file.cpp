@@ -14,8 +14,7 @@ std::string PathOf(std::string_view name) { return UJsonBaseC::mConfigDir().appe
 std::optional<std::string> ReadSideFile(std::string_view name) { return files::ReadIfExists(PathOf(name)); }
 
 void WriteSideFile(std::string_view name, std::string_view bytes) {
-  files::MakeFolders(UJsonBaseC::mConfigDir());
-  files::WriteSafely(PathOf(name), bytes);
+  files::WriteSafelyMakingFolders(PathOf(name), bytes);
 }
 
 void DeleteSideFile(std::string_view name) {

@@ -55,13 +55,28 @@ void SyncFolder(const std::string& folder) {
   close(descriptor);
 }
 
+// With every missing parent. It leaves the log to the caller.
+void CreateFolders(const std::string& path) {
+  if (path.empty() || FolderExists(path)) return;
+  BeginOperation(Operation::MakeFolder, path);
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) ThrowFileError(Operation::MakeFolder, path, error);
+}
+
+struct ReplaceOptions {
+  std::string scratchFolder;
+  bool makesFolder = false;
+};
+
 template <class Filler>
-void Replace(const std::string& path, Filler fill, const std::string& scratchFolder = {}) {
+void Replace(const std::string& path, Filler fill, const ReplaceOptions& options = {}) {
   static std::atomic<uint64_t> scratchCount = 0;
   const std::string folder(paths::Folder(path));
-  const std::string scratch = paths::Join(scratchFolder.empty() ? folder : scratchFolder,
+  const std::string scratch = paths::Join(options.scratchFolder.empty() ? folder : options.scratchFolder,
                                           fmt::format("{}{}-{}", kScratchPrefix, getpid(), ++scratchCount));
   try {
+    if (options.makesFolder) CreateFolders(folder);
     File file(scratch, File::Mode::Create);
     fill(file);
     file.Sync();
@@ -115,7 +130,11 @@ void SetWriteTimeUtc(const std::string& path, DateTime time) {
 }
 
 void WriteSafely(const std::string& path, std::string_view bytes, const std::string& scratchFolder) {
-  Replace(path, [bytes](File& file) { file.Write(bytes); }, scratchFolder);
+  Replace(path, [bytes](File& file) { file.Write(bytes); }, {.scratchFolder = scratchFolder});
+}
+
+void WriteSafelyMakingFolders(const std::string& path, std::string_view bytes) {
+  Replace(path, [bytes](File& file) { file.Write(bytes); }, {.makesFolder = true});
 }
 
 void Copy(const std::string& from, const std::string& to) {
@@ -139,10 +158,7 @@ bool Remove(const std::string& path) {
 void MakeFolders(const std::string& path) {
   if (path.empty() || FolderExists(path)) return;
   try {
-    BeginOperation(Operation::MakeFolder, path);
-    std::error_code error;
-    fs::create_directories(path, error);
-    if (error) ThrowFileError(Operation::MakeFolder, path, error);
+    CreateFolders(path);
   } catch (const FileError& error) {
     throw FileError(error.what(), error.Reason(), NoteFailedWrite(path, error.Reason()));
   }

@@ -50,6 +50,8 @@ void SetWriteTimeUtc(const std::string& path, DateTime time);
 // The folder must exist. The bytes wait in a scratch file beside it, or in `scratchFolder` on the same disk
 // when a reader of that folder must never come upon one.
 void WriteSafely(const std::string& path, std::string_view bytes, const std::string& scratchFolder = {});
+// The same, making the folder and every missing parent first. A folder that cannot be made fails this file.
+void WriteSafelyMakingFolders(const std::string& path, std::string_view bytes);
 // Replaces `to`, as safely as WriteSafely.
 void Copy(const std::string& from, const std::string& to);
 // Of a file or a folder. Replaces a file at `to`.

@@ -55,8 +55,8 @@ class Store {
     Json values = mClearFirst ? Json::object() : *mSaved;
     values.merge_patch(mUnsaved);
     try {
-      files::MakeFolders(std::string(paths::Folder(mPath)));
-      files::WriteSafely(mPath, values.dump(kIndent, ' ', false, Json::error_handler_t::replace));
+      files::WriteSafelyMakingFolders(mPath,
+                                      values.dump(kIndent, ' ', false, Json::error_handler_t::replace));
     } catch (const FileError& error) {
       // Every change tries again, and a full disk must not fill the log.
       if (!error.IsRepeat()) engine_log::Exception(error, "Saving the preferences");

@@ -17,6 +17,7 @@
 namespace zambro {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -46,6 +47,7 @@ TEST(Files, AWriteThatFailsAgainForTheSameReasonIsARepeatUntilOneSucceeds) {
   const test::TempDir dir;
   const std::string path = dir.Write("save", "old");
   const std::string folder = dir / "new/folder";
+  const std::string inFolder = dir / "made/save";
   test::EngineLogCapture log;
   std::optional<std::errc> reason;
   const files::FaultHook previous =
@@ -63,8 +65,9 @@ TEST(Files, AWriteThatFailsAgainForTheSameReasonIsARepeatUntilOneSucceeds) {
        {Attempt{kFull, false}, Attempt{kFull, true}, Attempt{kReadOnly, false}, Attempt{kReadOnly, true},
         Attempt{std::nullopt, false}, Attempt{kFull, false}}) {
     reason = attempt.reason;
-    for (const auto& write : std::vector<std::function<void()>>{[&] { files::WriteSafely(path, "new"); },
-                                                                [&] { files::MakeFolders(folder); }}) {
+    for (const auto& write : std::vector<std::function<void()>>{
+             [&] { files::WriteSafely(path, "new"); }, [&] { files::MakeFolders(folder); },
+             [&] { files::WriteSafelyMakingFolders(inFolder, "new"); }}) {
       try {
         write();
         EXPECT_FALSE(attempt.reason);
@@ -73,13 +76,16 @@ TEST(Files, AWriteThatFailsAgainForTheSameReasonIsARepeatUntilOneSucceeds) {
         EXPECT_EQ(error.Reason(), std::make_error_code(*attempt.reason));
         EXPECT_EQ(error.IsRepeat(), attempt.isRepeat) << error.what();
         EXPECT_THAT(error.what(), HasSubstr(std::make_error_code(*attempt.reason).message()));
+        EXPECT_THAT(error.what(), AnyOf(HasSubstr(path), HasSubstr(folder), HasSubstr(inFolder)));
       }
     }
     EXPECT_EQ(files::Read(path), attempt.reason ? "old" : "new");
     if (!attempt.reason) {
       EXPECT_THAT(log.TakeInfo(), ElementsAre("Writing \"" + path + "\" works again",
-                                              "Writing \"" + folder + "\" works again"));
+                                              "Writing \"" + folder + "\" works again",
+                                              "Writing \"" + inFolder + "\" works again"));
       files::RemoveFolder(folder);
+      files::RemoveFolder(dir / "made");
       files::WriteSafely(path, "old");
     }
   }
