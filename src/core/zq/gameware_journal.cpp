@@ -64,10 +64,11 @@ void zq_gameware::DeleteBill(std::string_view id) {
 }
 
 // The entries are all listed before the first is posted, since the event's handlers delete them. Anything
-// in the folder that is no file is left alone.
+// in the folder that is no file is left alone. A folder that cannot be made holds no entry, and the game
+// starts without one.
 void zq_gameware::CheckBill() {
-  EnsureBillPath();
   const std::string folder = GetCachePath().append(kBillFolder);
+  if (!EnsureExistsPath(folder)) return;
   std::vector<std::string> ids;
   for (const files::Entry& entry : files::List(folder)) {
     if (files::Exists(paths::Join(folder, entry.name))) ids.push_back(entry.name);

@@ -45,9 +45,15 @@ AssetPtr<Asset> Resolve(const std::string& name) {
 void Build(Index& index) {
   FWDebugUtil::Log("[AssetBundleUri] m_dir_update = {0}", AssetBundleUri::m_dir_update());
   AssetBundleUri::mIsExistsRes();  // Settles it.
-  AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_update());
-  AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_vers());
-  AssetBundleUri::VerifyDir(AssetBundleUri::m_dir_cache());
+  // Only updates live in these folders. A data folder that cannot hold them still lets the shipped content
+  // play.
+  try {
+    for (const std::string& folder :
+         {AssetBundleUri::m_dir_update(), AssetBundleUri::m_dir_vers(), AssetBundleUri::m_dir_cache()})
+      AssetBundleUri::VerifyDir(folder);
+  } catch (const FileError& error) {
+    FWDebugUtil::Exception(error, "The data folder cannot take updates");
+  }
 
   AssetBundle::SetResolver(Resolve);
   index.mPkgAssetInfosDic.clear();

@@ -189,6 +189,14 @@ TEST_F(Storage, AReplayGoesOnWhileItsHandlersDeleteEntries) {
   EXPECT_THAT(Journal(), IsEmpty());
 }
 
+// The game starts with a replay, which must not stop it on a data folder that cannot hold a journal.
+TEST_F(Storage, AJournalFolderThatCannotBeMadeReplaysNothing) {
+  const test::FileFault readOnly(files::Operation::MakeFolder, "bill", std::errc::read_only_file_system);
+  EXPECT_NO_THROW(zq_gameware::CheckBill());
+  EXPECT_TRUE(readOnly.Reached());
+  EXPECT_THAT(mEvents, IsEmpty());
+}
+
 // The scratch file must never be in the journal's folder, where a replay would list it.
 TEST_F(Storage, AFailedWriteLeavesTheJournalsEntryWholeAndNoScratchAnywhere) {
   for (const std::string before : {"", "gold 7 old text"}) {

@@ -3,12 +3,14 @@
 #include "platform/device/system.h"
 #include "resources/store/asset_bundle_uri.h"
 #include "resources/store/pkg_bundle_mgr.h"
+#include "support/file_fault.h"
 #include "support/store_test.h"
 
 namespace zambro::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
@@ -142,6 +144,16 @@ TEST_F(NameIndexTest, AnOverfullIndexIsReportedAndStillComplete) {
 
   EXPECT_THAT(TakeProblems(), ElementsAre("cMaxFileCount overflow : 35000 < 35000"));
   EXPECT_EQ(PkgBundleMgr::LoadText("34999"), "");
+}
+
+TEST_F(NameIndexTest, AReadOnlyDataFolderTakesNoUpdatesAndLeavesTheShippedContent) {
+  AddRaw("ui/a", "shipped package");
+  {
+    const FileFault readOnly(files::Operation::MakeFolder, "update/", std::errc::read_only_file_system);
+    StartStore();
+  }
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Read-only file system")));
+  EXPECT_EQ(Content("ui/a"), "shipped package");
 }
 
 TEST_F(NameIndexTest, ATemplateFindsAssetsInOtherSources) {
