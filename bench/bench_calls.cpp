@@ -156,10 +156,10 @@ int TOLUA_index_names(lua_State*) {
   for (int32_t i = 0; i < repetitions; ++i) {
     AssetIndex index;
     const double start = ThreadCpuSeconds();
-    index.reserve(kIndexCapacity);
+    index.Reserve(kIndexCapacity);
     PkgBundleMgr::LoadPkg(index, package, 0);
     times.push_back((ThreadCpuSeconds() - start) / count);
-    if (index.size() != static_cast<size_t>(count)) throw std::runtime_error("the index lost names");
+    if (index.Size() != static_cast<size_t>(count)) throw std::runtime_error("the index lost names");
   }
   return Put(Median(std::move(times)));
 }

@@ -3,18 +3,19 @@
 #include "core/logging/log.h"
 #include "platform/assets/object_template.h"
 #include "platform/render/mesh.h"
+#include "platform/text/strings.h"
 #include "resources/store/asset_refs.h"
 
 namespace zambro {
 namespace {
 
 // A model is a mesh, or a template that shows one.
-AssetPtr<Asset> MeshOfModel(const LoadedObject& model, const std::string& name) {
+AssetPtr<Asset> MeshOfModel(const LoadedObject& model, std::string_view name) {
   AssetPtr<Mesh> mesh = model.As<Mesh>();
   if (const AssetPtr<ObjectTemplate> holder = model.As<ObjectTemplate>()) {
     if (const Ref<MeshFilter> filter = holder->Root().GetComponent<MeshFilter>()) mesh = filter->SharedMesh();
   }
-  if (mesh) mesh->SetName(name);
+  if (mesh) mesh->SetName(std::string(name));
   return mesh;
 }
 

@@ -3,10 +3,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
+#include <string_view>
 #include <utility>
 
-#include "platform/text/strings.h"
 #include "resources/store/loaded_object.h"
 
 namespace zambro {
@@ -50,7 +49,8 @@ class Rodh3AssetInfo {
   // Settles a load type that the package left open.
   void VerifyLoadType(const LoadedObject& obj);
 
-  std::string name;
+  // As it was registered, with its letter case. The index holds the text.
+  std::string_view name;
   uint8_t flag = 0;
   LoadType mLoadType = LoadType::None;
   SourceType mSourceType = SourceType::Resources;
@@ -73,8 +73,5 @@ class Rodh3AssetInfo {
 
   Handle mHandle;
 };
-
-// Entries stay where they are however the index grows.
-using AssetIndex = IgnoreCaseMap<Rodh3AssetInfo>;
 
 }  // namespace zambro

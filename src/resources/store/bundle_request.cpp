@@ -65,7 +65,7 @@ bool BundleRequest::StartBundle() {
     return false;
   }
   mBundleReq = AssetBundle::LoadFromFileAsync(sources::PackageOf(entry).fileUri, *offset);
-  PkgBundleMgr::mAssetBundlesLoaded[entry.name] = 1;
+  PkgBundleMgr::mAssetBundlesLoaded[std::string(entry.name)] = 1;
   mIsState = State::BundleCreate;
   return mBundleReq->IsDone();
 }
@@ -102,7 +102,7 @@ void BundleRequest::Stop() {
   if (!mBundleReq) return;
   if (const auto bundle = OpenBundle()) bundle->Unload(false);
   mBundleReq = nullptr;
-  PkgBundleMgr::mAssetBundlesLoaded.erase(mAssetInfo->name);
+  PkgBundleMgr::mAssetBundlesLoaded.erase(std::string(mAssetInfo->name));
 }
 
 std::shared_ptr<AssetBundle> BundleRequest::OpenBundle() const {

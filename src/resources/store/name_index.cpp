@@ -29,11 +29,12 @@ Index& GetIndex() {
 }
 
 void SortNames(Index& index) {
-  const size_t count = index.mPkgAssetInfosDic.size();
+  const size_t count = index.mPkgAssetInfosDic.Size();
   if (count >= cMaxFileCount)
     FWDebugUtil::LogError("cMaxFileCount overflow : {0} < {1}", cMaxFileCount, count);
   index.mResAssetInfos.reserve(count);
-  for (const auto& [key, entry] : index.mPkgAssetInfosDic) index.mResAssetInfos.emplace_back(entry.name);
+  index.mPkgAssetInfosDic.ForEach(
+      [&index](const Rodh3AssetInfo& entry) { index.mResAssetInfos.emplace_back(entry.name); });
   std::ranges::sort(index.mResAssetInfos, text::IgnoreCaseLess{});
 }
 
@@ -56,8 +57,8 @@ void Build(Index& index) {
   }
 
   AssetBundle::SetResolver(Resolve);
-  index.mPkgAssetInfosDic.clear();
-  index.mPkgAssetInfosDic.reserve(cMaxFileCount);
+  index.mPkgAssetInfosDic = {};
+  index.mPkgAssetInfosDic.Reserve(cMaxFileCount);
   sources::Register(index.mPkgAssetInfosDic);
   SortNames(index);
 }
@@ -101,16 +102,11 @@ void PkgBundleMgr::Teardown() {
 bool PkgBundleMgr::HasIndex() { return GetIndex().mForceInit1st; }
 
 Rodh3AssetInfo* PkgBundleMgr::FindAssetInfo(std::string_view name) {
-  AssetIndex& entries = GetIndex().mPkgAssetInfosDic;
-  const auto found = entries.find(name);
-  return found != entries.end() ? &found->second : nullptr;
+  return GetIndex().mPkgAssetInfosDic.Find(name);
 }
 
 Rodh3AssetInfo& PkgBundleMgr::GetAssetInfo(std::string_view name) {
-  if (Rodh3AssetInfo* known = FindAssetInfo(name)) return *known;
-  Rodh3AssetInfo& entry = GetIndex().mPkgAssetInfosDic[std::string(name)];
-  entry.name = name;
-  return entry;
+  return *GetIndex().mPkgAssetInfosDic.Add(name).first;
 }
 
 std::vector<std::string> PkgBundleMgr::GetFiles(std::string_view dir) {
@@ -125,9 +121,9 @@ std::vector<std::string> PkgBundleMgr::GetFiles(std::string_view dir) {
 }
 
 void PkgBundleMgr::ValidateAssetInfos() {
-  for (auto& [key, entry] : GetIndex().mPkgAssetInfosDic) {
+  GetIndex().mPkgAssetInfosDic.ForEach([](Rodh3AssetInfo& entry) {
     if (!entry.GetObject()) entry.DropHandle();
-  }
+  });
 }
 
 }  // namespace zambro

@@ -14,6 +14,8 @@
 
 #include "core/files/raw_asset.h"
 #include "core/files/raw_data.h"
+#include "platform/text/strings.h"
+#include "resources/store/asset_index.h"
 #include "resources/store/asset_info.h"
 #include "resources/store/package_info.h"
 #include "resources/store/request.h"

@@ -53,10 +53,10 @@ AssetPtr<Asset> LoadPackageBundle(const Rodh3AssetInfo& entry) {
         entry.name, package.fileUri, package.offset, entry.mFileData, request != nullptr);
     return nullptr;
   }
-  PkgBundleMgr::mAssetBundlesLoaded[entry.name] = 1;
+  PkgBundleMgr::mAssetBundlesLoaded[std::string(entry.name)] = 1;
   AssetPtr<Asset> asset = FirstAssetOf(*bundle);
   bundle->Unload(false);
-  PkgBundleMgr::mAssetBundlesLoaded.erase(entry.name);
+  PkgBundleMgr::mAssetBundlesLoaded.erase(std::string(entry.name));
   return asset;
 }
 
@@ -98,7 +98,7 @@ LoadedObject LoadSync(Rodh3AssetInfo& entry, LoadAs type) {
 
 LoadedObject ObjectOfFile(const Rodh3AssetInfo& entry, RawData file) {
   if (!file.valid()) return {};
-  if (entry.mFileType == Rodh3FileType::Raw) return CarrierOf(entry.name, std::move(file));
+  if (entry.mFileType == Rodh3FileType::Raw) return CarrierOf(std::string(entry.name), std::move(file));
   return AssetPtr<Asset>(PkgBundleMgr::LoadTexture(entry.name, file.View()));
 }
 

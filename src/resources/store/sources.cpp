@@ -12,6 +12,7 @@
 #include "platform/package/application_package.h"
 #include "platform/package/asset_bundle.h"
 #include "platform/package/builtin_resources.h"
+#include "platform/text/unicode.h"
 #include "resources/store/asset_bundle_uri.h"
 #include "resources/store/pkg_bundle_mgr.h"
 #include "resources/store/pkg_functions.h"
@@ -46,14 +47,12 @@ struct Rodh3ContextStruct {
 };
 
 // Null when an earlier source has the name.
-Rodh3AssetInfo* AddName(AssetIndex& index, std::string name, SourceType source, size_t position) {
-  const auto [place, isNew] = index.try_emplace(name);
+Rodh3AssetInfo* AddName(AssetIndex& index, std::string_view name, SourceType source, size_t position) {
+  const auto [entry, isNew] = index.Add(name);
   if (!isNew) return nullptr;
-  Rodh3AssetInfo& entry = place->second;
-  entry.name = std::move(name);
-  entry.mSourceType = source;
-  entry.mSourceData = static_cast<uint32_t>(position);
-  return &entry;
+  entry->mSourceType = source;
+  entry->mSourceData = static_cast<uint32_t>(position);
+  return entry;
 }
 
 std::vector<std::string> Downloads(std::string_view extension) {
@@ -77,7 +76,7 @@ void RegisterAssetNames(AssetIndex& index, const AssetBundle& bundle, size_t pos
   const std::vector<std::string>& names = bundle.GetAllAssetNames();
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string_view name = AssetBundle::StoreName(names[i]);
-    if (Rodh3AssetInfo* entry = AddName(index, std::string(name), SourceType::AssetBundle, position)) {
+    if (Rodh3AssetInfo* entry = AddName(index, name, SourceType::AssetBundle, position)) {
       entry->mFileData = static_cast<int32_t>(i);
       entry->Set(AssetState::InResources, name != names[i]);
     }
@@ -187,13 +186,18 @@ void PkgBundleMgr::LoadPkg(AssetIndex& index, const PackageInfo& packageInfo, ui
   if (!record) return;
 
   const uint8_t* cursor = record.get();
-  for (auto left = TakeField<int32_t>(cursor); left > 0; --left) {
+  const auto count = TakeField<int32_t>(cursor);
+  if (count > 0) index.Reserve(index.Size() + static_cast<size_t>(count));
+  std::string decoded;
+  for (auto left = count; left > 0; --left) {
     const auto fileIndex = TakeField<int32_t>(cursor);
     const auto type = TakeField<uint8_t>(cursor);
     const auto length = TakeField<uint8_t>(cursor);
-    const std::string_view name(reinterpret_cast<const char*>(cursor), length);
+    std::string_view name(reinterpret_cast<const char*>(cursor), length);
     cursor += length;
-    if (Rodh3AssetInfo* entry = AddName(index, UTF8::Utf8ToString(name), SourceType::Package, position)) {
+    // Names are nearly always well formed, and then decode to themselves.
+    if (!text::IsValidUtf8(name)) name = decoded = UTF8::Utf8ToString(name);
+    if (Rodh3AssetInfo* entry = AddName(index, name, SourceType::Package, position)) {
       entry->mLoadType = static_cast<LoadType>(type >> kLoadTypeShift);
       entry->mFileType = static_cast<Rodh3FileType>(type & kFileTypeMask);
       entry->mFileData = fileIndex;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/store/asset_index.h"
 #include "resources/store/asset_info.h"
 #include "resources/store/package_info.h"
 

@@ -40,9 +40,9 @@ class ConfigPackages {
   }
 
   std::optional<std::string> LoadText(std::string_view name) const {
-    const auto found = mIndex.find(name);
-    if (found == mIndex.end()) return std::nullopt;
-    const RawData data = mPackages[found->second.mSourceData]->Read(found->second.mFileData);
+    const Rodh3AssetInfo* found = mIndex.Find(name);
+    if (found == nullptr) return std::nullopt;
+    const RawData data = mPackages[found->mSourceData]->Read(found->mFileData);
     return data.valid() ? std::optional(UTF8::Utf8ToString(data.View())) : std::nullopt;
   }
 

@@ -138,6 +138,20 @@ TEST_F(NameIndexTest, ListsFoldersInOrderWhateverTheCase) {
   EXPECT_THAT(PkgBundleMgr::GetFiles(""), IsEmpty());
 }
 
+TEST_F(NameIndexTest, APackagesNamesAreReadWithTheStrictDecoder) {
+  AddRaw("ui/caf\xC3\xA9", "well formed");
+  AddRaw("ui/cut\xC3", "cut short");
+  AddRaw("ui/two\xE2\x82", "cut short too");
+  AddRaw("ui/\x80wrong", "malformed");
+  StartStore();
+
+  EXPECT_EQ(PkgBundleMgr::LoadText("UI/CAF\xC3\x89"), "well formed");
+  EXPECT_EQ(PkgBundleMgr::LoadText("ui/cut"), "cut short");
+  EXPECT_EQ(PkgBundleMgr::LoadText("ui/two"), "cut short too");
+  EXPECT_FALSE(PkgBundleMgr::Exists("ui/\x80wrong"));
+  EXPECT_THAT(PkgBundleMgr::GetFiles("ui"), ElementsAre("ui/caf\xC3\xA9", "ui/cut", "ui/two"));
+}
+
 TEST_F(NameIndexTest, AnOverfullIndexIsReportedAndStillComplete) {
   for (int i = 0; i < 35'000; ++i) mPackage.Add(std::to_string(i), 0, "", Storage::Unchanged);
   StartStore();
