@@ -93,7 +93,13 @@ std::string ToUtf8(std::u32string_view utf32) {
   return utf8;
 }
 
-bool IsValidUtf8(std::string_view bytes) { return utf8::is_valid(bytes.begin(), bytes.end()); }
+// Most text is ASCII, which is valid as it stands and much quicker to tell.
+bool IsValidUtf8(std::string_view bytes) {
+  constexpr auto kFirstNonAscii = static_cast<unsigned char>(0x80);
+  const bool isAscii =
+      std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < kFirstNonAscii; });
+  return isAscii || utf8::is_valid(bytes.begin(), bytes.end());
+}
 
 std::string DecodeUtf8(std::string_view bytes) {
   return IsValidUtf8(bytes) ? std::string(bytes) : ToUtf8(ToUtf32(bytes));
