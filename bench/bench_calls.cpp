@@ -4,19 +4,13 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "bare_sdl.h"
 #include "measures.h"
 #include "platform/render/drawing.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/screen.h"
-#include "resources/store/pkg_bundle_mgr.h"
-#include "resources/store/pkg_functions.h"
 #include "scripting/script_api.h"
 #include "support/allocation_counter.h"
-#include "support/container_builder.h"
-#include "support/temp_dir.h"
 
 namespace zambro::bench {
 namespace {
@@ -24,8 +18,6 @@ namespace {
 constexpr size_t kMostLaps = 10'000;
 constexpr int kWarmingFrames = 2;
 constexpr const char* kPlainClass = "zambro.bench.Plain";
-// The store makes room for this many names before it reads the first package.
-constexpr size_t kIndexCapacity = 35'000;
 
 struct Lap {
   double seconds;
@@ -137,33 +129,6 @@ int TOLUA_bare_loop(lua_State*) {
   return Put(Median(gBareFrames));
 }
 
-// The median seconds per name of registering a package's names in a fresh index, as the store does at start.
-int TOLUA_index_names(lua_State*) {
-  const auto count = Get<int32_t>(1);
-  const auto repetitions = Get<int32_t>(2);
-  const test::TempDir folder;
-  test::PackageBuilder builder;
-  for (int32_t i = 0; i < count; ++i)
-    builder.Raw(fmt::format("mb/bench/Folder{}/Name_{:05}", i % 40, i), "x");
-  const std::string path = folder / "names.rodh3";
-  builder.Write(path);
-
-  int32_t offset = 0;
-  const PackageHandle handle = PkgFunctions::openPkg(path.c_str(), &offset);
-  if (handle == 0) throw std::runtime_error("cannot open the package of names");
-  const PackageInfo package(handle, path, offset);
-  std::vector<double> times;
-  for (int32_t i = 0; i < repetitions; ++i) {
-    AssetIndex index;
-    const double start = ThreadCpuSeconds();
-    index.Reserve(kIndexCapacity);
-    PkgBundleMgr::LoadPkg(index, package, 0);
-    times.push_back((ThreadCpuSeconds() - start) / count);
-    if (index.Size() != static_cast<size_t>(count)) throw std::runtime_error("the index lost names");
-  }
-  return Put(Median(std::move(times)));
-}
-
 void SetRaw(lua_State* L, const char* name, lua_CFunction function) {
   lua_pushcfunction(L, function);
   lua_setfield(L, -2, name);
@@ -195,7 +160,6 @@ void RegisterBenchCalls(int64_t since, bool withDevice) {
   FunctionX("draw_calls", TOLUA_draw_calls);
   FunctionX("report", TOLUA_report);
   FunctionX("bare_loop", TOLUA_bare_loop);
-  FunctionX("index_names", TOLUA_index_names);
 }
 
 }  // namespace zambro::bench

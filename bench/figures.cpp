@@ -101,7 +101,7 @@ std::vector<Figure> MakeFigures() {
        Show("plain_bytes", 1. / kMebibyte, "{:.1f} MiB"), "<= 0.33x",
        Ratio("store_bytes", "plain_bytes", 1. / 3.)},
       {"Name index per name, 35,000 names", Show("names_35000", kNano, "{:.1f} ns"),
-       Show("names_3500", kNano, "{:.1f} ns"), "<= 1.5x", Ratio("names_35000", "names_3500", 1.5)},
+       Show("names_3500", kNano, "{:.1f} ns"), "<= 1.5x", AtMost("names_ratio", 1.5, "{:.2f}x")},
   };
 }
 

@@ -4,6 +4,7 @@
 //   zambro-bench                           every figure
 //   zambro-bench game SCRIPT SINCE [window]  one game, headless unless in a window; SINCE is the steady clock
 //   zambro-bench bare-window SINCE         the baseline of the start and of the memory
+//   zambro-bench names [COUNT]             the name index at both sizes, or at one for a profiler
 
 #include <cstdlib>
 #include <iostream>
@@ -20,6 +21,7 @@
 #include "figures.h"
 #include "game_run.h"
 #include "measures.h"
+#include "name_index.h"
 #include "platform/device/folders.h"
 
 extern char** environ;
@@ -67,7 +69,9 @@ void RunChild(std::vector<std::string> arguments, std::map<std::string, std::vec
     if (fields >> key >> value) readings[key].push_back(value);
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::cerr << "zambro-bench: the run `" << arguments[1] << ' ' << arguments[2] << "` failed\n";
+    std::cerr << "zambro-bench: the run `" << arguments[1];
+    if (arguments.size() > 2) std::cerr << ' ' << arguments[2];
+    std::cerr << "` failed\n";
   }
 }
 
@@ -85,6 +89,7 @@ int MeasureAll() {
     RunChild({"game", scripts + "start.lua", Since(), "window"}, runs);
   }
   RunChild({"game", scripts + "measure.lua", Since()}, runs);
+  RunChild({"names"}, runs);
 
   Readings readings;
   for (const auto& [key, values] : runs) readings[key] = Median(values);
@@ -114,7 +119,15 @@ int main(int argc, char** argv) try {
               .since = ReadSince(arguments[2])});
     return EXIT_SUCCESS;
   }
-  std::cerr << "usage: zambro-bench [game SCRIPT SINCE [window] | bare-window SINCE]\n";
+  if (arguments[0] == "names" && arguments.size() <= 2) {
+    if (arguments.size() == 1) {
+      MeasureNameIndex();
+    } else {
+      IndexNames(std::stoi(arguments[1]));
+    }
+    return EXIT_SUCCESS;
+  }
+  std::cerr << "usage: zambro-bench [game SCRIPT SINCE [window] | bare-window SINCE | names [COUNT]]\n";
   return EXIT_FAILURE;
 } catch (const std::exception& error) {
   std::cerr << "zambro-bench: " << error.what() << '\n';

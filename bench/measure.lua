@@ -1,6 +1,6 @@
--- The figures that one headless game can give: calls across the script boundary, tables, the name index, and
--- the frames of the lobby and of a full board. Each pair is measured in turns, so that the machine's other work
--- falls on both alike; the medians are reported.
+-- The figures that one headless game can give: calls across the script boundary, tables, and the frames of
+-- the lobby and of a full board. Each pair is measured in turns, so that the machine's other work falls on both
+-- alike; the medians are reported.
 
 local function median(values)
   table.sort(values)
@@ -102,11 +102,6 @@ do
   assert(#plain == 100000 and columns)
 end
 full_collect()
-
--- The name index.
-
-Bench.report("names_35000", Bench.index_names(35000, 7))
-Bench.report("names_3500", Bench.index_names(3500, 15))
 
 -- Frames. Each lap is one frame, presented through the game's graphics device.
 
