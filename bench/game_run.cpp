@@ -1,10 +1,7 @@
 #include "game_run.h"
 
-#include <stdexcept>
-
 #include "bench_calls.h"
 #include "core/app/game.h"
-#include "core/app/scene_load.h"
 #include "desktop/analytics_stand_in.h"
 #include "desktop/console_log.h"
 #include "desktop/options.h"
@@ -19,14 +16,6 @@ namespace zambro::bench {
 namespace {
 
 constexpr uint32_t kSeed = 11;
-
-// The script state is whole once the first scene has loaded; the scenario then goes on from there at once.
-void AwaitFirstScene() {
-  while (!SceneLoad::mScene0 || SceneLoad::mIsLoadScene) {
-    if (const std::optional<std::string> failure = GameApp::BootFailure()) throw std::runtime_error(*failure);
-    main_loop::Step();
-  }
-}
 
 }  // namespace
 
@@ -46,9 +35,8 @@ void PlayGame(const GameRun& run) {
   if (run.inWindow) main_loop::OpenWindow("Zambro");
   game::Start(options.mode);
   const ScopeExit shutdown(game::Shutdown);
-  AwaitFirstScene();
-  RegisterBenchCalls(run.since, !run.inWindow);
-  scenario.Run(run.script);
+  // The script state is whole once the first scene has loaded.
+  scenario.Run(run.script, [&run] { RegisterBenchCalls(run.since, !run.inWindow); });
 }
 
 }  // namespace zambro::bench

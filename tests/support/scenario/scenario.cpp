@@ -30,10 +30,11 @@ void PushChunk(lua_State* L, const std::string& path) {
 
 }  // namespace
 
-void Scenario::Run(const std::string& path) {
+void Scenario::Run(const std::string& path, const std::function<void()>& atFirstScene) {
   RecordEvents();
   RecordNativeCalls();
   AwaitFirstScene();
+  if (atFirstScene) atFirstScene();
   lua_State* L = LuaToAddonMgr::m_L;
   {
     const auto scope = RgsM("Drive");

@@ -1,6 +1,7 @@
 // Runs a script as a coroutine of the game's script state, with one frame for each of its yields.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "support/scenario/log_record.h"
@@ -10,8 +11,9 @@ namespace zambro::test {
 // Make it before the game starts, so that it hears the whole log.
 class Scenario {
  public:
-  // Throws when the first scene never finishes loading, and when the script fails.
-  void Run(const std::string& path);
+  // Throws when the first scene never finishes loading, and when the script fails. `atFirstScene` runs once
+  // the first scene has loaded, before anything of the script: the moment to add modules of one's own.
+  void Run(const std::string& path, const std::function<void()>& atFirstScene = nullptr);
 
  private:
   LogRecord mLog;
