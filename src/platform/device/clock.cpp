@@ -40,7 +40,6 @@ struct Source {
   int64_t mSteps = 0;
   int64_t mSkipped = 0;
   int64_t mSkippedBeforeFrame = 0;
-  TimeSpan mDateShift;
 
   int64_t Elapsed() const {
     if (!mStepped) return RealNanoseconds() - mRealStart;
@@ -49,7 +48,7 @@ struct Source {
 
   DateTime SteppedDate() const {
     const TimeSpan elapsed{Elapsed() / kNanosecondsPerTick};
-    return DateTime((mStepped->utcStart + (elapsed + mDateShift)).Ticks(), DateKind::Utc);
+    return DateTime((mStepped->utcStart + elapsed).Ticks(), DateKind::Utc);
   }
 };
 
@@ -135,13 +134,6 @@ DateTime ToLocal(DateTime utc) {
   return utc.Kind() == DateKind::Local ? utc : Shifted(utc, OffsetAt(utc), DateKind::Local);
 }
 
-DateTime ToUtc(DateTime local) {
-  if (local.Kind() == DateKind::Utc) return local;
-  // The offset depends on the moment that is being sought, so the first guess is refined once.
-  const DateTime guess = Shifted(local, -OffsetAt(local), DateKind::Utc);
-  return Shifted(local, -OffsetAt(guess), DateKind::Utc);
-}
-
 uint32_t Seed() {
   const Source source = CopyOfSource();
   return source.mStepped ? source.mStepped->seed : source.mSystemSeed;
@@ -151,27 +143,14 @@ int64_t RealNanoseconds() {
   return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void UseSystemSource() {
-  ReplaceSource({});
-  rng::SetSeed(Seed());
-}
-
 void UseSteppedSource(const SteppedSource& source) {
   ReplaceSource({.mStepped = source});
   rng::SetSeed(Seed());
 }
 
-bool IsStepped() { return CopyOfSource().mStepped.has_value(); }
-
 void Skip(double seconds) {
   const std::scoped_lock lock(gSourceLock);
   GetSource().mSkipped += std::llround(std::max(seconds, 0.0) * kNanosecondsPerSecond);
-}
-
-void SetUtcNow(DateTime now) {
-  const std::scoped_lock lock(gSourceLock);
-  Source& source = GetSource();
-  if (source.mStepped) source.mDateShift = source.mDateShift + (now - source.SteppedDate());
 }
 
 void SetSeed(uint32_t seed) {
@@ -200,11 +179,6 @@ bool TakeFixedStep() {
   if (due > gFrame.mGameTime + kFixedStepSlack) return false;
   ++gFrame.mFixedStepsTaken;
   return true;
-}
-
-void Reset() {
-  const Source old = CopyOfSource();
-  ReplaceSource({.mStepped = old.mStepped, .mSystemSeed = old.mSystemSeed});
 }
 
 }  // namespace zambro::clocks

@@ -42,16 +42,14 @@ DateTime UtcNow();
 DateTime LocalNow();
 // Local time minus universal time, now.
 TimeSpan LocalOffset();
-// A date that is labelled as the kind asked for is returned as it is.
+// A date that is already local is returned as it is.
 DateTime ToLocal(DateTime utc);
-DateTime ToUtc(DateTime local);
 // What random generators start from. It stays the same until the source is replaced.
 uint32_t Seed();
 
 // The machine's steady clock, whatever the source: for time-outs, blocking waits and profiling.
 
 int64_t RealNanoseconds();
-inline int64_t RealTicks() { return RealNanoseconds() / 100; }
 inline int64_t RealMilliseconds() { return RealNanoseconds() / 1'000'000; }
 
 // The source. Replacing it also resets the clocks and seeds the shared random generator anew.
@@ -63,14 +61,10 @@ struct SteppedSource {
   int32_t firstTickCount = 1'000'000;
 };
 
-void UseSystemSource();
 // Time then passes only in BeginFrame, by exactly 1/60 s, and in Skip.
 void UseSteppedSource(const SteppedSource& source = {});
-bool IsStepped();
 // Lets time pass between two frames of the stepped source, as in a stall or in the background.
 void Skip(double seconds);
-// Sets the stepped source's date and leaves its other clocks alone.
-void SetUtcNow(DateTime now);
 // Replaces the seed of either source.
 void SetSeed(uint32_t seed);
 
@@ -79,7 +73,5 @@ void SetSeed(uint32_t seed);
 void BeginFrame();
 // True once for each fixed step that game time has passed.
 bool TakeFixedStep();
-// Back to before the first frame, at time 0 and scale 1.
-void Reset();
 
 }  // namespace zambro::clocks

@@ -32,7 +32,7 @@ class Setting {
 };
 
 struct Settings {
-  Setting mContent, mPersistent, mTemporary;
+  Setting mContent, mPersistent;
 };
 
 // Never destroyed: destructors of other statics may still save.
@@ -62,14 +62,7 @@ std::string Persistent() {
   return path.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : path;
 }
 
-std::string Temporary() {
-  if (std::string path = GetSettings().mTemporary.Get(); !path.empty()) return path;
-  const std::string persistent = GetSettings().mPersistent.Get();
-  return persistent.empty() ? UserFolder("XDG_CACHE_HOME", ".cache") : paths::Join(persistent, "tmp");
-}
-
 void SetContent(const std::string& path) { GetSettings().mContent.Set(path); }
 void SetPersistent(const std::string& path) { GetSettings().mPersistent.Set(path); }
-void SetTemporary(const std::string& path) { GetSettings().mTemporary.Set(path); }
 
 }  // namespace zambro::folders

@@ -11,13 +11,9 @@ std::string Program();
 std::string Content();
 // The player's data. By default "zambro" in the user's data folder.
 std::string Persistent();
-// Files that may be lost. By default "zambro" in the user's cache folder, or "tmp" in a persistent folder
-// that has been set.
-std::string Temporary();
 
 // The empty text brings the default back.
 void SetContent(const std::string& path);
 void SetPersistent(const std::string& path);
-void SetTemporary(const std::string& path);
 
 }  // namespace zambro::folders

@@ -28,7 +28,7 @@ class Store {
     Load();
     const std::string name(key);
     if (mUnsaved.contains(name)) return mUnsaved[name];
-    return mSaved && !mClearFirst ? mSaved->value(name, Json()) : Json();
+    return mSaved ? mSaved->value(name, Json()) : Json();
   }
 
   // Null removes the key.
@@ -39,20 +39,12 @@ class Store {
     Save();
   }
 
-  void Clear() {
-    const std::scoped_lock lock(mLock);
-    Load();
-    mUnsaved.clear();
-    mClearFirst = true;
-    Save();
-  }
-
   bool Save() {
     const std::scoped_lock lock(mLock);
     Load();
-    if (mUnsaved.empty() && !mClearFirst) return true;
+    if (mUnsaved.empty()) return true;
     if (!mSaved) return false;
-    Json values = mClearFirst ? Json::object() : *mSaved;
+    Json values = *mSaved;
     values.merge_patch(mUnsaved);
     try {
       files::WriteSafelyMakingFolders(mPath,
@@ -63,7 +55,7 @@ class Store {
       return false;
     }
     mSaved = std::move(values);
-    ForgetChanges();
+    mUnsaved = Json::object();
     return true;
   }
 
@@ -72,7 +64,7 @@ class Store {
     if (const std::string path = paths::Join(folders::Persistent(), kFileName); path != mPath) {
       mPath = path;
       mSaved.reset();
-      ForgetChanges();
+      mUnsaved = Json::object();
     }
     if (!mSaved) Guarded("Reading the preferences", [this] { mSaved = ReadFile(); });
   }
@@ -86,16 +78,10 @@ class Store {
     return Json::object();
   }
 
-  void ForgetChanges() {
-    mUnsaved.clear();
-    mClearFirst = false;
-  }
-
   std::recursive_mutex mLock;
   std::string mPath;
   std::optional<Json> mSaved;
   Json mUnsaved = Json::object();
-  bool mClearFirst = false;
 };
 
 // Never destroyed: destructors of other statics may still save.
@@ -127,7 +113,6 @@ void SetString(std::string_view key, std::string_view value) { GetStore().Set(ke
 void SetInt(std::string_view key, int32_t value) { GetStore().Set(key, value); }
 void SetFloat(std::string_view key, float value) { GetStore().Set(key, value); }
 void Remove(std::string_view key) { GetStore().Set(key, nullptr); }
-void RemoveAll() { GetStore().Clear(); }
 bool Save() { return GetStore().Save(); }
 
 }  // namespace zambro::preferences

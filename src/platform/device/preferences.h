@@ -18,7 +18,6 @@ void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int32_t value);
 void SetFloat(std::string_view key, float value);
 void Remove(std::string_view key);
-void RemoveAll();
 
 // Writes what an earlier failure left unwritten. False when that fails again.
 bool Save();

@@ -12,11 +12,8 @@ namespace zambro {
 namespace {
 
 constexpr int kFloatBits = 24;
-constexpr double kBitPatterns = 4294967296.0;
 
 }  // namespace
-
-RandomGenerator::RandomGenerator() : mState(rng::Shared().NextBits()) {}
 
 // SplitMix64: its whole state is one word, so every particle system can afford a generator of its own.
 uint32_t RandomGenerator::NextBits() {
@@ -39,8 +36,6 @@ float RandomGenerator::Range(float min, float max) {
 float RandomGenerator::Value() {
   return static_cast<float>(NextBits() >> (32 - kFloatBits)) / ((1 << kFloatBits) - 1);
 }
-
-double RandomGenerator::NextDouble() { return NextBits() / kBitPatterns; }
 
 Vec2 RandomGenerator::InsideUnitCircle() {
   while (true) {

@@ -10,8 +10,6 @@ namespace zambro {
 
 class RandomGenerator {
  public:
-  // Seeded from the shared generator, so that a run with a fixed seed repeats.
-  RandomGenerator();
   explicit RandomGenerator(uint64_t seed) : mState(seed) {}
 
   uint32_t NextBits();
@@ -21,8 +19,6 @@ class RandomGenerator {
   float Range(float min, float max);
   // 0 to 1, both included.
   float Value();
-  // From 0 up to but without 1.
-  double NextDouble();
   Vec2 InsideUnitCircle();
   Vec3 InsideUnitSphere();
 

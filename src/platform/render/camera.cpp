@@ -4,24 +4,10 @@
 
 #include "platform/render/screen.h"
 #include "platform/scene/layers.h"
-#include "platform/scene/lifecycle.h"
 #include "platform/scene/scene_object.h"
 #include "platform/serial/fields.h"
 
 namespace zambro {
-
-Ref<Camera> Camera::Main() {
-  Ref<Camera> lowest;
-  Lifecycle::World().ForEachComponentInChildren<Camera>([&lowest](Camera& camera) {
-    if (camera.IsRunning() && (!lowest || camera.mDepth < lowest->mDepth)) lowest = camera;
-  });
-  return lowest;
-}
-
-void Camera::SetClipDistances(float nearClip, float farClip) {
-  mNear = nearClip;
-  mFar = farClip;
-}
 
 bool Camera::ShowsLayer(int layer) const { return (mCullingMask & layers::MaskOf(layer)) != 0; }
 

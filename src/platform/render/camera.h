@@ -18,20 +18,15 @@ class Camera final : public Component {
  public:
   static constexpr float kDefaultFarClip = 1000.f;
 
-  // The running camera of the lowest depth.
-  static Ref<Camera> Main();
-
   float HalfHeight() const { return mHalfHeight; }
   void SetHalfHeight(float halfHeight) { mHalfHeight = halfHeight; }
   float NearClip() const { return mNear; }
   float FarClip() const { return mFar; }
-  void SetClipDistances(float nearClip, float farClip);
   // Cameras draw in the order of their depths.
   float Depth() const { return mDepth; }
   void SetDepth(float depth) { mDepth = depth; }
   // Laid over what earlier cameras drew. Clear by default.
   Color Background() const { return mBackground; }
-  void SetBackground(Color color) { mBackground = color; }
 
   uint32_t CullingMask() const { return mCullingMask; }
   void SetCullingMask(uint32_t mask) { mCullingMask = mask; }

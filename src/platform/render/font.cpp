@@ -126,8 +126,6 @@ float Font::Kerning(char32_t left, char32_t right) const {
   return face.Has(left) && face.Has(right) ? face.Kerning(left, right) : 0.f;
 }
 
-bool Font::HasGlyph(char32_t codePoint) const { return FaceFor(codePoint).Has(codePoint); }
-
 GlyphImage Font::Rasterise(char32_t codePoint, float pixelSize) const {
   return FaceFor(codePoint).Rasterise(codePoint, pixelSize);
 }

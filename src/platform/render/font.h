@@ -35,7 +35,6 @@ class Font final : public Asset {
   float Kerning(char32_t left, char32_t right) const;
 
   // In this font or a fallback.
-  bool HasGlyph(char32_t codePoint) const;
   GlyphImage Rasterise(char32_t codePoint, float pixelSize) const;
 
   void VisitFields(FieldVisitor& field) override;

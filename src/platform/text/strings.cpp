@@ -102,8 +102,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::optional<int32_t> ParseInt(std::string_view text) { return Parse<int32_t>(text); }
 std::optional<int64_t> ParseInt64(std::string_view text) { return Parse<int64_t>(text); }
-std::optional<uint64_t> ParseUInt64(std::string_view text) { return Parse<uint64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
 
 }  // namespace zambro::text

@@ -56,9 +56,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // The whole text must be one decimal number that fits, with an optional sign and white space around it.
 std::optional<int32_t> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
-std::optional<uint64_t> ParseUInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
 
 }  // namespace text
 

@@ -144,7 +144,6 @@ namespace tween {
 // that one of their callbacks makes is left alone.
 int Kill(TweenKey key);
 int Complete(TweenKey key, Callbacks callbacks = Callbacks::Skip);
-bool IsTweening(TweenKey key);
 
 // Makes room in advance. More tweens than that still play.
 void SetCapacity(size_t tweens, size_t sequences);

@@ -86,11 +86,6 @@ int Complete(TweenKey key, Callbacks callbacks) {
   return ForEachMatch(key, [callbacks](TweenState& state) { state.Complete(callbacks); });
 }
 
-bool IsTweening(TweenKey key) {
-  return std::ranges::any_of(GetPool().mPlaying,
-                             [key](const TweenState* state) { return state->Matches(key); });
-}
-
 void SetCapacity(size_t tweens, size_t sequences) {
   Pool& pool = GetPool();
   const size_t capacity = tweens + sequences;

@@ -26,10 +26,6 @@ bool CallbackList::Holds(const std::shared_ptr<CallbackEntry>& entry) const {
   return std::ranges::find(mEntries, entry) != mEntries.end();
 }
 
-bool CallbackList::HasLiveEntry() const {
-  return std::ranges::any_of(mEntries, [](const auto& entry) { return static_cast<bool>(entry->mCallback); });
-}
-
 void CallbackList::Run() {
   const auto entries = mEntries;
   for (const auto& entry : entries) {

@@ -44,9 +44,6 @@ class CallbackList {
   }
 
   size_t Size() const { return mEntries.size(); }
-  // Whether running the list would call anything.
-  bool HasLiveEntry() const;
-
   // Calls them in order, dropping one-shot entries and those whose owner is gone. A failure is logged and the
   // rest still run. Entries added meanwhile wait for the next run; removed ones are not called.
   void Run();

@@ -34,10 +34,6 @@ TEST_F(Preferences, OutlastARunWithTheirTypes) {
   EXPECT_EQ(preferences::GetFloat("volume"), 1.f);
   EXPECT_EQ(preferences::GetInt("volume", 9), 9);
   EXPECT_FALSE(preferences::Has("gone"));
-
-  preferences::RemoveAll();
-  Restart();
-  EXPECT_FALSE(preferences::Has("count"));
 }
 
 TEST_F(Preferences, AFailedReadOrWriteLosesNothing) {

@@ -92,8 +92,8 @@ TEST_F(TweenTest, AnOldHandleDoesNotReachTheTweenThatTookItsPlace) {
   RunFrames();
   const Tween fresh = Slide(2.f, 1.f);
   old.SetId("old").Kill();
+  EXPECT_EQ(tween::Kill("old"), 0);
   EXPECT_FALSE(fresh.IsFinished());
-  EXPECT_FALSE(tween::IsTweening("old"));
 }
 
 TEST_F(TweenTest, ACallbackMayKillOrCompleteItsOwnIdAndReuseIt) {
