@@ -16,12 +16,7 @@ constexpr int kMaxDepth = 256;
 
 }  // namespace
 
-Json ParseSaveJson(std::string_view source) {
-  return Json::parse(source, [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw std::runtime_error("the JSON is nested too deeply");
-    return true;
-  });
-}
+Json ParseSaveJson(std::string_view source) { return ParseJson(source, kMaxDepth); }
 
 std::optional<int32_t> ReadSavedInt(const Json& object, std::string_view key) {
   const auto member = object.find(key);

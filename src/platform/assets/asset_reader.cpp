@@ -200,12 +200,7 @@ AssetPtr<Asset> ReadAsset(std::string_view name, const Json& description, const 
 }
 
 AssetPtr<Asset> ParseAsset(std::string_view name, std::string_view json, const AssetResolver& resolver) {
-  const auto limitNesting = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxNesting) throw DataError("nested too deeply");
-    return true;
-  };
-  const Json description =
-      At(fmt::format("asset '{}'", name), [&] { return Json::parse(json, limitNesting); });
+  const Json description = At(fmt::format("asset '{}'", name), [&] { return ParseJson(json, kMaxNesting); });
   return ReadAsset(name, description, resolver);
 }
 
