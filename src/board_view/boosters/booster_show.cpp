@@ -13,29 +13,18 @@
 #include "ui/frames/frame_registry.h"
 
 namespace zambro {
-namespace {
-
-// Whatever fails in a show, the board must be freed after it.
-void LogFailureOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    FWDebugUtil::Exception(error);
-  }
-}
-
-}  // namespace
 
 void AnimationItemBooster::PlayAnimation() {
   AnimationItemManager::AddBoosterAnimation(mKind.mark);
-  std::optional<float> seconds;
-  LogFailureOf([&] { seconds = Begin(); });
-  if (!seconds) {
+  std::optional<float> begun;
+  LogFailureOf([&] { begun = Begin(); });
+  if (!begun) {
     End();
     return;
   }
-  M5UI2DParent::CallOnEvent("ZAMBRO_BRICK_CRASHING", {ToInt(std::ceil(*seconds * 1000.f))});
-  After(*seconds, [this] { End(); });
+  const float seconds = begun.value_or(0.f);
+  M5UI2DParent::CallOnEvent("ZAMBRO_BRICK_CRASHING", {ToInt(std::ceil(seconds * 1000.f))});
+  After(seconds, [this] { End(); });
 }
 
 void AnimationItemBooster::After(float seconds, std::function<void()> action) {

@@ -44,11 +44,7 @@ void Scene1::Add(Ref<SceneObject> root) {
 }
 
 void Scene1::EndScene() {
-  try {
-    AudioSourceMgr::Clear();
-  } catch (const std::exception& error) {
-    FWDebugUtil::Exception(error);
-  }
+  LogFailureOf([] { AudioSourceMgr::Clear(); });
   for (const Ref<SceneObject>& root : std::exchange(mObjs, {})) {
     if (root) root->Destroy();
   }

@@ -49,6 +49,16 @@ class FWDebugUtil {
   static void Write(GM_TOOL::LOG_TYPE type, std::string_view msg, FormatArgs args = {});
 };
 
+// Runs `step`, and logs what it throws as an error, so that whatever follows still runs.
+template <class Step>
+void LogFailureOf(const Step& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    FWDebugUtil::Exception(error);
+  }
+}
+
 // Hears the log for as long as it lives. Listeners are called one at a time, on the thread that logs and
 // under the log's lock: nobody may log while holding a lock that a listener takes.
 class LogListener {

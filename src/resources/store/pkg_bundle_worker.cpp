@@ -1,6 +1,5 @@
 #include "resources/store/pkg_bundle_worker.h"
 
-#include <exception>
 #include <utility>
 
 #include "core/logging/log.h"
@@ -19,15 +18,6 @@ namespace {
 // Making a texture is slow, so a running game takes only a few in each frame.
 constexpr int kStartUpCommitsPerFrame = 100;
 constexpr int kCommitsPerFrame = 2;
-
-template <class Action>
-void LoggingErrors(const Action& action) {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    FWDebugUtil::LogError("{0}", error);
-  }
-}
 
 }  // namespace
 
@@ -98,12 +88,12 @@ void PkgBundleWorker::DoUpdateMain() {
     if (request == nullptr) return;
 
     LoadedObject obj;
-    LoggingErrors([&] {
+    LogFailureOf([&] {
       const LoadTimer timer("OnMain", request->mAssetInfo->name, LoadTimer::kBigPackageRequest);
       obj = request->OnMain();
     });
     request->Free();
-    LoggingErrors([&] { Complete(*request, obj); });
+    LogFailureOf([&] { Complete(*request, obj); });
   }
 }
 

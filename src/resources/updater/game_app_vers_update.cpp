@@ -58,11 +58,7 @@ void GameAppVers::PreloadUpdateBundle() {
 
 // A folder that cannot be made leaves the downloads unusable, but not the shipped game.
 void GameAppVers::StartUpdate() {
-  try {
-    CheckFirstRun();
-  } catch (const std::exception& error) {
-    FWDebugUtil::Exception(error);
-  }
+  LogFailureOf([] { CheckFirstRun(); });
   GameUpdater::Init();
 }
 
@@ -110,11 +106,7 @@ Routine GameAppVers::UnloadAll() {
     FWDebugUtil::Log("VenrikUpdater.UnloadAll: waiting for Unload Scene");
     co_yield SceneLoad::UnloadRoutine();
   }
-  try {
-    HTTPWrapMgr::Destroy();
-  } catch (const std::exception& error) {
-    FWDebugUtil::Exception(error);
-  }
+  LogFailureOf([] { HTTPWrapMgr::Destroy(); });
   PkgBundleMgr::UnloadUnusedAssets();
   co_yield CoroutineTool::WaitForUnloadUnusedAssets();
   co_yield NextFrame{};

@@ -184,16 +184,14 @@ void AudioSourceMgr::RemoveNode(NodeList& list, size_t position) {
 }
 
 void AudioSourceMgr::OnLateFrame() {
-  try {
+  LogFailureOf([this] {
     for (size_t i = mCurrSoundsList.size(); i-- > 0;) {
       if (!mCurrSoundsList[i].audio || !AdvanceSound(mCurrSoundsList[i])) RemoveSound(i);
     }
     for (size_t i = mCurrMusicsList.size(); i-- > 0;) {
       if (!mCurrMusicsList[i].audio || !AdvanceMusic(mCurrMusicsList[i])) RemoveMusic(i);
     }
-  } catch (const std::exception& error) {
-    FWDebugUtil::Exception(error);
-  }
+  });
 }
 
 bool AudioSourceMgr::BindClip(AudioPlayNode& node) {
