@@ -73,7 +73,7 @@ AssetPtr<Texture> RoundedSquare() {
     for (int x = 0; x < kSide; ++x) {
       const float dx = std::max(std::abs(x - middle) - straight, 0.f);
       const float dy = std::max(std::abs(row - middle) - straight, 0.f);
-      const float coverage = std::clamp(kCornerTexels + 0.5f - std::hypot(dx, dy), 0.f, 1.f);
+      const float coverage = Clamp01(kCornerTexels + 0.5f - std::hypot(dx, dy));
       image.At(x, row) = {255, 255, 255, static_cast<uint8_t>(std::lround(coverage * 255.f))};
     }
   }
@@ -164,7 +164,7 @@ Routine Notice::Play(float seconds) {
   const float start = clocks::UnscaledTime() - mMessage->GetAlpha() * kFadeSeconds;
   for (float time = 0.f; time < length; time = clocks::UnscaledTime() - start) {
     mMessage->SetAlpha(std::min({time / kFadeSeconds, (length - time) / kFadeSeconds, 1.f}));
-    const float played = std::clamp((time - kFadeSeconds) / seconds, 0.f, 1.f);
+    const float played = Clamp01((time - kFadeSeconds) / seconds);
     mProgress->SetWidth(std::max(1, static_cast<int>(played * kProgressWidth)));
     co_yield NextFrame{};
   }

@@ -1,6 +1,5 @@
 // What a lobby page shows afresh each time it is selected. The events that it posts reach the scripts at
 // once, and they may change the lobby before the post returns.
-#include <algorithm>
 #include <string>
 
 #include "board_view/scenery/mage.h"
@@ -90,7 +89,7 @@ void BigSurface::StageUI_Open() const {
     if (mRankProgCtrl) {
       const float share =
           RankGainXPCtrl::CalculateXpPercentInCurrentRank(rank, GameSave::GetInstance().mCurrentXP);
-      mRankProgCtrl->SetValue(std::clamp(share, 0.f, 1.f));
+      mRankProgCtrl->SetValue(Clamp01(share));
     }
   }
 }

@@ -190,7 +190,7 @@ Routine LuckySpinPopupHandler::CoPlay(float targetAngle) {
 float LuckySpinPopupHandler::Progress(float seconds) const { return ProgressAt(seconds, mSpeedUpTime); }
 
 float LuckySpinPopupHandler::ProgressAt(float seconds, float speedUpTime) const {
-  const float t = std::clamp(seconds / mTotalTime, 0.f, 1.f);
+  const float t = Clamp01(seconds / mTotalTime);
   const float c = speedUpTime / mTotalTime;
   return c + (1.f - c) * (1.f - std::pow(1.f - (t - c) / (1.f - c), mFriction));
 }

@@ -44,7 +44,7 @@ constexpr Seconds kFarewell{0.2f};
 constexpr double kRoundingSlack = 1e-4;
 
 int StepsBetween(double from, double to) {
-  return std::max(0, static_cast<int>(std::ceil((to - from) / kBarStep - kRoundingSlack)));
+  return std::max(0, CeilToInt((to - from) / kBarStep - kRoundingSlack));
 }
 
 bool PushGlobalFunction(lua_State* L, const char* name) {

@@ -1,6 +1,5 @@
 #include "resources/updater/update_aux_func.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,8 +77,7 @@ int StartDownloadFile(lua_State* L) {
   }
   const std::shared_ptr<CurrentTask> current = UpdaterTask();
   if (!current) return 0;
-  const int64_t expected =
-      lua_type(L, 3) == LUA_TNUMBER ? static_cast<int64_t>(std::trunc(lua_tonumber(L, 3))) : -1;
+  const int64_t expected = lua_type(L, 3) == LUA_TNUMBER ? ToInt<int64_t>(lua_tonumber(L, 3)) : -1;
   zambro::StartDownloadFile(*address, *path, expected, current);
   return 0;
 }
