@@ -11,6 +11,7 @@
 #include "platform/text/encoding.h"
 #include "scripting/variant.h"
 #include "support/file_fault.h"
+#include "support/noise.h"
 #include "support/temp_dir.h"
 #include "ui/frames/frame_registry.h"
 
@@ -122,16 +123,10 @@ TEST_F(Storage, AFileComesBackThroughEitherLayerOrBoth) {
   EXPECT_EQ(zq_gameware::StrUncompress(zq_gameware::StrCompress(cut)), "cut");
 }
 
-// Half a megabyte that deflate cannot shrink.
-std::string Noise() {
-  std::string noise;
-  for (uint32_t state = 1; noise.size() < 500'000;)
-    noise += static_cast<char>((state = state * 69069 + 1) >> 24);
-  return noise;
-}
+constexpr size_t kNoiseBytes = 500'000;
 
 TEST(Compression, NoiseFitsAndBrokenOrHugeStreamsFail) {
-  const std::string noise = Noise();
+  const std::string noise = test::Noise(kNoiseBytes);
   const std::string stream = zq_zlib::Zip::Compress(noise);
   EXPECT_GT(stream.size(), noise.size() + 64);
   EXPECT_TRUE(zq_zlib::Inflate(stream) == noise);
@@ -145,7 +140,7 @@ TEST(Compression, NoiseFitsAndBrokenOrHugeStreamsFail) {
 }
 
 TEST_F(Storage, ACompressedFileIsWrittenWholeOrReadAsEmpty) {
-  const std::string noise = Noise();
+  const std::string noise = test::Noise(kNoiseBytes);
   zq_gameware::WriteFile("noise", noise, true, false);
   EXPECT_TRUE(zq_zlib::Inflate(files::Read(mData / "noise")) == noise);
 

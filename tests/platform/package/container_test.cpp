@@ -7,6 +7,7 @@
 #include "support/container_builder.h"
 #include "support/engine_log_capture.h"
 #include "support/file_fault.h"
+#include "support/noise.h"
 #include "support/temp_dir.h"
 
 namespace zambro::test {
@@ -14,16 +15,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-// Bytes that do not deflate.
-std::string Noise(size_t size) {
-  std::string noise;
-  while (noise.size() < size) {
-    const signing::Digest digest = signing::Sha256(noise);
-    noise.append(digest.begin(), digest.end());
-  }
-  return noise;
-}
 
 PackageBuilder Version(const std::string& greeting) {
   return PackageBuilder().Raw("big", Noise(4096)).Raw("greeting", greeting).Raw("empty", "");

@@ -1,7 +1,6 @@
 #include "services/gm_link/frames.h"
 
 #include <chrono>
-#include <cstring>
 #include <future>
 #include <thread>
 
@@ -9,6 +8,7 @@
 #include <asio/write.hpp>
 #include <gmock/gmock.h>
 
+#include "services/gm_link/frame_header.h"
 #include "services/gm_link/tcp_stream.h"
 
 namespace zambro::test {
@@ -17,13 +17,6 @@ namespace {
 using namespace GM_TOOL;
 using namespace std::string_literals;
 using asio::ip::tcp;
-
-std::string Header(uint32_t textSize, uint32_t dataSize) {
-  std::string bytes(k_pkg_head_size, '\0');
-  std::memcpy(bytes.data(), &textSize, 4);
-  std::memcpy(bytes.data() + 4, &dataSize, 4);
-  return bytes;
-}
 
 TEST(GmFrames, ArePutTogetherFromPiecesOfAnySize) {
   const std::string large(5000, 'x');

@@ -12,6 +12,7 @@
 #include "platform/device/files.h"
 #include "platform/serial/json.h"
 #include "services/gm_link/commands.h"
+#include "services/gm_link/frame_header.h"
 #include "support/game_test.h"
 
 namespace zambro::test {
@@ -24,10 +25,6 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr auto kPatience = std::chrono::seconds(30);
-
-std::string Header(uint32_t textSize, uint32_t dataSize) {
-  return {reinterpret_cast<const char*>(std::array{textSize, dataSize}.data()), k_pkg_head_size};
-}
 
 std::string LogRecord(const std::string& type, const std::string& text) {
   return ToJsonText({{"event", "log"}, {"type", type}, {"text", text}});

@@ -21,12 +21,6 @@ namespace zambro::test {
 namespace {
 
 template <class T>
-void SetField(lua_State* L, const char* key, const T& value) {
-  Put(value);
-  lua_setfield(L, -2, key);
-}
-
-template <class T>
 void SetElement(lua_State* L, int index, const T& value) {
   Put(value);
   lua_rawseti(L, -2, index);

@@ -34,12 +34,6 @@ int32_t CountReferences(lua_State* L) {
   return count;
 }
 
-template <class T>
-void SetField(lua_State* L, const char* key, T value) {
-  Put(value);
-  lua_setfield(L, -2, key);
-}
-
 int TOLUA_census(lua_State* L) {
   const device::MemoryUse memory = device::MeasureMemory();
   lua_newtable(L);

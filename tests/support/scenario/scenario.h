@@ -4,9 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "scripting/script_api.h"
 #include "support/scenario/log_record.h"
 
 namespace zambro::test {
+
+// Sets a field of the table on top of the stack.
+template <class T>
+void SetField(lua_State* L, const char* key, const T& value) {
+  Put(value);
+  lua_setfield(L, -2, key);
+}
 
 // Make it before the game starts, so that it hears the whole log.
 class Scenario {
