@@ -1,7 +1,5 @@
 #include "board_view/boosters/wrench_show.h"
 
-#include <utility>
-
 #include "board_view/bricks/brick_widget.h"
 #include "board_view/skins/skin_manager.h"
 #include "core/logging/log.h"

@@ -1,6 +1,5 @@
 #include "board_view/goals/revival_summary.h"
 
-#include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/serial/fields.h"
 #include "puzzle/board/slide_puzzle.h"

@@ -1,6 +1,5 @@
 #include "meta/presents/present_panel.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>

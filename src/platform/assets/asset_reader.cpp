@@ -1,7 +1,5 @@
 #include "platform/assets/asset_reader.h"
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
 #include <fmt/format.h>

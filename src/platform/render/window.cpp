@@ -1,6 +1,5 @@
 #include "platform/render/window.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 

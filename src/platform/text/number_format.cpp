@@ -1,6 +1,5 @@
 #include "platform/text/number_format.h"
 
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "platform/tween/motion.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/tween/waypoints.h"

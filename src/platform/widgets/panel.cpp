@@ -1,7 +1,5 @@
 #include "platform/widgets/panel.h"
 
-#include <algorithm>
-
 #include "platform/render/screen.h"
 #include "platform/serial/fields.h"
 #include "platform/widgets/widget.h"

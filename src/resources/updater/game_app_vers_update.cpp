@@ -1,6 +1,5 @@
 // The parts of GameAppVers that only the updater uses: the first-run wipe, the choice of server and the
 // unloading of a running game.
-#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "core/logging/log.h"
 #include "platform/base/enum_names.h"

@@ -1,7 +1,6 @@
 // Assets by name.
 
 #include "core/app/scene_load.h"
-#include "core/files/raw_asset.h"
 #include "platform/assets/object_template.h"
 #include "resources/store/pkg_bundle_mgr.h"
 #include "scripting/script_api.h"
