@@ -1,12 +1,12 @@
 #include <stdexcept>
 
 #include "platform/device/clock.h"
-#include "tween_fixture.h"
+#include "platform/tween/tween_test.h"
 
 namespace zambro::test {
 namespace {
 
-using SequenceTest = TweenFixture;
+using SequenceTest = TweenTest;
 
 TEST_F(SequenceTest, PlaysItsTimeLineInOrder) {
   const TweenSequence sequence = tween::Sequence()

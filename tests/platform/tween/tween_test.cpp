@@ -1,14 +1,13 @@
+#include "platform/tween/tween_test.h"
+
 #include <stdexcept>
 
 #include <gmock/gmock.h>
 
 #include "platform/device/clock.h"
-#include "tween_fixture.h"
 
 namespace zambro::test {
 namespace {
-
-using TweenTest = TweenFixture;
 
 class Waiter : public Component {
   ZAMBRO_TYPE(Waiter, Component)

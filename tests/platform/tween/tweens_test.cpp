@@ -4,12 +4,12 @@
 #include "platform/animation/curve.h"
 #include "platform/device/random.h"
 #include "platform/render/sprite_renderer.h"
-#include "tween_fixture.h"
+#include "platform/tween/tween_test.h"
 
 namespace zambro::test {
 namespace {
 
-using TweenKindTest = TweenFixture;
+using TweenKindTest = TweenTest;
 
 TEST(EaseTest, HasTheStandardShapes) {
   const struct {

@@ -9,7 +9,7 @@
 
 namespace zambro::test {
 
-class TweenFixture : public EngineTest {
+class TweenTest : public EngineTest {
  protected:
   static constexpr float kNear = 1e-3f;
 
