@@ -92,6 +92,12 @@ AssetPtr<T> AssetCast(const AssetPtr<Asset>& asset) {
   return AssetPtr<T>(Cast<T>(asset.Get()));
 }
 
+// The empty text for a null handle. Lists of assets are sorted and searched by it.
+template <class T>
+std::string_view NameOf(const AssetPtr<T>& asset) {
+  return asset ? std::string_view(asset->Name()) : std::string_view();
+}
+
 namespace assets {
 
 // Keeps a loaded asset in memory, whether or not anybody holds it, until a sweep finds it unused.

@@ -8,13 +8,6 @@
 #include "platform/serial/fields.h"
 
 namespace zambro {
-namespace {
-
-std::string_view NameOf(const AssetPtr<Sprite>& sprite) {
-  return sprite ? sprite->Name() : std::string_view();
-}
-
-}  // namespace
 
 void SpriteShape::VisitFields(FieldVisitor& field) {
   field("name", name);
@@ -69,7 +62,7 @@ Atlas::Atlas(AssetPtr<Texture> texture, std::vector<SpriteShape> shapes)
 }
 
 AssetPtr<Sprite> Atlas::FindSprite(std::string_view name) const {
-  const auto found = std::ranges::lower_bound(mSprites, name, {}, NameOf);
+  const auto found = std::ranges::lower_bound(mSprites, name, {}, NameOf<Sprite>);
   return found != mSprites.end() && NameOf(*found) == name ? *found : nullptr;
 }
 
@@ -82,8 +75,8 @@ void Atlas::OnFieldsRead() {
   for (SpriteShape& shape : std::exchange(mShapes, {})) {
     mSprites.push_back(MakeAsset<Sprite>(mTexture, std::move(shape)));
   }
-  std::ranges::sort(mSprites, {}, NameOf);
-  if (const auto twice = std::ranges::adjacent_find(mSprites, {}, NameOf); twice != mSprites.end()) {
+  std::ranges::sort(mSprites, {}, NameOf<Sprite>);
+  if (const auto twice = std::ranges::adjacent_find(mSprites, {}, NameOf<Sprite>); twice != mSprites.end()) {
     throw DataError(fmt::format("two sprites are named '{}'", NameOf(*twice)));
   }
 }

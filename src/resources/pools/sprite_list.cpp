@@ -7,13 +7,6 @@
 #include "platform/serial/fields.h"
 
 namespace zambro {
-namespace {
-
-std::string_view NameOf(const AssetPtr<Sprite>& sprite) {
-  return sprite ? std::string_view(sprite->Name()) : std::string_view();
-}
-
-}  // namespace
 
 void TexturePackerSprite::SetSpriteList(std::vector<AssetPtr<Sprite>> sprites) {
   mSprites = std::move(sprites);
@@ -50,7 +43,7 @@ std::vector<std::string> TexturePackerSprite::GetListOfSprites(std::string_view 
 }
 
 void TexturePackerSprite::SortAlphabetically() {
-  std::ranges::stable_sort(mSprites, {}, NameOf);
+  std::ranges::stable_sort(mSprites, {}, NameOf<Sprite>);
   mSpriteIndices.clear();
 }
 
