@@ -219,6 +219,14 @@ function ui.frame(o)
   return made
 end
 
+-- "Shade", which dims the whole screen behind a popup, and takes the touches that miss it.
+function ui.shade()
+  return ui.panel {
+    name = "Shade",
+    ui.box { sprite = "white", colour = palette.night .. "b8", with = { { type = "BoxCollider" }, ui.fill_screen() } },
+  }
+end
+
 -- A frame that dims the screen and holds its children on a sheet of paper, "Sheet". The ribbon shows `title` or
 -- `title_id`, and there is a button "Sheet/Close" unless `closable` is false.
 function ui.popup(o)
@@ -239,12 +247,7 @@ function ui.popup(o)
   return ui.frame {
     name = o.name, module = o.module,
     with = append({ { type = "NGUIPopupAnimation", mTarget = "Sheet", mFullscreen = "Shade" } }, o.with),
-    ui.panel {
-      name = "Shade",
-      ui.box {
-        sprite = "white", colour = palette.night .. "b8", with = { { type = "BoxCollider" }, ui.fill_screen() },
-      },
-    },
+    ui.shade(),
     sheet,
   }
 end

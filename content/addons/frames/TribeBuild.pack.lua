@@ -27,10 +27,7 @@ local function close(y) return ui.icon_button { name = "Close", icon = "close", 
 return ui.frame {
   module = "ui_tribe_build",
   with = { { type = "NGUIPopupAnimation", mTarget = "Window", mFullscreen = "Shade" } },
-  ui.panel {
-    name = "Shade",
-    ui.box { sprite = "white", colour = palette.night .. "b8", with = { { type = "BoxCollider" }, ui.fill_screen() } },
-  },
+  ui.shade(),
   ui.panel {
     name = "Window", depth = 2,
     with = {

@@ -1,7 +1,6 @@
 -- The building list: a row for each building of the island on screen. The game lays the rows out and sets the
 -- window's height by their number; its bottom stays where it is, and "List/Top" comes down with its top.
 
-local palette = require("palette")
 local tribe_ui = require("tribe_ui")
 local ui = require("ui")
 
@@ -18,10 +17,7 @@ local ROWS_SHOWN = { 0, (SHOWN_TOP + SHOWN_BOTTOM) / 2, 620, SHOWN_TOP - SHOWN_B
 return ui.frame {
   module = "ui_tribe_build_list",
   with = { { type = "NGUIPopupAnimation", mTarget = "Window", mFullscreen = "Shade" } },
-  ui.panel {
-    name = "Shade",
-    ui.box { sprite = "white", colour = palette.night .. "b8", with = { { type = "BoxCollider" }, ui.fill_screen() } },
-  },
+  ui.shade(),
   ui.panel {
     name = "Window", depth = 2, y = -30,
     with = { { type = "TribeBuildListUICtrl", Child = "List/Top/View/Rows", Settings = "List" } },
