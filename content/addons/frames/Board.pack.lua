@@ -4,6 +4,7 @@
 local fx = require("fx")
 local mage = require("mage")
 local palette = require("palette")
+local stage = require("stage")
 local ui = require("ui")
 
 local TOP_BAR, BOOSTER_BAR = 100, 136
@@ -14,22 +15,6 @@ local GRID_Y, FRAME_TOP, HEIGHT = 44, 696, 810
 local function piece(o)
   o.atlas = fx.ATLAS
   return ui.box(o)
-end
-
-local function scenery()
-  local function layer(name, size, pivot, depth, with)
-    return ui.picture { name = name, size = size, pivot = pivot, depth = depth, y = -1, with = with }
-  end
-  return ui.group {
-    name = "Scenery", with = { { type = "GlueStageCtrl" } },
-    ui.anchor("Bottom", {
-      safe = false,
-      layer("BG", nil, "Bottom", 0, { ui.fill_screen() }), layer("MOUNTAIN", { 1000, 620 }, "Bottom", 2),
-    }),
-    ui.anchor("Top", { safe = false, layer("Light", { 1000, 700 }, "Top", 1) }),
-    ui.anchor("BottomLeft", { safe = false, layer("m", { 360, 260 }, "BottomLeft", 3) }),
-    ui.anchor("BottomRight", { safe = false, layer("m", { 360, 260 }, "BottomRight", 3) }),
-  }
 end
 
 -- Labels take a depth above the pictures, so that neither breaks the other's draw call.
@@ -248,7 +233,7 @@ local puzzle = {
 
 return ui.frame {
   module = "ui_board", layer = "Default", with = { puzzle, { type = "MoveSuggester" } },
-  scenery(),
+  stage.scenery { name = "Scenery", mountain = { 1000, 620 }, light = { 1000, 700 } },
   -- The marks come before the board, which measures them as soon as they are in place.
   ui.anchor("Top", { name = "RoomTop", offset = { 0, -TOP_BAR } }),
   ui.anchor("Bottom", { name = "RoomBottom", offset = { 0, BOOSTER_BAR } }),

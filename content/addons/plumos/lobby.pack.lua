@@ -6,6 +6,7 @@
 local lobby = require("lobby")
 local mage = require("mage")
 local palette = require("palette")
+local stage = require("stage")
 local ui = require("ui")
 
 local art = lobby.art
@@ -99,26 +100,6 @@ pack.template("./0Shop", ui.group {
   },
 })
 
--- The stage: the scenery of the board, the mage and the way into a game, with the wheel, the daily bonus and the
--- rank on the left and the gems, the settings and the adverts' offers on the right. The scenery is that of the
--- board, as wide as the page, so that none of it shows on the next one.
-local function scenery()
-  local function layer(name, size, pivot, depth, with)
-    return ui.picture { name = name, size = size, pivot = pivot, depth = depth, y = -1, with = with }
-  end
-  local wide = { { type = "WideSpriteCtrl" } }
-  return ui.group {
-    name = "BoardCss", with = { { type = "GlueStageCtrl" } },
-    ui.anchor("Bottom", {
-      safe = false,
-      layer("BG", nil, "Bottom", 0, { ui.fill_screen() }), layer("MOUNTAIN", { 640, 500 }, "Bottom", 2, wide),
-    }),
-    ui.anchor("Top", { safe = false, layer("Light", { 640, 560 }, "Top", 1, wide) }),
-    ui.anchor("BottomLeft", { safe = false, layer("m", { 360, 260 }, "BottomLeft", 3) }),
-    ui.anchor("BottomRight", { safe = false, layer("m", { 360, 260 }, "BottomRight", 3) }),
-  }
-end
-
 local function round_button(o)
   o.size = { 112, 112 }
   local caption = o.text_id and ui.label {
@@ -147,9 +128,12 @@ local function rank_badge()
   }
 end
 
+-- The stage: the scenery of the board, the mage and the way into a game, with the wheel, the daily bonus and the
+-- rank on the left and the gems, the settings and the adverts' offers on the right. The scenery is that of the
+-- board, as wide as the page, so that none of it shows on the next one.
 pack.template("./1Char", ui.group {
   with = { { type = "StretchedSticker" } },
-  scenery(),
+  stage.scenery { name = "BoardCss", mountain = { 640, 500 }, light = { 640, 560 }, wide = true },
   ui.panel {
     name = "DrawControl", layer = "FrontDecorative", depth = 3,
     ui.anchor("Bottom", {
