@@ -69,12 +69,18 @@ struct ReplaceOptions {
   bool makesFolder = false;
 };
 
+// One count for every kind of write. Inside Replace each of its instances would count for itself, and two
+// writers of one folder would take the same scratch file.
+std::string NewScratchName() {
+  static std::atomic<uint64_t> scratchCount = 0;
+  return fmt::format("{}{}-{}", kScratchPrefix, getpid(), ++scratchCount);
+}
+
 template <class Filler>
 void Replace(const std::string& path, Filler fill, const ReplaceOptions& options = {}) {
-  static std::atomic<uint64_t> scratchCount = 0;
   const std::string folder(paths::Folder(path));
-  const std::string scratch = paths::Join(options.scratchFolder.empty() ? folder : options.scratchFolder,
-                                          fmt::format("{}{}-{}", kScratchPrefix, getpid(), ++scratchCount));
+  const std::string scratch =
+      paths::Join(options.scratchFolder.empty() ? folder : options.scratchFolder, NewScratchName());
   try {
     if (options.makesFolder) CreateFolders(folder);
     File file(scratch, File::Mode::Create);

@@ -130,17 +130,20 @@ TEST(Files, TellsMissingFromUnreadable) {
   EXPECT_THROW(files::ReadIfExists(path), FileError);
 }
 
+// Whichever way each of them writes, the scratch files of two writers must never be one.
 TEST(FilesThread, WritersOfOneFileNeverMix) {
   const test::TempDir dir;
-  const auto writeMany = [&dir](char fill) {
+  const std::string path = dir / "shared";
+  const auto writeMany = [&path](const std::function<void(std::string_view)>& write, char fill) {
     for (int i = 0; i < 10; ++i) {
-      files::WriteSafely(dir / "shared", std::string(5000, fill));
-      const std::string read = files::Read(dir / "shared");
+      write(std::string(5000, fill));
+      const std::string read = files::Read(path);
       EXPECT_EQ(read, std::string(5000, read[0]));
     }
   };
-  const std::jthread other(writeMany, 'a');
-  writeMany('b');
+  const std::jthread other(
+      writeMany, [&path](std::string_view bytes) { files::WriteSafely(path, bytes); }, 'a');
+  writeMany([&path](std::string_view bytes) { files::WriteSafelyMakingFolders(path, bytes); }, 'b');
 }
 
 TEST(Paths, TakesPathsApartAndRefusesEscapes) {
