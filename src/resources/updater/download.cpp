@@ -153,7 +153,12 @@ bool StreamCopyHelper::Write(std::string_view piece) {
 void StreamCopyHelper::EndCopy(bool succeeded) {
   // A file is whole only once its bytes are on the disk, which is where a full one may still refuse them.
   if (succeeded && mOutStream) {
-    succeeded = Guarded("[StreamCopy]got error", [this] { mOutStream->Sync(); });
+    try {
+      mOutStream->Sync();
+    } catch (const FileError& error) {
+      engine_log::Error(Format("[StreamCopy]got error, {0}", std::string_view(error.what())));
+      succeeded = false;
+    }
   }
   mOutStream.reset();
   const std::lock_guard guard(Lock());

@@ -14,6 +14,7 @@
 namespace zambro::test {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -122,9 +123,12 @@ TEST_F(Download, AFailedWriteIsAFailedReadAndKeepsThePart) {
     mDir.Write("file", "");
     {
       const FileFault full(failing, "/file", std::errc::no_space_on_device);
-      EXPECT_TRUE(Fetch(Size()).hasError) << static_cast<int>(failing);
+      const AsyncTask::State failed = Fetch(Size());
+      EXPECT_TRUE(failed.hasError) << static_cast<int>(failing);
+      EXPECT_EQ(failed.errstr, "");
     }
-    EXPECT_THAT(mEngineLog.TakeProblems(), ElementsAre(HasSubstr("No space left on device")));
+    EXPECT_THAT(mEngineLog.TakeProblems(), ElementsAre(AllOf(StartsWith("[StreamCopy]got error, "),
+                                                             HasSubstr("No space left on device"))));
     EXPECT_FALSE(Fetch(Size()).hasError);
     EXPECT_EQ(Target(), mBytes);
   }
