@@ -97,7 +97,7 @@ void GameSave::BoostersList_OnGameStart() {
     return;
   }
   // The game starts whether or not the stock reaches the disk. It holds in memory, and the next change of a
-  // count writes it again.
+  // count writes it again. The failure is told as the load of the progress, which runs this, tells its own.
   try {
     if (!save.mCurrentGameBoosters || save.mCurrentGameBoosters->BoosterList.empty()) {
       save.BoosterCreateDefault();
@@ -106,7 +106,7 @@ void GameSave::BoostersList_OnGameStart() {
       SaveGameBoostersList();
     }
   } catch (const FileError& error) {
-    FWDebugUtil::Exception(error);
+    if (!error.IsRepeat()) FWDebugUtil::LogError("GameSave error : {0}", error);
   }
 }
 

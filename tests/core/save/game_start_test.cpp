@@ -270,9 +270,20 @@ TEST_F(GameStartTest, ADiskThatRefusesWritesIsLoggedOnceAFileAndChangesNothing) 
     }
     const std::vector<LogLine> lines = mLog.Take();
     EXPECT_EQ(lines.size(), 4u) << reason;
-    for (const std::string_view name : {kPrefFile, kGameFile, kBoosterFile, kProgressFile}) {
+    struct Told {
+      std::string_view name;
+      std::string opening;
+    };
+    for (const auto& [name, opening] :
+         {Told{kPrefFile, "Error in SaveUserPref ex: "},
+          Told{kGameFile, "\"" + PathOf(kGameFile) + "\" was not written"},
+          Told{kBoosterFile, "GameSave error : "}, Told{kProgressFile, "GameSave error : "}}) {
       const auto tellsOf = [name](const LogLine& line) { return line.text.find(name) != std::string::npos; };
       EXPECT_EQ(std::ranges::count_if(lines, tellsOf), 1) << name << ": " << reason;
+      const auto told = std::ranges::find_if(lines, tellsOf);
+      if (told != lines.end()) {
+        EXPECT_THAT(told->text, StartsWith(opening)) << reason;
+      }
     }
     EXPECT_THAT(lines, Each(Field(&LogLine::text, HasSubstr(reason))));
     EXPECT_EQ(stored(), before) << reason;
