@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "core/logging/log.h"
 #include "platform/device/files.h"
@@ -14,6 +15,7 @@ namespace zambro {
 namespace {
 
 constexpr size_t cMaxFileCount = 35'000;
+constexpr std::string_view kBuildFailure = "[PkgBundleMgr]init error : {0}";
 
 struct Index {
   bool mForceInit1st = false;
@@ -47,13 +49,13 @@ void Build(Index& index) {
   FWDebugUtil::Log("[AssetBundleUri] m_dir_update = {0}", AssetBundleUri::m_dir_update());
   AssetBundleUri::mIsExistsRes();  // Settles it.
   // Only updates live in these folders. A data folder that cannot hold them still lets the shipped content
-  // play.
+  // play, so the build goes on after telling it as it tells its other failures.
   try {
     for (const std::string& folder :
          {AssetBundleUri::m_dir_update(), AssetBundleUri::m_dir_vers(), AssetBundleUri::m_dir_cache()})
       AssetBundleUri::VerifyDir(folder);
   } catch (const FileError& error) {
-    FWDebugUtil::Exception(error, "The data folder cannot take updates");
+    FWDebugUtil::LogError(kBuildFailure, error);
   }
 
   AssetBundle::SetResolver(Resolve);
@@ -83,7 +85,7 @@ void PkgBundleMgr::Init() {
     Build(index);
     FWDebugUtil::Log("[PkgBundleMgr]init done");
   } catch (const std::exception& error) {
-    FWDebugUtil::LogError("[PkgBundleMgr]init error : {0}", error);
+    FWDebugUtil::LogError(kBuildFailure, error);
   }
 }
 

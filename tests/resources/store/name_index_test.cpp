@@ -9,10 +9,12 @@
 namespace zambro::test {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 class NameIndexTest : public StoreTest {
  protected:
@@ -166,7 +168,8 @@ TEST_F(NameIndexTest, AReadOnlyDataFolderTakesNoUpdatesAndLeavesTheShippedConten
     const FileFault readOnly(files::Operation::MakeFolder, "update/", std::errc::read_only_file_system);
     StartStore();
   }
-  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Read-only file system")));
+  EXPECT_THAT(TakeProblems(), ElementsAre(AllOf(StartsWith("[PkgBundleMgr]init error : "),
+                                                HasSubstr("Read-only file system"))));
   EXPECT_EQ(Content("ui/a"), "shipped package");
 }
 
