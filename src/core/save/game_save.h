@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +64,10 @@ class GameSave final : public UJsonBase<GameSave> {
   // It has passed FindFlaw, and holds no record without cells.
   std::optional<GameInProgress> mSavedGameInProgress;
   std::optional<UserPref> mCurrentUserPref;
+  // The side files that the disk refused to write or to remove, with the bytes that each should hold (none
+  // for one that should be gone). They are read in place of the disk's older files, so that a game start on
+  // a full disk goes on from the last game and not from the last one that was saved.
+  std::map<std::string, std::optional<std::string>, std::less<>> mUnwrittenSideFiles;
 
   // The progress file.
 

@@ -1,6 +1,9 @@
 #include "core/save/side_file.h"
 
+#include <utility>
+
 #include "core/logging/log.h"
+#include "core/save/game_save.h"
 #include "core/save/json_settings.h"
 #include "platform/device/files.h"
 
@@ -9,20 +12,43 @@ namespace {
 
 std::string PathOf(std::string_view name) { return UJsonBaseC::mConfigDir().append(name); }
 
+// The disk still holds an older file than `bytes`, or one that should be gone.
+void KeepUnwritten(std::string_view name, std::optional<std::string> bytes) {
+  GameSave::GetInstance().mUnwrittenSideFiles.insert_or_assign(std::string(name), std::move(bytes));
+}
+
+void ForgetUnwritten(std::string_view name) {
+  auto& unwritten = GameSave::GetInstance().mUnwrittenSideFiles;
+  if (const auto found = unwritten.find(name); found != unwritten.end()) unwritten.erase(found);
+}
+
 }  // namespace
 
-std::optional<std::string> ReadSideFile(std::string_view name) { return files::ReadIfExists(PathOf(name)); }
+std::optional<std::string> ReadSideFile(std::string_view name) {
+  const auto& unwritten = GameSave::GetInstance().mUnwrittenSideFiles;
+  if (const auto found = unwritten.find(name); found != unwritten.end()) return found->second;
+  return files::ReadIfExists(PathOf(name));
+}
 
 void WriteSideFile(std::string_view name, std::string_view bytes) {
-  files::WriteSafelyMakingFolders(PathOf(name), bytes);
+  try {
+    files::WriteSafelyMakingFolders(PathOf(name), bytes);
+  } catch (const FileError&) {
+    KeepUnwritten(name, std::string(bytes));
+    throw;
+  }
+  ForgetUnwritten(name);
 }
 
 void DeleteSideFile(std::string_view name) {
   try {
     files::Remove(PathOf(name));
   } catch (const FileError& error) {
+    KeepUnwritten(name, std::nullopt);
     FWDebugUtil::Exception(error);
+    return;
   }
+  ForgetUnwritten(name);
 }
 
 }  // namespace zambro

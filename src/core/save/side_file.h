@@ -7,7 +7,8 @@
 
 namespace zambro {
 
-// These two throw FileError.
+// These two throw FileError. A file that could not be written or removed reads as what it should hold, for
+// as long as the process lasts or until the disk takes it.
 std::optional<std::string> ReadSideFile(std::string_view name);
 void WriteSideFile(std::string_view name, std::string_view bytes);
 

@@ -235,7 +235,8 @@ TEST_F(GameStartTest, AFailedWriteIsReportedAndLeavesTheOldRecordOrTheNew) {
 }
 
 // A full disk, a read-only one and a folder that is not the game's refuse every save until they are mended.
-// The game starts all the same, each file's failure is logged once, and what was stored stays as it was.
+// The game starts all the same, and goes on counting its games; each file's failure is logged once, and what
+// was stored stays as it was.
 TEST_F(GameStartTest, ADiskThatRefusesWritesIsLoggedOnceAFileAndChangesNothing) {
   const auto stored = [] {
     std::vector<std::optional<std::string>> files;
@@ -265,7 +266,7 @@ TEST_F(GameStartTest, ADiskThatRefusesWritesIsLoggedOnceAFileAndChangesNothing) 
         EXPECT_FALSE(mSave.SaveGameProgress()) << reason;
         mSave.Flush();
       }
-      EXPECT_EQ(mSave.mCurrentUserPref->Counter_TotalGameStart, 1) << reason;
+      EXPECT_EQ(mSave.mCurrentUserPref->Counter_TotalGameStart, 3) << reason;
       EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(7, 8, 30)) << reason;
     }
     const std::vector<LogLine> lines = mLog.Take();
@@ -292,12 +293,36 @@ TEST_F(GameStartTest, ADiskThatRefusesWritesIsLoggedOnceAFileAndChangesNothing) 
     EXPECT_TRUE(mSave.SaveGameProgress());
     mSave.Flush();
     Relaunch();
-    EXPECT_EQ(mSave.mCurrentUserPref->Counter_TotalGameStart, 2) << reason;
+    EXPECT_EQ(mSave.mCurrentUserPref->Counter_TotalGameStart, 4) << reason;
     EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(7, 8, 30)) << reason;
     EXPECT_TRUE(files::Exists(PathOf(kProgressTwin))) << reason;
     EXPECT_THAT(mLog.TakeProblems(), ElementsAre());
     files::Remove(PathOf(kProgressTwin));
   }
+}
+
+// The disk keeps older side files when it refuses writes, and a game start must not go back to them: the
+// board would be as it was before the last moves, and a game that is over would come back.
+TEST_F(GameStartTest, AGameStartOnADiskThatRefusesWritesGoesOnFromTheLastGame) {
+  StoreVeteran();
+  Relaunch();
+  {
+    const FileFault full(files::Operation::Write, "", std::errc::no_space_on_device);
+    mSave.mCurrentScore = 77;
+    EXPECT_FALSE(mSave.SaveGameProgress());
+    GameSave::OnGameStart();
+    ASSERT_TRUE(mSave.mSavedGameInProgress);
+    EXPECT_EQ(mSave.mSavedGameInProgress->CurrentScore, 77);
+  }
+  {
+    const FileFault readOnly(files::Operation::Remove, "", std::errc::read_only_file_system);
+    GameSave::ResetGameInProgress();
+    GameSave::OnGameStart();
+    EXPECT_FALSE(mSave.mSavedGameInProgress);
+  }
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(HasSubstr("Read-only file system")));
+  Relaunch();
+  EXPECT_EQ(mSave.mSavedGameInProgress, SampleGame());
 }
 
 }  // namespace

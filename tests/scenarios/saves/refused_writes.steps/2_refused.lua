@@ -1,6 +1,6 @@
 -- The disk fills up, then turns read only, then refuses the game outright, while the player goes on: moves, the
 -- lobby, gems, a setting, a preference and a purchase. Each file's failure is logged once, whatever the player
--- does, and nothing that was saved changes.
+-- does, nothing that was saved changes, and the board comes back from the lobby as the player left it.
 local REASONS = {
   full = "No space left on device", ["read-only"] = "Read-only file system", denied = "Permission denied",
 }
@@ -9,10 +9,11 @@ local SAVES = { "GameSave.db", "GameInProgress.gd", "UserPref.gd", "BoosterStatu
 
 expect.no_errors()
 local stored = Drive.data_files()
-local kept
+local kept, left
 for _, trouble in ipairs({ "full", "read-only", "denied" }) do
   Drive.fail_writes(trouble)
   local board = Drive.start_game()
+  if left then expect.same(board.cells, left) end
   kept = kept or { files = stored, cells = board.cells, gems = Save.gems(), best = LocalSave.GetUserHighScore() }
   for _ = 1, 3 do
     local after = Drive.play()
@@ -25,8 +26,8 @@ for _, trouble in ipairs({ "full", "read-only", "denied" }) do
   Engine.PlayerPrefs.SetString("disk", trouble)
   Drive.native("buy_rst gems_1 order-" .. trouble .. " 1 a receipt")
   Drive.await_event("IAP_RST_OK")
-  Drive.start_game()
-  Drive.play()
+  expect.same(Drive.start_game().cells, board.cells)
+  left = Drive.play().cells
   Drive.leave_board()
 
   local told = {}
