@@ -105,15 +105,18 @@ void LocalSave::SaveEncrypt2Text(const UJsonBaseC& object, std::string_view text
   files::WriteSafelyMakingFolders(object.mConfigUri(), bytes);
   try {
     files::WriteSafely(object.mConfigTmpUri(), bytes);
-  } catch (const FileError&) {
+  } catch (const FileError& error) {
     // The twin is read first, so an old one would hide the newer main copy from the next load. A full disk
     // still lets it go, and that makes room.
     try {
       files::Remove(object.mConfigTmpUri());
     } catch (const FileError&) {
       // Then the next load takes the old progress, which is whole too.
+      throw error;
     }
-    throw;
+    throw FileError(
+        Format("{0}; it is removed, and the next start reads \"{1}\"", error.what(), object.mConfigUri()),
+        error.Reason(), error.IsRepeat());
   }
 }
 

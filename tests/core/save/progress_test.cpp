@@ -130,7 +130,8 @@ TEST_F(ProgressTest, ATwinThatCannotBeWrittenMakesWayForTheNewerMainCopy) {
     mSave.Flush();
     EXPECT_TRUE(full.Reached());
   }
-  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(AllOf(StartsWith("GameSave error : "), HasSubstr(kTwin))));
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(AllOf(StartsWith("GameSave error : "), HasSubstr(kTwin),
+                                                   HasSubstr("it is removed"))));
   EXPECT_FALSE(files::Exists(PathOf(kTwin)));
   Relaunch();
   EXPECT_EQ(mSave.Serialize(), next);
