@@ -52,17 +52,10 @@ local function screen()
   return "board"
 end
 
-local function tap_at(x, y)
-  Drive.press(x, y)
-  Drive.frames()
-  Drive.release()
-  Drive.frames()
-end
-
 -- Taps the object if it shows and nothing covers it.
 local function tap(name)
   local x, y = Drive.aim(name)
-  if x then tap_at(x, y) end
+  if x then Drive.tap(x, y) end
   return x ~= nil
 end
 

@@ -48,6 +48,11 @@ function Drive.click(name, seconds)
     coroutine.yield()
     x, y, problem = Drive.aim(name)
   end
+  Drive.tap(x, y)
+end
+
+-- A finger down on a point of the screen for a frame, and lifted.
+function Drive.tap(x, y)
   Drive.press(x, y)
   Drive.frames()
   Drive.release()
