@@ -70,14 +70,28 @@ Function GlFunction(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-// The renderer has no call for this, but lends its texture to OpenGL.
-void MakeShrunkenCopies(SDL_Texture* texture) {
-  const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
-  const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
-  if (generate == nullptr || set == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-  generate(GL_TEXTURE_2D);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kDetailBias);
+// The renderer has no call for this, but lends its texture to OpenGL. The driver could make the smaller copies
+// itself, but a software one then compiles a shader for each texture, which costs more than the averaging.
+void UploadShrunkenCopies(SDL_Texture* texture, Image level) {
+  const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
+  const auto upload = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+  const auto setInt = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
+  const auto setFloat = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
+  if (store == nullptr || upload == nullptr || setInt == nullptr || setFloat == nullptr ||
+      SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+    return;
+  }
+  // The renderer leaves the row length of its last upload set.
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  int levels = 0;
+  while (level.Width() > 1 || level.Height() > 1) {
+    level = level.Halved();
+    upload(GL_TEXTURE_2D, ++levels, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+           level.Pixels().data());
+  }
+  setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+  setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kDetailBias);
   SDL_GL_UnbindTexture(texture);
 }
 
@@ -185,20 +199,33 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
   return copy.texture.get();
 }
 
-// In strips, so that converting takes no second picture's worth of memory.
+void GraphicsDevice::Convert(std::span<Pixel> pixels, Conversion conversion) {
+  if (conversion == Conversion::None) return;
+  for (Pixel& pixel : pixels) {
+    if (conversion == Conversion::Grey) TurnGrey(pixel);
+    Premultiply(pixel);
+  }
+}
+
+// A trilinear texture's smaller copies are made from the whole of it. Others go in strips, so that converting
+// takes no second picture's worth of memory.
 void GraphicsDevice::Upload(const Texture& texture, Conversion conversion, std::pair<int, int> rows,
                             SDL_Texture* copy) {
+  const auto pitch = static_cast<int>(texture.Width() * sizeof(Pixel));
+  if (texture.Filter() == TextureFilter::Trilinear) {
+    Image whole = texture.GetImage();
+    Convert(whole.Pixels(), conversion);
+    SDL_UpdateTexture(copy, nullptr, whole.Pixels().data(), pitch);
+    UploadShrunkenCopies(copy, std::move(whole));
+    return;
+  }
   for (int row = rows.first; row < rows.second; row += kRowsPerUpload) {
     Image strip =
         texture.GetImage().Crop(0, row, texture.Width(), std::min(kRowsPerUpload, rows.second - row));
-    for (Pixel& pixel : strip.Pixels()) {
-      if (conversion == Conversion::Grey) TurnGrey(pixel);
-      if (conversion != Conversion::None) Premultiply(pixel);
-    }
+    Convert(strip.Pixels(), conversion);
     const SDL_Rect area{0, row, strip.Width(), strip.Height()};
-    SDL_UpdateTexture(copy, &area, strip.Pixels().data(), static_cast<int>(strip.Width() * sizeof(Pixel)));
+    SDL_UpdateTexture(copy, &area, strip.Pixels().data(), pitch);
   }
-  if (texture.Filter() == TextureFilter::Trilinear) MakeShrunkenCopies(copy);
 }
 
 }  // namespace zambro

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,7 @@ class GraphicsDevice {
   void Submit(const DrawList& list);
   SDL_Texture* CopyOf(Texture& texture, Shading shading);
   void Upload(const Texture& texture, Conversion conversion, std::pair<int, int> rows, SDL_Texture* copy);
+  static void Convert(std::span<Pixel> pixels, Conversion conversion);
 
   SDL_Renderer* mRenderer;
   bool mHasVerticalSync = false;

@@ -1,6 +1,7 @@
 #include "platform/render/image.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -40,6 +41,41 @@ Surface View(const Image& image) {
                                              static_cast<int>(image.Width() * sizeof(Pixel)),
                                              SDL_PIXELFORMAT_RGBA32),
           SDL_FreeSurface};
+}
+
+// Which pixels of a row or column of the larger picture make one of the halved picture, and how much of
+// each, in 1/kWhole parts.
+struct Taps {
+  static constexpr int kWhole = 256;
+  static constexpr int kShift = 16;  // kWhole squared is 1 << kShift.
+  // Halving shrinks a side by at most 3 times (3 to 1), so an area never touches more than 3 pixels.
+  static constexpr int kMost = 3;
+
+  int first = 0;
+  int count = 0;
+  std::array<int, kMost> weights{};
+};
+
+std::vector<Taps> TapsForHalving(int from, int to) {
+  std::vector<Taps> all(static_cast<size_t>(to));
+  // In units of 1/(from * to) of a pixel, pixel i of the result covers [i * from, (i + 1) * from) and pixel k
+  // of the source covers [k * to, (k + 1) * to).
+  for (int i = 0; i < to; ++i) {
+    Taps& taps = all[static_cast<size_t>(i)];
+    const int64_t begin = int64_t{i} * from;
+    const int64_t end = begin + from;
+    taps.first = static_cast<int>(begin / to);
+    int given = 0;
+    for (int64_t k = taps.first; k * to < end; ++k) {
+      const int64_t overlap = std::min(end, (k + 1) * to) - std::max(begin, k * to);
+      const auto weight = static_cast<int>((overlap * Taps::kWhole + from / 2) / from);
+      taps.weights.at(static_cast<size_t>(taps.count++)) = weight;
+      given += weight;
+    }
+    // The middle tap takes what rounding left over, so that the weights add up to a whole.
+    taps.weights.at(static_cast<size_t>(taps.count / 2)) += Taps::kWhole - given;
+  }
+  return all;
 }
 
 Surface Convert(const Surface& surface, SDL_PixelFormatEnum format) {
@@ -122,6 +158,50 @@ Image Image::Crop(int x, int row, int width, int height) const {
              std::max(within(int64_t{row} + height, mHeight) - top, 0));
   part.Paste(*this, -left, -top);
   return part;
+}
+
+Image Image::Halved() const {
+  if (IsEmpty()) return {};
+  Image half(std::max(mWidth / 2, 1), std::max(mHeight / 2, 1));
+  if (mWidth % 2 == 0 && mHeight % 2 == 0) {
+    // The common case, and the same sums as below, where every weight would be a half.
+    for (int y = 0; y < half.mHeight; ++y) {
+      const Pixel* top = &At(0, 2 * y);
+      const Pixel* bottom = &At(0, 2 * y + 1);
+      for (int x = 0; x < half.mWidth; ++x, top += 2, bottom += 2) {
+        const auto average = [&](uint8_t Pixel::*channel) {
+          return static_cast<uint8_t>((top[0].*channel + top[1].*channel + bottom[0].*channel +
+                                       bottom[1].*channel + 2) / 4);
+        };
+        half.At(x, y) = {average(&Pixel::r), average(&Pixel::g), average(&Pixel::b), average(&Pixel::a)};
+      }
+    }
+    return half;
+  }
+  const std::vector<Taps> across = TapsForHalving(mWidth, half.mWidth);
+  const std::vector<Taps> down = TapsForHalving(mHeight, half.mHeight);
+  for (int y = 0; y < half.mHeight; ++y) {
+    const Taps& rows = down[static_cast<size_t>(y)];
+    for (int x = 0; x < half.mWidth; ++x) {
+      const Taps& columns = across[static_cast<size_t>(x)];
+      constexpr uint32_t kHalf = 1u << (Taps::kShift - 1);
+      std::array<uint32_t, 4> sum{kHalf, kHalf, kHalf, kHalf};
+      for (int j = 0; j < rows.count; ++j) {
+        const Pixel* row = &At(columns.first, rows.first + j);
+        for (int i = 0; i < columns.count; ++i) {
+          const auto weight = static_cast<uint32_t>(rows.weights[static_cast<size_t>(j)] *
+                                                    columns.weights[static_cast<size_t>(i)]);
+          sum[0] += row[i].r * weight;
+          sum[1] += row[i].g * weight;
+          sum[2] += row[i].b * weight;
+          sum[3] += row[i].a * weight;
+        }
+      }
+      const auto channel = [&sum](size_t index) { return static_cast<uint8_t>(sum[index] >> Taps::kShift); };
+      half.At(x, y) = {channel(0), channel(1), channel(2), channel(3)};
+    }
+  }
+  return half;
 }
 
 void Image::Paste(const Image& source, int x, int row) {
