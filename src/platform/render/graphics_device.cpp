@@ -1,6 +1,7 @@
 #include "platform/render/graphics_device.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -129,6 +130,7 @@ void GraphicsDevice::Present(const DrawList& list) {
   SDL_RenderSetViewport(mRenderer, &viewport);
   Clear(kOpaqueBlack);
   Submit(list);
+  CopyOneOutOfView();
   SDL_RenderPresent(mRenderer);
 }
 
@@ -153,23 +155,44 @@ void GraphicsDevice::Clear(Pixel color) {
   SDL_RenderClear(mRenderer);
 }
 
+// What lies wholly outside the picture, as the pages of a pager do that wait beside the screen, is not drawn, and
+// its texture waits for its copy. So the first frames of a screen make only the copies that they show.
 void GraphicsDevice::Submit(const DrawList& list) {
   std::erase_if(mCopies, [](const auto& entry) { return !entry.second.original; });
+  mOutOfView.clear();
+  mHasCopied = false;
 
-  const auto height = static_cast<float>(list.Size().y);
+  const Vec2 size = list.Size();
   const std::span points = list.Points();
   for (const DrawList::Call& call : list.Calls()) {
-    SDL_Texture* texture = call.texture ? CopyOf(*call.texture, call.shading) : nullptr;
-    if (call.texture && texture == nullptr) continue;
-
     mVertices.clear();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
     for (const uint32_t index : list.Indices().subspan(call.firstIndex, call.indexCount)) {
       const DrawList::Point& point = points[index];
-      mVertices.push_back({{point.position.x, height - point.position.y},
+      low = glm::min(low, point.position);
+      high = glm::max(high, point.position);
+      mVertices.push_back({{point.position.x, size.y - point.position.y},
                            Shade(point.color, call.shading),
                            {InUnitRange(point.uv.x), 1.f - InUnitRange(point.uv.y)}});
     }
+    if (high.x <= 0.f || high.y <= 0.f || low.x >= size.x || low.y >= size.y) {
+      if (call.texture) mOutOfView.emplace_back(call.texture, call.shading);
+      continue;
+    }
+
+    SDL_Texture* texture = call.texture ? CopyOf(*call.texture, call.shading) : nullptr;
+    if (call.texture && texture == nullptr) continue;
     SDL_RenderGeometry(mRenderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr, 0);
+  }
+}
+
+// A frame that made no copy of its own makes one for what waits out of view, so that it is at hand before it
+// comes into view: a large page could take longer than a frame.
+void GraphicsDevice::CopyOneOutOfView() {
+  for (const auto& [texture, shading] : mOutOfView) {
+    if (mHasCopied) return;
+    if (texture) CopyOf(*texture, shading);
   }
 }
 
@@ -180,6 +203,7 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
 
   Copy& copy = mCopies[{texture.Id(), conversion}];
   if (!copy.original) {
+    mHasCopied = true;
     copy.original = texture;
     copy.texture.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          texture.Width(), texture.Height()));

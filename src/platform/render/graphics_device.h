@@ -52,6 +52,7 @@ class GraphicsDevice {
 
   void Clear(Pixel color);
   void Submit(const DrawList& list);
+  void CopyOneOutOfView();
   SDL_Texture* CopyOf(Texture& texture, Shading shading);
   void Upload(const Texture& texture, Conversion conversion, std::pair<int, int> rows, SDL_Texture* copy);
   static void Convert(std::span<Pixel> pixels, Conversion conversion);
@@ -60,6 +61,9 @@ class GraphicsDevice {
   bool mHasVerticalSync = false;
   std::map<std::pair<int32_t, Conversion>, Copy> mCopies;
   std::vector<SDL_Vertex> mVertices;
+  // Of the last list: the textures of what lay outside the picture, and whether it made any copy.
+  std::vector<std::pair<Ref<Texture>, Shading>> mOutOfView;
+  bool mHasCopied = false;
 };
 
 }  // namespace zambro
