@@ -12,6 +12,8 @@
 #include "platform/package/builtin_resources.h"
 #include "platform/package/bundle_assets.h"
 #include "platform/package/container.h"
+#include "platform/package/texture_blob.h"
+#include "platform/render/texture.h"
 
 namespace zambro {
 namespace {
@@ -160,6 +162,12 @@ AssetPtr<Asset> AssetBundle::Load(std::optional<size_t> position, std::optional<
     asset = MakeBundleAsset(static_cast<BundleAssetType>(entry.type), StoreName(entry.name),
                             bytes ? std::move(*bytes) : container->Read(entry),
                             [this](const std::string& name) { return Resolve(name); });
+    if (const AssetPtr<Texture> texture = AssetCast<Texture>(asset)) {
+      // The container keeps its file open, so the pixels can be read again for as long as the texture lasts.
+      texture->SetSource([container, index = *position] {
+        return ReadTextureBlobPixels(container->Read(container->Entries()[index]));
+      });
+    }
   } catch (const std::exception& error) {
     engine_log::Error(fmt::format("Cannot load {} from {}: {}", entry.name, mLocation, error.what()));
   }

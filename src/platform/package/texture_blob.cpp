@@ -8,17 +8,17 @@
 #include "platform/render/texture.h"
 
 namespace zambro {
+namespace {
 
 static_assert(sizeof(TextureBlobHeader) == 8);
 
-std::string WriteTextureBlob(const TextureBlobHeader& header, std::string_view rgba) {
-  std::string blob;
-  AppendField(blob, header);
-  return blob.append(rgba);
-}
+struct Blob {
+  TextureBlobHeader header;
+  std::string_view pixels;
+};
 
 // Stored smaller copies are not read: the graphics device makes its own for a trilinear texture.
-AssetPtr<Texture> ReadTextureBlob(std::string_view blob, std::string name) {
+Blob Parse(std::string_view blob) {
   FieldReader in(blob);
   const auto header = in.Read<TextureBlobHeader>();
   if (header.format != TextureBlobHeader::kRgba32) {
@@ -28,12 +28,29 @@ AssetPtr<Texture> ReadTextureBlob(std::string_view blob, std::string name) {
       header.wrap > TextureBlobHeader::Wrap::Clamp) {
     throw std::runtime_error("the texture's header is damaged");
   }
-  const std::string_view pixels = in.Take(sizeof(Pixel) * header.width * header.height);
+  return {header, in.Take(sizeof(Pixel) * header.width * header.height)};
+}
+
+}  // namespace
+
+std::string WriteTextureBlob(const TextureBlobHeader& header, std::string_view rgba) {
+  std::string blob;
+  AppendField(blob, header);
+  return blob.append(rgba);
+}
+
+AssetPtr<Texture> ReadTextureBlob(std::string_view blob, std::string name) {
+  const auto [header, pixels] = Parse(blob);
   AssetPtr<Texture> texture =
       MakeAsset<Texture>(Image::FromBytes(header.width, header.height, pixels),
                          static_cast<TextureFilter>(header.filter), static_cast<TextureWrap>(header.wrap));
   texture->SetName(std::move(name));
   return texture;
+}
+
+Image ReadTextureBlobPixels(std::string_view blob) {
+  const auto [header, pixels] = Parse(blob);
+  return Image::FromBytes(header.width, header.height, pixels);
 }
 
 }  // namespace zambro

@@ -9,6 +9,7 @@
 
 namespace zambro {
 
+class Image;
 class Texture;
 
 struct TextureBlobHeader {
@@ -27,7 +28,9 @@ struct TextureBlobHeader {
 // `rgba` has four bytes a pixel with straight alpha, top row first.
 std::string WriteTextureBlob(const TextureBlobHeader& header, std::string_view rgba);
 
-// Throws for any format but RGBA, and for a blob too short for its size.
+// Both throw for any format but RGBA, and for a blob too short for its size.
 AssetPtr<Texture> ReadTextureBlob(std::string_view blob, std::string name);
+// Only the pixels, as a texture's source reads them again.
+Image ReadTextureBlobPixels(std::string_view blob);
 
 }  // namespace zambro

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -211,6 +212,10 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
       engine_log::Error(fmt::format("the texture '{}' cannot be drawn: {}", texture.Name(), SDL_GetError()));
       return nullptr;
     }
+    if (texture.GetImage().IsEmpty()) {
+      copy.texture = nullptr;
+      return nullptr;
+    }
     SDL_SetTextureBlendMode(copy.texture.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.texture.get(), texture.Filter() == TextureFilter::Point
                                                     ? SDL_ScaleModeNearest
@@ -231,16 +236,20 @@ void GraphicsDevice::Convert(std::span<Pixel> pixels, Conversion conversion) {
   }
 }
 
-// A trilinear texture's smaller copies are made from the whole of it. Others go in strips, so that converting
+// The pixels go over whole where the texture can let go of them, and are converted where they lie. A
+// trilinear texture's smaller copies are made from the whole of it. Others go in strips, so that converting
 // takes no second picture's worth of memory.
-void GraphicsDevice::Upload(const Texture& texture, Conversion conversion, std::pair<int, int> rows,
+void GraphicsDevice::Upload(Texture& texture, Conversion conversion, std::pair<int, int> rows,
                             SDL_Texture* copy) {
   const auto pitch = static_cast<int>(texture.Width() * sizeof(Pixel));
-  if (texture.Filter() == TextureFilter::Trilinear) {
-    Image whole = texture.GetImage();
-    Convert(whole.Pixels(), conversion);
-    SDL_UpdateTexture(copy, nullptr, whole.Pixels().data(), pitch);
-    UploadShrunkenCopies(copy, std::move(whole));
+  const bool isTrilinear = texture.Filter() == TextureFilter::Trilinear;
+  std::optional<Image> whole;
+  if (rows == std::pair{0, texture.Height()}) whole = texture.LetGoOfPixels();
+  if (!whole && isTrilinear) whole = texture.GetImage();
+  if (whole) {
+    Convert(whole->Pixels(), conversion);
+    SDL_UpdateTexture(copy, nullptr, whole->Pixels().data(), pitch);
+    if (isTrilinear) UploadShrunkenCopies(copy, std::move(*whole));
     return;
   }
   for (int row = rows.first; row < rows.second; row += kRowsPerUpload) {

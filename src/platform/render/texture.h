@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,9 @@ namespace zambro {
 enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Repeat, Clamp };
 
+// Reads a texture's pixels again from where they came from. It throws when it cannot.
+using PixelSource = std::function<Image()>;
+
 // Texture coordinates start at the bottom left.
 class Texture final : public Asset {
   ZAMBRO_TYPE(Texture, Asset)
@@ -22,16 +27,27 @@ class Texture final : public Asset {
  public:
   explicit Texture(Image image, TextureFilter filter = TextureFilter::Bilinear,
                    TextureWrap wrap = TextureWrap::Clamp)
-      : mImage(std::move(image)), mFilter(filter), mWrap(wrap) {}
+      : mImage(std::move(image)), mSize(mImage.Width(), mImage.Height()), mFilter(filter), mWrap(wrap) {}
 
-  int Width() const { return mImage.Width(); }
-  int Height() const { return mImage.Height(); }
-  Vec2 Size() const { return {Width(), Height()}; }
+  int Width() const { return mSize.x; }
+  int Height() const { return mSize.y; }
+  Vec2 Size() const { return mSize; }
   TextureFilter Filter() const { return mFilter; }
   TextureWrap Wrap() const { return mWrap; }
+  // Without a pixel, as a destroyed texture is.
+  bool IsEmpty() const { return mSize.x == 0 || mSize.y == 0; }
 
-  const Image& GetImage() const { return mImage; }
+  // Read again first if the texture had let go of them; empty if that fails, which is logged once.
+  const Image& GetImage() const;
+  // A texture that was pasted into holds its pixels from then on.
   void Paste(const Image& source, int x, int row);
+
+  // Where the pixels can be read again, so that the texture need not keep them once the graphics device holds
+  // its copy. The source must give the same size.
+  void SetSource(PixelSource source) { mSource = std::move(source); }
+  // For the graphics device, as it makes its copy: the pixels, if the texture can read them again; it then no
+  // longer holds them. Nothing for a texture that must keep its own.
+  std::optional<Image> LetGoOfPixels();
 
   // For the graphics device: a count of the pastes, and the first and one past the last row that the pastes
   // after `version` touched.
@@ -39,11 +55,14 @@ class Texture final : public Asset {
   std::pair<int, int> RowsChangedSince(uint32_t version) const;
 
  private:
-  void OnDestroy() override { mImage = {}; }
+  void OnDestroy() override;
 
-  Image mImage;
+  // Filled from the source again whenever it is needed.
+  mutable Image mImage;
+  glm::ivec2 mSize;
   TextureFilter mFilter;
   TextureWrap mWrap;
+  mutable PixelSource mSource;
   std::vector<std::pair<int, int>> mPastedRows;
 };
 

@@ -109,7 +109,7 @@ Rect BasicSprite::ToTextureFractions(Rect texels, Vec2 textureSize) const {
 
 void BasicSprite::FillPicture(WidgetGeometry& geometry, const Texture& texture, Rect texels,
                               Vec4 texelBorder) {
-  if (texture.GetImage().IsEmpty()) return;
+  if (texture.IsEmpty()) return;
   // An empty region would still show the borders.
   if (const Vec4 region = DrawRegion(); region.z <= region.x || region.w <= region.y) return;
 

@@ -1,10 +1,13 @@
 #include "resources/store/source_load.h"
 
+#include <stdexcept>
+
 #include "core/files/raw_data.h"
 #include "core/logging/log.h"
 #include "platform/assets/text_asset.h"
 #include "platform/package/asset_bundle.h"
 #include "platform/package/builtin_resources.h"
+#include "platform/package/texture_blob.h"
 #include "platform/render/texture.h"
 #include "resources/store/bundle_request.h"
 #include "resources/store/load_timer.h"
@@ -99,7 +102,16 @@ LoadedObject LoadSync(Rodh3AssetInfo& entry, LoadAs type) {
 LoadedObject ObjectOfFile(const Rodh3AssetInfo& entry, RawData file) {
   if (!file.valid()) return {};
   if (entry.mFileType == Rodh3FileType::Raw) return CarrierOf(std::string(entry.name), std::move(file));
-  return AssetPtr<Asset>(PkgBundleMgr::LoadTexture(entry.name, file.View()));
+  AssetPtr<Texture> texture = PkgBundleMgr::LoadTexture(entry.name, file.View());
+  // Packages stay open until the game ends, so the texture need not keep what the device has copied.
+  if (texture) {
+    texture->SetSource([package = sources::PackageOf(entry).handle, index = entry.mFileData] {
+      const RawData again = PackageInfo::ReadFrom(package, index);
+      if (!again.valid()) throw std::runtime_error("the package cannot be read");
+      return ReadTextureBlobPixels(again.View());
+    });
+  }
+  return AssetPtr<Asset>(std::move(texture));
 }
 
 }  // namespace zambro

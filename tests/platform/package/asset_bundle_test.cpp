@@ -127,6 +127,18 @@ TEST_F(AssetBundleTest, AssetsOutliveTheBundleUnlessToldOtherwiseAndASweepFreesT
   EXPECT_FALSE(bundle->LoadAsset("a"));
 }
 
+TEST_F(AssetBundleTest, ATextureReadsItsPixelsAgainAfterItsBundleWasUnloadedAndReplaced) {
+  const auto bundle = Open(BundleBuilder().Texture("t", 3, 2));
+  const AssetPtr<Texture> texture = AssetCast<Texture>(bundle->LoadAsset("t"));
+  bundle->Unload(false);
+  // As an update replaces it.
+  BundleBuilder().Texture("t", 5, 5).Write(mFolder / "test.bytes");
+
+  ASSERT_TRUE(texture->LetGoOfPixels());
+  EXPECT_EQ(texture->GetImage().Width(), 3);
+  EXPECT_EQ(texture->GetImage().Pixels()[0], (Pixel{255, 255, 255, 255}));
+}
+
 using AssetBundleThreadTest = AssetBundleTest;
 
 TEST_F(AssetBundleThreadTest, RequestsFinishAtTheSecondPollAndSurviveAnUnload) {

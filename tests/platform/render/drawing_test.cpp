@@ -131,6 +131,31 @@ TEST_F(DrawingTest, ShadingsBlendAsNamed) {
   }
 }
 
+TEST_F(DrawingTest, ATextureReadsItsPixelsAgainForEachCopyAfterTheFirst) {
+  AddBox({0, 0, 200, 255}, kEverywhere);
+  const Pixel translucent{100, 0, 0, 128};
+  int reads = 0;
+  const AssetPtr<Texture> texture = SolidTexture(translucent);
+  texture->SetSource([&] {
+    ++reads;
+    return Image(1, 1, translucent);
+  });
+  const Ref<SpriteRenderer> box = AddBox(kWhite, kEverywhere);
+  box->SetSprite(MakeAsset<Sprite>(texture, SpriteShape{.pivot = Vec2(0.f)}));
+  EXPECT_THAT(Middle(), IsColor({50, 0, 100, 255}));
+  EXPECT_EQ(reads, 0) << "it had them at hand";
+  box->SetSharedMaterial(MakeAsset<Material>(Shading::Grey));
+  EXPECT_THAT(Middle(), IsColor({15, 15, 115, 255}));
+  EXPECT_EQ(reads, 1);
+
+  // What cannot be read again is drawn as nothing, and said once.
+  texture->SetSource([]() -> Image { throw std::runtime_error("the file is gone"); });
+  box->SetSharedMaterial(MakeAsset<Material>(Shading::Premultiplied));
+  EXPECT_THAT(Middle(), IsColor({0, 0, 200, 255}));
+  EXPECT_THAT(Middle(), IsColor({0, 0, 200, 255}));
+  EXPECT_THAT(TakeEngineProblems(), ::testing::ElementsAre(::testing::HasSubstr("the file is gone")));
+}
+
 TEST_F(DrawingTest, ALineShowsItsSheetFrameAndScrolls) {
   const Ref<LineRenderer> line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
   line->SetPointCount(3);

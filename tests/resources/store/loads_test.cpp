@@ -88,6 +88,25 @@ TEST_F(LoadsTest, EverySourceLoadsAsynchronouslyThroughOneSharedRequest) {
   EXPECT_THAT(PkgBundleMgr::mAssetBundlesLoaded, IsEmpty());
 }
 
+TEST_F(LoadsTest, ATextureCanLetGoOfItsPixelsAndReadThemAgainFromItsSource) {
+  AddTexture("at once", 3, 2);
+  AddTexture("on a thread", 3, 2);
+  mBundle.Texture("Assets/Data/bundled.png", 3, 2);
+  StartStore();
+  const RequestPtr request = PkgBundleMgr::LoadAsync("on a thread");
+  Await(request);
+
+  for (const AssetPtr<Texture>& texture :
+       {PkgBundleMgr::Load<Texture>("at once"), AssetCast<Texture>(request->asset()),
+        PkgBundleMgr::Load<Texture>("bundled")}) {
+    ASSERT_TRUE(texture);
+    const std::optional<Image> pixels = texture->LetGoOfPixels();
+    ASSERT_TRUE(pixels) << texture->Name();
+    EXPECT_EQ(pixels->Width(), 3);
+    EXPECT_EQ(texture->GetImage().Bytes(), pixels->Bytes()) << texture->Name();
+  }
+}
+
 TEST_F(LoadsTest, ARequestThatNobodyWaitsForStillCommitsAndTheSweepWaitsForIt) {
   AddTemplate("toast");
   StartStore();
