@@ -133,6 +133,10 @@ void GraphicsDevice::Present(const DrawList& list) {
   Submit(list);
   CopyOneOutOfView();
   SDL_RenderPresent(mRenderer);
+  // A window's swap hands the frame to the driver; a picture off the screen has none, and a software driver
+  // would gather every frame since into one, with the memory of all their drawing, until something flushed it.
+  const auto flush = GlFunction<decltype(&glFlush)>("glFlush");
+  if (flush != nullptr) flush();
 }
 
 Image GraphicsDevice::Rasterise(const DrawList& list, Pixel background) {
