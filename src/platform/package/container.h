@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,11 @@ class Container {
   const ContainerIndex& Index() const { return mIndex; }
   const std::vector<ContainerEntry>& Entries() const { return mIndex.entries; }
 
-  // Both check the entry against its digest.
+  // These check the entry against its digest.
   std::string Read(const ContainerEntry& entry) const;
   std::string ReadStored(const ContainerEntry& entry) const;
+  // As much of the entry from `offset` on as fits into `target`, inflated straight into it; the count.
+  size_t ReadPart(const ContainerEntry& entry, size_t offset, std::span<char> target) const;
 
   // Checks that the key signed the index, that every entry matches its digest and that nothing follows them.
   void Verify(std::string_view publicKey) const;

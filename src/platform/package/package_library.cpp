@@ -151,7 +151,12 @@ PackageBuffer GetAllFileInfo(PackageHandle handle) {
 int32_t GetFileContent(PackageHandle handle, int32_t file, PackageBuffer* content) {
   *content = nullptr;
   return WithEntry(handle, file, [&](const Container& container, const ContainerEntry& entry) {
-    *content = NewBuffer(container.Read(entry));
+    // Inflated straight into the buffer, which a large texture would otherwise have twice over for a while.
+    std::unique_ptr<uint8_t[]> buffer(new uint8_t[entry.size + 1]);
+    const std::span<char> bytes(reinterpret_cast<char*>(buffer.get()), entry.size);
+    if (container.ReadPart(entry, 0, bytes) != entry.size) throw std::runtime_error("the entry is cut off");
+    buffer[entry.size] = 0;
+    *content = buffer.release();
     return entry.size;
   });
 }
@@ -163,8 +168,8 @@ int32_t GetFileSize(PackageHandle handle, int32_t file) {
 int32_t ReadBuffer(PackageHandle handle, int32_t file, int32_t offset, uint8_t* target, int32_t capacity) {
   if (offset < 0 || capacity < 0) return kFailure;
   return WithEntry(handle, file, [&](const Container& container, const ContainerEntry& entry) {
-    return container.Read(entry).copy(reinterpret_cast<char*>(target), static_cast<size_t>(capacity),
-                                      std::min<size_t>(static_cast<size_t>(offset), entry.size));
+    return container.ReadPart(entry, static_cast<size_t>(offset),
+                              {reinterpret_cast<char*>(target), static_cast<size_t>(capacity)});
   });
 }
 

@@ -17,10 +17,7 @@ struct Blob {
   std::string_view pixels;
 };
 
-// Stored smaller copies are not read: the graphics device makes its own for a trilinear texture.
-Blob Parse(std::string_view blob) {
-  FieldReader in(blob);
-  const auto header = in.Read<TextureBlobHeader>();
+TextureBlobHeader Check(const TextureBlobHeader& header) {
   if (header.format != TextureBlobHeader::kRgba32) {
     throw std::runtime_error(fmt::format("the texture format {} is not supported", header.format));
   }
@@ -28,6 +25,13 @@ Blob Parse(std::string_view blob) {
       header.wrap > TextureBlobHeader::Wrap::Clamp) {
     throw std::runtime_error("the texture's header is damaged");
   }
+  return header;
+}
+
+// Stored smaller copies are not read: the graphics device makes its own for a trilinear texture.
+Blob Parse(std::string_view blob) {
+  FieldReader in(blob);
+  const TextureBlobHeader header = Check(in.Read<TextureBlobHeader>());
   return {header, in.Take(sizeof(Pixel) * header.width * header.height)};
 }
 
@@ -46,6 +50,11 @@ AssetPtr<Texture> ReadTextureBlob(std::string_view blob, std::string name) {
                          static_cast<TextureFilter>(header.filter), static_cast<TextureWrap>(header.wrap));
   texture->SetName(std::move(name));
   return texture;
+}
+
+TextureBlobHeader ReadTextureBlobHeader(std::string_view blob) {
+  FieldReader in(blob);
+  return Check(in.Read<TextureBlobHeader>());
 }
 
 Image ReadTextureBlobPixels(std::string_view blob) {

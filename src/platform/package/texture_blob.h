@@ -32,5 +32,7 @@ std::string WriteTextureBlob(const TextureBlobHeader& header, std::string_view r
 AssetPtr<Texture> ReadTextureBlob(std::string_view blob, std::string name);
 // Only the pixels, as a texture's source reads them again.
 Image ReadTextureBlobPixels(std::string_view blob);
+// Only the header, of at least its eight bytes, checked as the whole blob is.
+TextureBlobHeader ReadTextureBlobHeader(std::string_view blob);
 
 }  // namespace zambro

@@ -1,4 +1,7 @@
+#include <array>
 #include <exception>
+#include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "core/files/utf8.h"
@@ -13,6 +16,7 @@
 #include "resources/store/char_data.h"
 #include "resources/store/load_timer.h"
 #include "resources/store/pkg_bundle_mgr.h"
+#include "resources/store/pkg_functions.h"
 #include "resources/store/sources.h"
 
 namespace zambro {
@@ -65,6 +69,35 @@ std::string Utf16AsUtf8(std::string_view bytes) {
 std::string DecodeTextFile(std::string_view bytes) {
   const bool isUtf16 = bytes.starts_with(kLittleEndianMark) || bytes.starts_with(kBigEndianMark);
   return std::string(text::WithoutByteOrderMark(isUtf16 ? Utf16AsUtf8(bytes) : text::DecodeUtf8(bytes)));
+}
+
+AssetPtr<Texture> NoteIfBig(AssetPtr<Texture> texture, size_t rawSize, std::string_view file) {
+  if (int64_t{texture->Width()} * texture->Height() >= kBigTexturePixels) {
+    FWDebugUtil::Log("Big Texture {0}x{1}, rawSize={2}, {3}", texture->Width(), texture->Height(), rawSize, file);
+  }
+  return texture;
+}
+
+struct PackedTexture {
+  TextureBlobHeader header;
+  Image pixels;
+};
+
+// The header first, then the pixels straight into the image: the whole entry is never held twice.
+PackedTexture ReadPackedTexture(PackageHandle package, int32_t fileIndex) {
+  std::array<char, TextureDataOffset> head{};
+  const auto into = [](auto& bytes) { return reinterpret_cast<uint8_t*>(bytes.data()); };
+  if (PkgFunctions::readBuffer(package, fileIndex, 0, into(head), head.size()) != head.size()) {
+    throw std::runtime_error("the texture cannot be read");
+  }
+  PackedTexture packed{ReadTextureBlobHeader({head.data(), head.size()}), {}};
+  packed.pixels = Image(packed.header.width, packed.header.height);
+  const std::span<Pixel> pixels = packed.pixels.Pixels();
+  const auto size = static_cast<int32_t>(pixels.size_bytes());
+  if (PkgFunctions::readBuffer(package, fileIndex, head.size(), into(pixels), size) != size) {
+    throw std::runtime_error("the texture is cut off");
+  }
+  return packed;
 }
 
 }  // namespace
@@ -131,16 +164,30 @@ std::vector<std::string> PkgBundleMgr::LoadLines(const CharData& chars) {
 AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, std::string_view blob) {
   if (blob.size() < TextureDataOffset) return nullptr;
   try {
-    AssetPtr<Texture> texture = ReadTextureBlob(blob, std::string(file));
-    if (int64_t{texture->Width()} * texture->Height() >= kBigTexturePixels) {
-      FWDebugUtil::Log("Big Texture {0}x{1}, rawSize={2}, {3}", texture->Width(), texture->Height(),
-                       blob.size(), file);
-    }
-    return texture;
+    return NoteIfBig(ReadTextureBlob(blob, std::string(file)), blob.size(), file);
   } catch (const std::exception& error) {
     FWDebugUtil::LogError("LoadTexture error : {0}", error);
     return nullptr;
   }
+}
+
+AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, PackageHandle package, int32_t fileIndex) {
+  try {
+    auto [header, pixels] = ReadPackedTexture(package, fileIndex);
+    AssetPtr<Texture> texture = MakeAsset<Texture>(std::move(pixels), static_cast<TextureFilter>(header.filter),
+                                                   static_cast<TextureWrap>(header.wrap));
+    texture->SetName(std::string(file));
+    SetTextureSource(*texture, package, fileIndex);
+    return NoteIfBig(std::move(texture), static_cast<size_t>(PkgFunctions::getFileSize(package, fileIndex)),
+                     file);
+  } catch (const std::exception& error) {
+    FWDebugUtil::LogError("LoadTexture error : {0}", error);
+    return nullptr;
+  }
+}
+
+void PkgBundleMgr::SetTextureSource(Texture& texture, PackageHandle package, int32_t fileIndex) {
+  texture.SetSource([package, fileIndex] { return ReadPackedTexture(package, fileIndex).pixels; });
 }
 
 }  // namespace zambro

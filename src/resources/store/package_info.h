@@ -23,8 +23,6 @@ class PackageInfo {
 
   // Invalid when the file is damaged. Safe on any thread.
   RawData Read(int32_t fileIndex) const;
-  // The same through a handle that may have been closed since, and is then invalid too.
-  static RawData ReadFrom(PackageHandle package, int32_t fileIndex);
 
   // 0 once closed.
   PackageHandle handle;

@@ -1,13 +1,10 @@
 #include "resources/store/source_load.h"
 
-#include <stdexcept>
-
 #include "core/files/raw_data.h"
 #include "core/logging/log.h"
 #include "platform/assets/text_asset.h"
 #include "platform/package/asset_bundle.h"
 #include "platform/package/builtin_resources.h"
-#include "platform/package/texture_blob.h"
 #include "platform/render/texture.h"
 #include "resources/store/bundle_request.h"
 #include "resources/store/load_timer.h"
@@ -70,7 +67,8 @@ LoadedObject LoadPackage(const Rodh3AssetInfo& entry) {
       return ObjectOfFile(entry, sources::PackageOf(entry).Read(entry.mFileData));
     case Rodh3FileType::Texture2D:
       LoadTimer::Mark("LoadPackage.Texture2D");
-      return ObjectOfFile(entry, sources::PackageOf(entry).Read(entry.mFileData));
+      return AssetPtr<Asset>(
+          PkgBundleMgr::LoadTexture(entry.name, sources::PackageOf(entry).handle, entry.mFileData));
     case Rodh3FileType::AssetBundle:
       LoadTimer::Mark("LoadPackage.AssetBundle");
       return LoadPackageBundle(entry);
@@ -103,14 +101,7 @@ LoadedObject ObjectOfFile(const Rodh3AssetInfo& entry, RawData file) {
   if (!file.valid()) return {};
   if (entry.mFileType == Rodh3FileType::Raw) return CarrierOf(std::string(entry.name), std::move(file));
   AssetPtr<Texture> texture = PkgBundleMgr::LoadTexture(entry.name, file.View());
-  // Packages stay open until the game ends, so the texture need not keep what the device has copied.
-  if (texture) {
-    texture->SetSource([package = sources::PackageOf(entry).handle, index = entry.mFileData] {
-      const RawData again = PackageInfo::ReadFrom(package, index);
-      if (!again.valid()) throw std::runtime_error("the package cannot be read");
-      return ReadTextureBlobPixels(again.View());
-    });
-  }
+  if (texture) PkgBundleMgr::SetTextureSource(*texture, sources::PackageOf(entry).handle, entry.mFileData);
   return AssetPtr<Asset>(std::move(texture));
 }
 

@@ -156,11 +156,9 @@ void PackageInfo::Close() {
   if (handle != 0) PkgFunctions::closePkg(std::exchange(handle, 0));
 }
 
-RawData PackageInfo::Read(int32_t fileIndex) const { return ReadFrom(handle, fileIndex); }
-
-RawData PackageInfo::ReadFrom(PackageHandle package, int32_t fileIndex) {
+RawData PackageInfo::Read(int32_t fileIndex) const {
   PackageBuffer buffer = nullptr;
-  const int32_t size = PkgFunctions::getFileContent(package, fileIndex, &buffer);
+  const int32_t size = PkgFunctions::getFileContent(handle, fileIndex, &buffer);
   return size < 0 ? RawData() : RawData(buffer, size, HandBack);
 }
 

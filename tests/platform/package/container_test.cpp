@@ -70,6 +70,40 @@ TEST_F(ContainerTest, NoChangedByteGivesWrongContentOrPassesAsADownload) {
   }
 }
 
+TEST_F(ContainerTest, APartOfAnEntryIsReadFromAnyOffset) {
+  // Deflated, and longer than the steps in which the bytes before a part are skipped.
+  std::string text;
+  for (int i = 0; text.size() < 40000; ++i) text += std::to_string(i * 7919) + ' ';
+  const std::string noise = Noise(3000);
+  const Container container(mFolder.Write("parts", PackageBuilder().Raw("text", text).Raw("noise", noise).Bytes()));
+  ASSERT_EQ(container.Entries()[0].storage, Storage::Deflated);
+  ASSERT_EQ(container.Entries()[1].storage, Storage::Unchanged);
+
+  for (size_t i = 0; const std::string& whole : {text, noise}) {
+    const ContainerEntry& entry = container.Entries()[i++];
+    EXPECT_EQ(container.Read(entry), whole);
+    const size_t size = whole.size();
+    for (const size_t offset : std::initializer_list<size_t>{0, 1, 16384, 20001, size - 1, size, size + 9}) {
+      for (const size_t count : std::initializer_list<size_t>{0, 1, 5000, size}) {
+        std::string part(count, '?');
+        const size_t read = container.ReadPart(entry, offset, part);
+        EXPECT_EQ(part.substr(0, read), whole.substr(std::min(offset, whole.size()), count))
+            << entry.name << " from " << offset << ", " << count;
+      }
+    }
+  }
+}
+
+TEST_F(ContainerTest, AnEntryThatInflatesToAnotherSizeIsRefused) {
+  std::vector<StoredEntry> entries(2, StoredEntry::Of("a", 0, std::string(5000, 'a')));
+  ++entries[0].size;
+  --entries[1].size;
+  const Container container(mFolder.Write("sizes", BuildContainer(ContainerKind::Package, entries)));
+  for (const ContainerEntry& entry : container.Entries()) {
+    EXPECT_THROW(container.Read(entry), std::runtime_error) << entry.size;
+  }
+}
+
 TEST_F(ContainerTest, ADownloadNeedsTheShippedKeysSignature) {
   EXPECT_FALSE(IsAccepted(Version("hi").Bytes(signing::NewPrivateKey())));
   EXPECT_THAT(mLog.TakeProblems(), ElementsAre(HasSubstr("the signature is not valid")));
