@@ -43,11 +43,19 @@ void TurnGrey(Pixel& pixel) {
       (kRed * pixel.r + kGreen * pixel.g + kBlue * pixel.b) / (kRed + kGreen + kBlue);
 }
 
+// The share of `alpha` in `channel`, rounded: (channel * alpha + 127) / 255 exactly, without a division or a
+// branch, since whole pictures go through here.
+uint8_t Scaled(unsigned channel, unsigned alpha) {
+  constexpr unsigned kHalf = 128;
+  constexpr unsigned kShift = 8;
+  const unsigned product = channel * alpha + kHalf;
+  return static_cast<uint8_t>((product + (product >> kShift)) >> kShift);
+}
+
 void Premultiply(Pixel& pixel) {
-  if (pixel.a == kFull) return;
-  pixel.r = (pixel.r * pixel.a + kFull / 2) / kFull;
-  pixel.g = (pixel.g * pixel.a + kFull / 2) / kFull;
-  pixel.b = (pixel.b * pixel.a + kFull / 2) / kFull;
+  pixel.r = Scaled(pixel.r, pixel.a);
+  pixel.g = Scaled(pixel.g, pixel.a);
+  pixel.b = Scaled(pixel.b, pixel.a);
 }
 
 // Added light has colour but no alpha, and would be lost unless it is given some.
