@@ -26,6 +26,13 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
   return renderer;
 }
 
+// As the game's device does: a picture off the screen has no swap to hand its frame to the driver.
+void Flush() {
+  using FlushFunction = void (*)();
+  const auto flush = reinterpret_cast<FlushFunction>(SDL_GL_GetProcAddress("glFlush"));
+  if (flush != nullptr) flush();
+}
+
 SDL_Color ToBytes(Color color) {
   const auto byte = [](float share) {
     return static_cast<Uint8>(std::lround(std::clamp(share, 0.f, 1.f) * 255.f));
@@ -55,6 +62,7 @@ void ShowFirstFrame() {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
+  Flush();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
   }
   // The figures are read before the window goes, as the game's are while it plays.
@@ -124,6 +132,7 @@ double BareLoop::SecondsPerFrame(int frames) {
                          static_cast<int>(call.vertices.size()), nullptr, 0);
     }
     SDL_RenderPresent(mParts->renderer);
+    Flush();
     times.push_back(ThreadCpuSeconds() - start);
   }
   return Median(std::move(times));

@@ -34,6 +34,9 @@ class GraphicsDevice {
 
   // In the middle of the window, between black bars.
   void Present(const DrawList& list);
+  // Whether the last list made a copy of a texture. What lies out of view is copied one a frame, so a screen
+  // that has just appeared takes a few frames to settle.
+  bool HasJustCopied() const { return mHasCopied; }
   Image Rasterise(const DrawList& list, Pixel background);
 
  private:
