@@ -27,8 +27,8 @@ class Inflater {
   Inflater(const ContainerEntry& entry, std::string_view stored) : mEntry(entry) {
     const auto method = static_cast<uint8_t>(stored.size() > kZlibHeaderSize ? stored[0] : 0);
     const auto flags = static_cast<uint8_t>(stored.size() > kZlibHeaderSize ? stored[1] : 0);
-    if ((method & 0x0F) != kDeflateMethod || (method * 256 + flags) % 31 != 0 || (flags & kPresetDictionary) != 0 ||
-        inflateInit2(&mStream, -MAX_WBITS) != Z_OK) {
+    if ((method & 0x0F) != kDeflateMethod || (method * 256 + flags) % 31 != 0 ||
+        (flags & kPresetDictionary) != 0 || inflateInit2(&mStream, -MAX_WBITS) != Z_OK) {
       FailToInflate(entry);
     }
     mStream.next_in = reinterpret_cast<const Bytef*>(stored.data() + kZlibHeaderSize);
@@ -47,7 +47,8 @@ class Inflater {
       const int status = inflate(&mStream, Z_NO_FLUSH);
       filled = static_cast<size_t>(reinterpret_cast<char*>(mStream.next_out) - target.data());
       if (status == Z_STREAM_END) mHasEnded = true;
-      if ((status != Z_OK && status != Z_STREAM_END) || mStream.total_out > mEntry.size) FailToInflate(mEntry);
+      if ((status != Z_OK && status != Z_STREAM_END) || mStream.total_out > mEntry.size)
+        FailToInflate(mEntry);
     }
     if (mHasEnded && mStream.total_out != mEntry.size) FailToInflate(mEntry);
     return filled;
@@ -95,7 +96,9 @@ std::string Container::Read(const ContainerEntry& entry) const {
 size_t Container::ReadPart(const ContainerEntry& entry, size_t offset, std::span<char> target) const {
   const std::string stored = ReadStored(entry);
   if (entry.storage == Storage::Unchanged) {
-    return std::string_view(stored).substr(std::min(offset, stored.size())).copy(target.data(), target.size());
+    return std::string_view(stored)
+        .substr(std::min(offset, stored.size()))
+        .copy(target.data(), target.size());
   }
   Inflater inflater(entry, stored);
   inflater.Skip(offset);

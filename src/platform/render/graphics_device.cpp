@@ -80,8 +80,9 @@ Function GlFunction(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-// The renderer has no call for this, but lends its texture to OpenGL. The driver could make the smaller copies
-// itself, but a software one then compiles a shader for each texture, which costs more than the averaging.
+// The renderer has no call for this, but lends its texture to OpenGL. The driver could make the smaller
+// copies itself, but a software one then compiles a shader for each texture, which costs more than the
+// averaging.
 void UploadShrunkenCopies(SDL_Texture* texture, Image level) {
   const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
   const auto upload = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
@@ -142,7 +143,8 @@ void GraphicsDevice::Present(const DrawList& list) {
   CopyOneOutOfView();
   SDL_RenderPresent(mRenderer);
   // A window's swap hands the frame to the driver; a picture off the screen has none, and a software driver
-  // would gather every frame since into one, with the memory of all their drawing, until something flushed it.
+  // would gather every frame since into one, with the memory of all their drawing, until something flushed
+  // it.
   const auto flush = GlFunction<decltype(&glFlush)>("glFlush");
   if (flush != nullptr) flush();
 }
@@ -168,8 +170,8 @@ void GraphicsDevice::Clear(Pixel color) {
   SDL_RenderClear(mRenderer);
 }
 
-// What lies wholly outside the picture, as the pages of a pager do that wait beside the screen, is not drawn, and
-// its texture waits for its copy. So the first frames of a screen make only the copies that they show.
+// What lies wholly outside the picture, as the pages of a pager do that wait beside the screen, is not drawn,
+// and its texture waits for its copy. So the first frames of a screen make only the copies that they show.
 void GraphicsDevice::Submit(const DrawList& list) {
   std::erase_if(mCopies, [](const auto& entry) { return !entry.second.original; });
   mOutOfView.clear();

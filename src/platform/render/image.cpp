@@ -169,9 +169,9 @@ Image Image::Halved() const {
       const Pixel* top = &At(0, 2 * y);
       const Pixel* bottom = &At(0, 2 * y + 1);
       for (int x = 0; x < half.mWidth; ++x, top += 2, bottom += 2) {
-        const auto average = [&](uint8_t Pixel::*channel) {
-          return static_cast<uint8_t>((top[0].*channel + top[1].*channel + bottom[0].*channel +
-                                       bottom[1].*channel + 2) / 4);
+        const auto average = [&](uint8_t Pixel::* channel) {
+          return static_cast<uint8_t>(
+              (top[0].*channel + top[1].*channel + bottom[0].*channel + bottom[1].*channel + 2) / 4);
         };
         half.At(x, y) = {average(&Pixel::r), average(&Pixel::g), average(&Pixel::b), average(&Pixel::a)};
       }

@@ -47,8 +47,8 @@ class Image {
   Image Crop(int x, int row, int width, int height) const;
   void Paste(const Image& source, int x, int row);
   // Half as wide and high, rounded down but never below 1, each pixel the average of the area it covers. Odd
-  // sides are shared out by area, so nothing drifts towards one edge. Blend premultiplied pixels only: straight
-  // ones would darken at the edges of what is transparent.
+  // sides are shared out by area, so nothing drifts towards one edge. Blend premultiplied pixels only:
+  // straight ones would darken at the edges of what is transparent.
   Image Halved() const;
 
  private:

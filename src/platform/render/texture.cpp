@@ -18,7 +18,8 @@ const Image& Texture::GetImage() const {
     }
     mImage = std::move(image);
   } catch (const std::exception& error) {
-    engine_log::Error(fmt::format("the pixels of the texture '{}' cannot be read again: {}", Name(), error.what()));
+    engine_log::Error(
+        fmt::format("the pixels of the texture '{}' cannot be read again: {}", Name(), error.what()));
     // Once is enough: the texture is drawn as nothing from now on.
     mSource = nullptr;
   }

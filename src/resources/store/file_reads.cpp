@@ -73,7 +73,8 @@ std::string DecodeTextFile(std::string_view bytes) {
 
 AssetPtr<Texture> NoteIfBig(AssetPtr<Texture> texture, size_t rawSize, std::string_view file) {
   if (int64_t{texture->Width()} * texture->Height() >= kBigTexturePixels) {
-    FWDebugUtil::Log("Big Texture {0}x{1}, rawSize={2}, {3}", texture->Width(), texture->Height(), rawSize, file);
+    FWDebugUtil::Log("Big Texture {0}x{1}, rawSize={2}, {3}", texture->Width(), texture->Height(), rawSize,
+                     file);
   }
   return texture;
 }
@@ -174,8 +175,8 @@ AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, std::string_v
 AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, PackageHandle package, int32_t fileIndex) {
   try {
     auto [header, pixels] = ReadPackedTexture(package, fileIndex);
-    AssetPtr<Texture> texture = MakeAsset<Texture>(std::move(pixels), static_cast<TextureFilter>(header.filter),
-                                                   static_cast<TextureWrap>(header.wrap));
+    AssetPtr<Texture> texture = MakeAsset<Texture>(
+        std::move(pixels), static_cast<TextureFilter>(header.filter), static_cast<TextureWrap>(header.wrap));
     texture->SetName(std::string(file));
     SetTextureSource(*texture, package, fileIndex);
     return NoteIfBig(std::move(texture), static_cast<size_t>(PkgFunctions::getFileSize(package, fileIndex)),

@@ -140,8 +140,8 @@ class PkgBundleMgr {
   static AssetPtr<Texture> LoadTexture(std::string_view file, std::string_view blob);
   // The same from a package's entry, read straight into the texture's pixels, or null.
   static AssetPtr<Texture> LoadTexture(std::string_view file, PackageHandle package, int32_t fileIndex);
-  // Lets a texture of that entry drop its pixels once they are copied, and read them there again. Packages stay
-  // open while the game runs.
+  // Lets a texture of that entry drop its pixels once they are copied, and read them there again. Packages
+  // stay open while the game runs.
   static void SetTextureSource(Texture& texture, PackageHandle package, int32_t fileIndex);
   static AssetPtr<Texture> LoadTextureAuto(std::string_view file, std::string_view blob) {
     return LoadTexture(file, blob);

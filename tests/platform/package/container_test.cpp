@@ -75,7 +75,8 @@ TEST_F(ContainerTest, APartOfAnEntryIsReadFromAnyOffset) {
   std::string text;
   for (int i = 0; text.size() < 40000; ++i) text += std::to_string(i * 7919) + ' ';
   const std::string noise = Noise(3000);
-  const Container container(mFolder.Write("parts", PackageBuilder().Raw("text", text).Raw("noise", noise).Bytes()));
+  const Container container(
+      mFolder.Write("parts", PackageBuilder().Raw("text", text).Raw("noise", noise).Bytes()));
   ASSERT_EQ(container.Entries()[0].storage, Storage::Deflated);
   ASSERT_EQ(container.Entries()[1].storage, Storage::Unchanged);
 

@@ -39,17 +39,19 @@ TEST(ImageTest, CropsToWhatItHas) {
 
 TEST(ImageTest, HalvingAveragesTheAreaThatEachPixelCovers) {
   // A ramp across and down, so that any drift towards one edge changes the mean.
-  for (const auto& [width, height] : {std::pair{1, 1}, {2, 2}, {6, 4}, {3, 1}, {1, 6}, {5, 7}, {33, 32}, {101, 3}}) {
+  for (const auto& [width, height] :
+       {std::pair{1, 1}, {2, 2}, {6, 4}, {3, 1}, {1, 6}, {5, 7}, {33, 32}, {101, 3}}) {
     Image image(width, height);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        image.At(x, y) = {static_cast<uint8_t>(255 * x / width), static_cast<uint8_t>(255 * y / height), 7, 255};
+        image.At(x, y) = {static_cast<uint8_t>(255 * x / width), static_cast<uint8_t>(255 * y / height), 7,
+                          255};
       }
     }
     const Image half = image.Halved();
     ASSERT_EQ(half.Width(), std::max(width / 2, 1));
     ASSERT_EQ(half.Height(), std::max(height / 2, 1));
-    const auto mean = [](const Image& of, uint8_t Pixel::*channel) {
+    const auto mean = [](const Image& of, uint8_t Pixel::* channel) {
       double sum = 0.;
       for (const Pixel& pixel : of.Pixels()) sum += pixel.*channel;
       return sum / static_cast<double>(of.Pixels().size());
