@@ -11,6 +11,7 @@
 
 #include "measures.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/frame_pacer.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 
@@ -24,13 +25,6 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer == nullptr) Fail("make a renderer");
   return renderer;
-}
-
-// As the game's device does: a picture off the screen has no swap to hand its frame to the driver.
-void Flush() {
-  using FlushFunction = void (*)();
-  const auto flush = reinterpret_cast<FlushFunction>(SDL_GL_GetProcAddress("glFlush"));
-  if (flush != nullptr) flush();
 }
 
 SDL_Color ToBytes(Color color) {
@@ -62,7 +56,7 @@ void ShowFirstFrame() {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  Flush();
+  FramePacer().Presented();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
   }
   // The figures are read before the window goes, as the game's are while it plays.
@@ -76,6 +70,7 @@ struct BareLoop::Parts {
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  FramePacer pacer;
   std::map<const Texture*, SDL_Texture*> textures;
   std::vector<Call> calls;
 
@@ -132,7 +127,7 @@ double BareLoop::SecondsPerFrame(int frames) {
                          static_cast<int>(call.vertices.size()), nullptr, 0);
     }
     SDL_RenderPresent(mParts->renderer);
-    Flush();
+    mParts->pacer.Presented();
     times.push_back(ThreadCpuSeconds() - start);
   }
   return Median(std::move(times));

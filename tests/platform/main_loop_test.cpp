@@ -1,5 +1,6 @@
 #include "platform/main_loop.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -79,6 +80,24 @@ TEST_F(WindowTest, FocusAndHidingPauseTheGameAsItAsked) {
   EXPECT_THAT(witness->calls, ElementsAre("pause", "frame"));
   EXPECT_TRUE(drawing::LastFrame().Items().empty());
   EXPECT_TRUE(engine::IsQuitRequested());
+}
+
+// A window off the screen has no swap that waits for the driver. A software driver, drawing more slowly than
+// the frames come, could then queue them without end, each with the memory of its drawing.
+TEST_F(WindowTest, TheDriverStaysAFrameBehindAtMost) {
+  SDL_SetWindowSize(mWindow, 1200, 1200);
+  constexpr Pixel kFaintRed{255, 0, 0, 8};  // What is opaque covers what lies under it, which is dropped.
+  for (int i = 0; i < 100; ++i) AddBox(kFaintRed, {0.f, 0.f, kSide, kSide});
+  StepAfter({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_SIZE_CHANGED}});
+  // Frames as fast as they can be built, with no wait for the next frame's time.
+  const auto residentAfterFrames = [] {
+    for (int i = 0; i < 8; ++i) drawing::DrawFrame();
+    return static_cast<double>(device::MeasureMemory().processResident) / (1 << 20);
+  };
+  const double settled = residentAfterFrames();
+  double most = settled;
+  for (int i = 0; i < 10; ++i) most = std::max(most, residentAfterFrames());
+  EXPECT_LT(most - settled, 4.) << "MiB more after 80 frames";
 }
 
 using MainLoopTest = EngineTest;

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/log.h"
+#include "platform/render/gl_function.h"
 
 namespace zambro {
 namespace {
@@ -75,11 +76,6 @@ SDL_Color Shade(Color color, Shading shading) {
   return {pixel.r, pixel.g, pixel.b, shading == Shading::Additive ? uint8_t{0} : pixel.a};
 }
 
-template <class Function>
-Function GlFunction(const char* name) {
-  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
-
 // The renderer has no call for this, but lends its texture to OpenGL. The driver could make the smaller
 // copies itself, but a software one then compiles a shader for each texture, which costs more than the
 // averaging.
@@ -142,11 +138,7 @@ void GraphicsDevice::Present(const DrawList& list) {
   Submit(list);
   CopyOneOutOfView();
   SDL_RenderPresent(mRenderer);
-  // A window's swap hands the frame to the driver; a picture off the screen has none, and a software driver
-  // would gather every frame since into one, with the memory of all their drawing, until something flushed
-  // it.
-  const auto flush = GlFunction<decltype(&glFlush)>("glFlush");
-  if (flush != nullptr) flush();
+  mPacer.Presented();
 }
 
 Image GraphicsDevice::Rasterise(const DrawList& list, Pixel background) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/frame_pacer.h"
 #include "platform/render/image.h"
 
 struct SDL_Renderer;
@@ -61,6 +62,7 @@ class GraphicsDevice {
   static void Convert(std::span<Pixel> pixels, Conversion conversion);
 
   SDL_Renderer* mRenderer;
+  FramePacer mPacer;
   bool mHasVerticalSync = false;
   std::map<std::pair<int32_t, Conversion>, Copy> mCopies;
   std::vector<SDL_Vertex> mVertices;
