@@ -25,9 +25,7 @@ class Stage {
     mCameras.clear();
     mMasks.clear();
     mDrawables.clear();
-    Lifecycle::World().ForEachComponentInChildren<Component>([this](Component& component) {
-      if (component.IsRunning()) Add(component);
-    });
+    GatherFrom(Lifecycle::World());
   }
 
   void DrawWith(const Camera& camera, DrawList& list) const {
@@ -50,8 +48,24 @@ class Stage {
   }
 
  private:
-  void Add(Component& component) {
-    const TypeInfo& type = component.Type();
+  // By their types first: the scene's other components are left unread.
+  void GatherFrom(const SceneObject& object) {
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+      const TypeInfo& type = object.ComponentTypeAt(i);
+      if (!IsDrawn(type)) continue;
+      if (Component& component = object.ComponentAt(i); component.IsRunning()) Add(component, type);
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+      if (const SceneObject& child = object.Child(i); child.IsActiveSelf()) GatherFrom(child);
+    }
+  }
+
+  static bool IsDrawn(const TypeInfo& type) {
+    return type.IsA(Drawable::StaticType()) || &type == &SpriteMask::StaticType() ||
+           &type == &Camera::StaticType();
+  }
+
+  void Add(Component& component, const TypeInfo& type) {
     if (type.IsA(Drawable::StaticType())) {
       mDrawables.push_back(static_cast<Drawable*>(&component));
     } else if (&type == &SpriteMask::StaticType()) {

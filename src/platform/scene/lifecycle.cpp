@@ -43,7 +43,7 @@ void Lifecycle::PropagateActive(SceneObject& object) {
   const bool active = object.mIsActiveSelf && !object.mIsBeingDestroyed && object.mParent != nullptr &&
                       object.mParent->mIsActiveInHierarchy;
   if (std::exchange(object.mIsActiveInHierarchy, active) == active) return;
-  for (const auto& component : object.mComponents) GetLists().mChanged.emplace_back(*component);
+  for (const auto& held : object.mComponents) GetLists().mChanged.emplace_back(*held.component);
   for (const auto& child : object.mChildren) PropagateActive(*child);
 }
 
@@ -180,8 +180,9 @@ void Lifecycle::DestroyNow(SceneObject& object) {
 void Lifecycle::DestroyNow(Component& component) {
   End(component);
   auto& components = component.Owner().mComponents;
-  const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
-  const std::unique_ptr<Component> owned = std::move(*place);
+  const auto place =
+      std::ranges::find(components, &component, [](const auto& held) { return held.component.get(); });
+  const std::unique_ptr<Component> owned = std::move(place->component);
   components.erase(place);
 }
 

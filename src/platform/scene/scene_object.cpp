@@ -68,7 +68,7 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(std::vector<std::pair<Object*
   pairs.emplace_back(&GetTransform(), &placement);
 
   for (size_t i = 1; i < mComponents.size(); ++i) {
-    Component& component = *mComponents[i];
+    Component& component = *mComponents[i].component;
     if (component.mIsPendingDestroy) continue;
     pairs.emplace_back(&component, &copy->Attach(component.Type().Create<Component>()));
   }
@@ -175,7 +175,9 @@ std::string SceneObject::Path() const { return Parent() ? mParent->Path() + '/' 
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->mOwner = this;
-  return *mComponents.emplace_back(std::move(component));
+  Component& attached = *component;
+  mComponents.push_back({std::move(component), &attached.Type()});
+  return attached;
 }
 
 Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
@@ -186,8 +188,8 @@ Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
 }
 
 Ref<Component> SceneObject::GetComponent(const TypeInfo& type) const {
-  for (const auto& component : mComponents) {
-    if (component->Type().IsA(type)) return *component;
+  for (const auto& held : mComponents) {
+    if (held.type->IsA(type)) return *held.component;
   }
   return nullptr;
 }

@@ -39,7 +39,7 @@ class SceneObject final : public Object {
   void SetLayer(int layer) { mLayer = layer; }
   void SetLayerOfTree(int layer);
 
-  Transform& GetTransform() const { return static_cast<Transform&>(*mComponents.front()); }
+  Transform& GetTransform() const { return static_cast<Transform&>(*mComponents.front().component); }
 
   bool IsActiveSelf() const { return mIsActiveSelf; }
   bool IsActiveInHierarchy() const { return mIsActiveInHierarchy; }
@@ -75,7 +75,9 @@ class SceneObject final : public Object {
   Ref<Component> GetComponentInParents(const TypeInfo& type, Inactive inactive = Inactive::Skip) const;
   // The transform is the first.
   size_t ComponentCount() const { return mComponents.size(); }
-  Component& ComponentAt(size_t index) const { return *mComponents.at(index); }
+  Component& ComponentAt(size_t index) const { return *mComponents.at(index).component; }
+  // Known without reading the component.
+  const TypeInfo& ComponentTypeAt(size_t index) const { return *mComponents.at(index).type; }
 
   template <class T>
   Ref<T> AddComponent() {
@@ -115,7 +117,7 @@ class SceneObject final : public Object {
   template <class T, class Action>
   void ForEachComponent(Action&& action) const {
     for (size_t i = 0; i < ComponentCount(); ++i) {
-      if (mComponents[i]->Type().IsA(T::StaticType())) action(static_cast<T&>(*mComponents[i]));
+      if (mComponents[i].type->IsA(T::StaticType())) action(static_cast<T&>(*mComponents[i].component));
     }
   }
   template <class T, class Action>
@@ -146,7 +148,13 @@ class SceneObject final : public Object {
   std::string mName;
   std::string mTag;
   SceneObject* mParent = nullptr;
-  std::vector<std::unique_ptr<Component>> mComponents;
+  // Each with its type, so that a look-up by type reads none of the components that it passes over.
+  struct HeldComponent {
+    std::unique_ptr<Component> component;
+    const TypeInfo* type;
+  };
+
+  std::vector<HeldComponent> mComponents;
   std::vector<std::unique_ptr<SceneObject>> mChildren;
   int mLayer = 0;
   bool mIsActiveSelf = true;

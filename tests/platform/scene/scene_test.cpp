@@ -141,6 +141,22 @@ TEST_F(Scene, PathsReachInactiveObjectsButSearchesOfTheSceneDoNot) {
   EXPECT_THROW(root->SetParent(shown), std::invalid_argument);
 }
 
+TEST_F(Scene, ALookUpByTypeFindsSubclassesAndNothingElse) {
+  const Ref<SceneObject> object = SceneObject::Create("object");
+  const Ref<Probe> probe = object->AddComponent<Probe>();
+  EXPECT_FALSE(object->GetComponent<EarlyProbe>());
+  const Ref<EarlyProbe> early = object->AddComponent<EarlyProbe>();
+  EXPECT_EQ(object->GetComponent<Probe>(), probe);
+  EXPECT_EQ(object->GetComponent<EarlyProbe>(), early);
+  EXPECT_THAT(object->GetComponents<Probe>(), ElementsAre(probe, early));
+
+  probe->Destroy();
+  RunFrames();
+  TakeCalls();
+  EXPECT_EQ(object->GetComponent<Probe>(), early);
+  EXPECT_EQ(&object->ComponentTypeAt(1), &EarlyProbe::StaticType());
+}
+
 TEST_F(Scene, ReparentingKeepsTheChosenPlacement) {
   const Ref<SceneObject> parent = SceneObject::Create("parent");
   parent->GetTransform().SetLocalPosition({10, 0, 0});
