@@ -6,6 +6,7 @@
 
 #include "bare_sdl.h"
 #include "measures.h"
+#include "platform/device/system.h"
 #include "platform/render/drawing.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/screen.h"
@@ -115,7 +116,8 @@ int TOLUA_laps(lua_State*) {
 
 int TOLUA_cpu(lua_State*) { return Put(ThreadCpuSeconds()); }
 int TOLUA_wall(lua_State*) { return Put(static_cast<double>(SteadyNanoseconds() - gSince) / 1e9); }
-int TOLUA_heap(lua_State*) { return Put(static_cast<double>(HeapBytesInUse())); }
+// What malloc has handed out and not yet had back. The script state allocates through it too.
+int TOLUA_heap(lua_State*) { return Put(static_cast<double>(device::MeasureMemory().heapUsed)); }
 int TOLUA_peak_memory(lua_State*) { return Put(static_cast<double>(PeakResidentBytes())); }
 int TOLUA_draw_calls(lua_State*) { return Put(static_cast<int32_t>(drawing::LastFrame().Calls().size())); }
 

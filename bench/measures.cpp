@@ -6,8 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include <malloc.h>
-
 namespace zambro::bench {
 namespace {
 
@@ -27,11 +25,6 @@ double ThreadCpuSeconds() {
 }
 
 int64_t SteadyNanoseconds() { return Read(CLOCK_MONOTONIC); }
-
-int64_t HeapBytesInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<int64_t>(info.uordblks + info.hblkhd);
-}
 
 int64_t PeakResidentBytes() {
   std::ifstream status("/proc/self/status");

@@ -11,8 +11,6 @@ namespace zambro::bench {
 double ThreadCpuSeconds();
 // The machine's steady clock, which child processes share with their parent.
 int64_t SteadyNanoseconds();
-// What malloc has handed out and not yet had back. The script state allocates through it too.
-int64_t HeapBytesInUse();
 // The most the process has held in memory at once.
 int64_t PeakResidentBytes();
 
