@@ -85,6 +85,9 @@ TEST_F(WindowTest, FocusAndHidingPauseTheGameAsItAsked) {
 // A window off the screen has no swap that waits for the driver. A software driver, drawing more slowly than
 // the frames come, could then queue them without end, each with the memory of its drawing.
 TEST_F(WindowTest, TheDriverStaysAFrameBehindAtMost) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer holds freed memory back, so the process grows anyway";
+#endif
   SDL_SetWindowSize(mWindow, 1200, 1200);
   constexpr Pixel kFaintRed{255, 0, 0, 8};  // What is opaque covers what lies under it, which is dropped.
   for (int i = 0; i < 100; ++i) AddBox(kFaintRed, {0.f, 0.f, kSide, kSide});
