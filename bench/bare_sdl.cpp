@@ -70,7 +70,7 @@ struct BareLoop::Parts {
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  FramePacer pacer;
+  FramePacer pacer;  // As the game's device paces its frames.
   std::map<const Texture*, SDL_Texture*> textures;
   std::vector<Call> calls;
 
