@@ -4,7 +4,8 @@ local art = require("art")
 local fx = require("fx")
 local ui = require("ui")
 
-local mage = {}
+-- Her own atlas, small, so that the lobby, which shows her, need not load the board's large one.
+local mage = { ATLAS = "ui/mage" }
 
 local COLOURS = {
   robe = "#2ec4b6", shade = "#1c8f96", gold = "#ffc93c", skin = "#ffe0c2", hair = "#ff8c42", ink = "#3a2b5f",
@@ -49,12 +50,12 @@ local PARTS = {
     <circle cx="44.5" cy="-95" r="3" fill="#fff"/>]] },
 }
 
--- Adds her pictures to the board's atlas.
+-- Adds her pictures to her atlas.
 function mage.draw()
   for name, part in pairs(PARTS) do
     local left, top, width, height = unpack(part.box)
     local body = ('<g transform="translate(%d %d)">%s</g>'):format(-left, -top, part[1])
-    pack.sprite(fx.ATLAS, "mage" .. name, art.svg(width, height, body, COLOURS),
+    pack.sprite(mage.ATLAS, "mage" .. name, art.svg(width, height, body, COLOURS),
       { scale = 4, pivot = { (part.joint[1] - left) / width, 1 - (part.joint[2] - top) / height } })
   end
 end
@@ -103,7 +104,8 @@ function mage.figure(o)
   local function limb(name, parent, order, more)
     local joint, origin = PARTS[name].joint, PARTS[parent].joint
     more = more or {}
-    more.name, more.sprite, more.layer, more.order = name, "mage" .. name, o.layer, order
+    more.name, more.layer, more.order = name, o.layer, order
+    more.picture = mage.ATLAS .. ".atlas#mage" .. name
     more.x, more.y = joint[1] - origin[1], origin[2] - joint[2]
     return fx.sprite(more)
   end

@@ -1,9 +1,8 @@
--- The board's atlas: its frame, the mage, the tutorial's pointers and the particles.
+-- The board's atlas: its frame, the tutorial's pointers and the particles.
 
 local art = require("art")
 local bricks = require("bricks")
 local fx = require("fx")
-local mage = require("mage")
 local palette = require("palette")
 
 local CELL = bricks.CELL
@@ -11,8 +10,6 @@ local CELL = bricks.CELL
 local function sprite(name, width, height, body, settings)
   pack.sprite(fx.ATLAS, name, art.svg(width, height, body, palette), settings)
 end
-
-mage.draw()
 
 -- The top row, where a brick ends the game, glows red.
 local function cells()

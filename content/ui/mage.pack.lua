@@ -1,0 +1,3 @@
+-- The mage's atlas, which the board and the lobby both show her from.
+
+require("mage").draw()
