@@ -1,5 +1,9 @@
 #include "platform/engine.h"
 
+#include <cstddef>
+
+#include <malloc.h>
+
 #include "platform/assets/asset.h"
 #include "platform/audio/audio_device.h"
 #include "platform/components.h"
@@ -16,6 +20,12 @@
 namespace zambro::engine {
 namespace {
 
+// Blocks of this size and more, such as a texture's pixels, its smaller copies or an inflated entry, are
+// mapped apart, so that freeing one gives it back to the system at once. Left to itself, the allocator raises
+// that bound to the size of each such block that is freed, and keeps the next ones in its heap after they are
+// gone, where the small blocks made beside them while a scene loads hold their pages for good.
+constexpr size_t kLeastBlockMappedApart = size_t{1} << 20;
+
 bool gIsQuitRequested = false;
 
 // A component made in one phase has its first-frame call before anything of the next reaches it.
@@ -27,6 +37,9 @@ void RunPhase(void (*phase)()) {
 }  // namespace
 
 void Start() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kLeastBlockMappedApart);
+#endif
   gIsQuitRequested = false;
   RegisterPlatformComponents();
 }
