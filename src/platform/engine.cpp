@@ -20,11 +20,12 @@
 namespace zambro::engine {
 namespace {
 
-// Blocks of this size and more, such as a texture's pixels, its smaller copies or an inflated entry, are
-// mapped apart, so that freeing one gives it back to the system at once. Left to itself, the allocator raises
-// that bound to the size of each such block that is freed, and keeps the next ones in its heap after they are
-// gone, where the small blocks made beside them while a scene loads hold their pages for good.
-constexpr size_t kLeastBlockMappedApart = size_t{1} << 20;
+// Blocks of this size and more, such as a large texture's pixels or an inflated entry, are mapped apart, so
+// that freeing one gives it back to the system at once. Left to itself, the allocator raises that bound to
+// the size of each such block that is freed, and keeps the next ones in its heap after they are gone, where
+// the small blocks made beside them while a scene loads hold their pages for good. A lower bound would have a
+// large table's columns come as fresh pages each time they grow.
+constexpr size_t kLeastBlockMappedApart = size_t{4} << 20;
 
 bool gIsQuitRequested = false;
 
