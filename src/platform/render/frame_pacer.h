@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 namespace zambro {
 
@@ -23,9 +24,18 @@ class FramePacer {
  private:
   struct Calls;
 
+  // Those of the current context.
+  static std::unique_ptr<const Calls> FindCalls();
+
   std::unique_ptr<const Calls> mCalls;
   // The driver's fence at the end of the frame before.
   void* mFrameBefore = nullptr;
+  // A slow or failed wait is told of once.
+  bool mHasToldOfWait = false;
 };
+
+// Whether a context whose GL_VERSION reads `version` has fences without the extension: from OpenGL 3.2 and
+// OpenGL ES 3 on.
+bool HasCoreFences(std::string_view version);
 
 }  // namespace zambro
