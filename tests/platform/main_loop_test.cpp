@@ -85,22 +85,34 @@ TEST_F(WindowTest, FocusAndHidingPauseTheGameAsItAsked) {
 // A window off the screen has no swap that waits for the driver. A software driver, drawing more slowly than
 // the frames come, could then queue them without end, each with the memory of its drawing.
 TEST_F(WindowTest, TheDriverStaysAFrameBehindAtMost) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer holds freed memory back, so the process grows anyway";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's allocator holds freed memory back, so the process grows anyway";
 #endif
-  SDL_SetWindowSize(mWindow, 1200, 1200);
+  // Large enough that the software driver draws more slowly than the frames come.
+  constexpr int kWindowSide = 1200;
+  constexpr int kBoxes = 100;
+  // Enough for the driver's memory to reach what it keeps, when the frames are paced.
+  constexpr int kFramesToSettle = 8;
+  constexpr int kFramesWatched = 80;
+  // Without the pacing the process grew by some 2 MiB a frame, so this is a queue of two frames at most.
+  constexpr double kMostGrowthMebibytes = 4.;
+  constexpr double kMebibyte = 1 << 20;
+
+  SDL_SetWindowSize(mWindow, kWindowSide, kWindowSide);
   constexpr Pixel kFaintRed{255, 0, 0, 8};  // What is opaque covers what lies under it, which is dropped.
-  for (int i = 0; i < 100; ++i) AddBox(kFaintRed, {0.f, 0.f, kSide, kSide});
+  for (int i = 0; i < kBoxes; ++i) AddBox(kFaintRed, {0.f, 0.f, kSide, kSide});
   StepAfter({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_SIZE_CHANGED}});
   // Frames as fast as they can be built, with no wait for the next frame's time.
   const auto residentAfterFrames = [] {
-    for (int i = 0; i < 8; ++i) drawing::DrawFrame();
-    return static_cast<double>(device::MeasureMemory().processResident) / (1 << 20);
+    for (int i = 0; i < kFramesToSettle; ++i) drawing::DrawFrame();
+    return static_cast<double>(device::MeasureMemory().processResident) / kMebibyte;
   };
   const double settled = residentAfterFrames();
   double most = settled;
-  for (int i = 0; i < 10; ++i) most = std::max(most, residentAfterFrames());
-  EXPECT_LT(most - settled, 4.) << "MiB more after 80 frames";
+  for (int frames = 0; frames < kFramesWatched; frames += kFramesToSettle) {
+    most = std::max(most, residentAfterFrames());
+  }
+  EXPECT_LT(most - settled, kMostGrowthMebibytes) << "MiB more after " << kFramesWatched << " frames";
 }
 
 using MainLoopTest = EngineTest;
