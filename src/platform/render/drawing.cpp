@@ -48,31 +48,39 @@ class Stage {
   }
 
  private:
+  // What the stage keeps a component for. The walk and the keeping both ask here, so that no kind is let
+  // through and then dropped.
+  enum class Kind { None, Drawable, Mask, Camera };
+
+  static Kind KindOf(const TypeInfo& type) {
+    if (type.IsA(Drawable::StaticType())) return Kind::Drawable;
+    if (&type == &SpriteMask::StaticType()) return Kind::Mask;
+    if (&type == &Camera::StaticType()) return Kind::Camera;
+    return Kind::None;
+  }
+
   // By their types first: the scene's other components are left unread.
   void GatherFrom(const SceneObject& object) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-      const TypeInfo& type = object.ComponentTypeAt(i);
-      if (!IsDrawn(type)) continue;
-      if (Component& component = object.ComponentAt(i); component.IsRunning()) Add(component, type);
+      const Kind kind = KindOf(object.ComponentTypeAt(i));
+      if (kind == Kind::None) continue;
+      if (Component& component = object.ComponentAt(i); component.IsRunning()) Add(component, kind);
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
       if (const SceneObject& child = object.Child(i); child.IsActiveSelf()) GatherFrom(child);
     }
   }
 
-  static bool IsDrawn(const TypeInfo& type) {
-    return type.IsA(Drawable::StaticType()) || &type == &SpriteMask::StaticType() ||
-           &type == &Camera::StaticType();
-  }
-
-  void Add(Component& component, const TypeInfo& type) {
-    if (type.IsA(Drawable::StaticType())) {
-      mDrawables.push_back(static_cast<Drawable*>(&component));
-    } else if (&type == &SpriteMask::StaticType()) {
-      mMasks.push_back(static_cast<SpriteMask*>(&component));
-    } else if (&type == &Camera::StaticType()) {
-      const auto* camera = static_cast<Camera*>(&component);
-      mCameras.insert(std::ranges::upper_bound(mCameras, camera->Depth(), {}, &Camera::Depth), camera);
+  void Add(Component& component, Kind kind) {
+    switch (kind) {
+      case Kind::Drawable: mDrawables.push_back(static_cast<Drawable*>(&component)); break;
+      case Kind::Mask: mMasks.push_back(static_cast<SpriteMask*>(&component)); break;
+      case Kind::Camera: {
+        const auto* camera = static_cast<Camera*>(&component);
+        mCameras.insert(std::ranges::upper_bound(mCameras, camera->Depth(), {}, &Camera::Depth), camera);
+        break;
+      }
+      case Kind::None: break;
     }
   }
 
