@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -19,6 +20,13 @@ namespace zambro::device {
 namespace {
 
 constexpr std::string_view kUniqueIdKey = "device.uniqueId";
+
+// Blocks of this size and more, such as a large texture's pixels or an inflated entry, are mapped apart, so
+// that freeing one gives it back to the system at once. Left to itself, the allocator raises that bound to
+// the size of each such block that is freed, and keeps the next ones in its heap after they are gone, where
+// the small blocks made beside them while a scene loads hold their pages for good. A lower bound would have a
+// large table's columns come as fresh pages each time they grow.
+constexpr size_t kLeastBlockMappedApart = size_t{4} << 20;
 
 utsname Kernel() {
   utsname names{};
@@ -78,5 +86,7 @@ MemoryUse MeasureMemory() {
 }
 
 void TrimHeap() { malloc_trim(0); }
+
+void TuneHeap() { mallopt(M_MMAP_THRESHOLD, kLeastBlockMappedApart); }
 
 }  // namespace zambro::device

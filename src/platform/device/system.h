@@ -83,6 +83,8 @@ struct MemoryUse {
 MemoryUse MeasureMemory();
 // Gives the heap's free pages back to the system.
 void TrimHeap();
+// Has the allocator map large blocks apart, so that freeing one gives its pages back at once.
+void TuneHeap();
 
 // Settings.
 
