@@ -8,10 +8,12 @@
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include "measures.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_pacer.h"
+#include "platform/render/gl_function.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 
@@ -56,7 +58,8 @@ void ShowFirstFrame() {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  FramePacer().Presented();
+  // Flushed but not waited for, as the game's first frame is: its device has no frame before to wait for.
+  if (const auto flush = GlFunction<decltype(&glFlush)>("glFlush"); flush != nullptr) flush();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
   }
   // The figures are read before the window goes, as the game's are while it plays.
