@@ -13,7 +13,10 @@ local function with(o, component)
   return ui.group(o)
 end
 
-function fx.picture(name) return fx.ATLAS .. ".atlas#" .. name end
+-- The asset name of the sprite `name` in the atlas `atlas`.
+function fx.atlas_picture(atlas, name) return atlas .. ".atlas#" .. name end
+
+function fx.picture(name) return fx.atlas_picture(fx.ATLAS, name) end
 
 -- Shows `sprite` of the board's atlas or the asset `picture`, on the sorting `layer` at `order`.
 function fx.sprite(o)

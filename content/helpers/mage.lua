@@ -105,7 +105,7 @@ function mage.figure(o)
     local joint, origin = PARTS[name].joint, PARTS[parent].joint
     more = more or {}
     more.name, more.layer, more.order = name, o.layer, order
-    more.picture = mage.ATLAS .. ".atlas#mage" .. name
+    more.picture = fx.atlas_picture(mage.ATLAS, "mage" .. name)
     more.x, more.y = joint[1] - origin[1], origin[2] - joint[2]
     return fx.sprite(more)
   end
