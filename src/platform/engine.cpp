@@ -2,6 +2,7 @@
 
 #include "platform/assets/asset.h"
 #include "platform/audio/audio_device.h"
+#include "platform/base/background.h"
 #include "platform/components.h"
 #include "platform/device/clock.h"
 #include "platform/device/system.h"
@@ -31,6 +32,7 @@ void Start() {
   device::TuneHeap();
   gIsQuitRequested = false;
   RegisterPlatformComponents();
+  background::Start();
 }
 
 void RunFrame() {
@@ -62,6 +64,8 @@ void RequestQuit() { gIsQuitRequested = true; }
 bool IsQuitRequested() { return gIsQuitRequested; }
 
 void Shutdown() {
+  // Before anything that its work reads can go.
+  background::Stop();
   Lifecycle::AnnounceQuit();
   Lifecycle::DestroyEverything();
   widgets::Reset();

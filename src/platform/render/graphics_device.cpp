@@ -44,21 +44,6 @@ void TurnGrey(Pixel& pixel) {
       (kRed * pixel.r + kGreen * pixel.g + kBlue * pixel.b) / (kRed + kGreen + kBlue);
 }
 
-// The share of `alpha` in `channel`, rounded: (channel * alpha + 127) / 255 exactly, without a division or a
-// branch, since whole pictures go through here.
-uint8_t Scaled(unsigned channel, unsigned alpha) {
-  constexpr unsigned kHalf = 128;
-  constexpr unsigned kShift = 8;
-  const unsigned product = channel * alpha + kHalf;
-  return static_cast<uint8_t>((product + (product >> kShift)) >> kShift);
-}
-
-void Premultiply(Pixel& pixel) {
-  pixel.r = Scaled(pixel.r, pixel.a);
-  pixel.g = Scaled(pixel.g, pixel.a);
-  pixel.b = Scaled(pixel.b, pixel.a);
-}
-
 // Added light has colour but no alpha, and would be lost unless it is given some.
 void Unpremultiply(Pixel& pixel) {
   if (pixel.a == kFull) return;
@@ -72,29 +57,45 @@ void Unpremultiply(Pixel& pixel) {
 SDL_Color Shade(Color color, Shading shading) {
   Pixel pixel{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   if (shading == Shading::Grey) TurnGrey(pixel);
-  if (shading != Shading::Premultiplied) Premultiply(pixel);
+  if (shading != Shading::Premultiplied) pixel = Premultiplied(pixel);
   return {pixel.r, pixel.g, pixel.b, shading == Shading::Additive ? uint8_t{0} : pixel.a};
 }
 
 // The renderer has no call for this, but lends its texture to OpenGL. The driver could make the smaller
 // copies itself, but a software one then compiles a shader for each texture, which costs more than the
-// averaging.
-void UploadShrunkenCopies(SDL_Texture* texture, Image level) {
+// averaging. Where it can, the driver is told of every level before the first is filled, so that it makes
+// room for them once: otherwise it keeps each level apart and copies them all together at the first draw.
+void UploadWithSmallerCopies(SDL_Texture* texture, const Image& whole, std::span<const Image> copies) {
   const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
-  const auto upload = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+  const auto define = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+  const auto fill = GlFunction<decltype(&glTexSubImage2D)>("glTexSubImage2D");
   const auto setInt = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
   const auto setFloat = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
-  if (store == nullptr || upload == nullptr || setInt == nullptr || setFloat == nullptr ||
+  const auto pitch = static_cast<int>(whole.Width() * sizeof(Pixel));
+  if (store == nullptr || define == nullptr || fill == nullptr || setInt == nullptr || setFloat == nullptr ||
       SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+    SDL_UpdateTexture(texture, nullptr, whole.Pixels().data(), pitch);
     return;
   }
+  const auto levels = static_cast<int>(copies.size());
+  const auto makeRoom = SDL_GL_ExtensionSupported("GL_ARB_texture_storage") == SDL_TRUE
+                            ? GlFunction<PFNGLTEXSTORAGE2DPROC>("glTexStorage2D")
+                            : nullptr;
+  if (makeRoom != nullptr) makeRoom(GL_TEXTURE_2D, levels + 1, GL_RGBA8, whole.Width(), whole.Height());
+  SDL_GL_UnbindTexture(texture);
+  SDL_UpdateTexture(texture, nullptr, whole.Pixels().data(), pitch);
+
+  SDL_GL_BindTexture(texture, nullptr, nullptr);
   // The renderer leaves the row length of its last upload set.
   store(GL_UNPACK_ROW_LENGTH, 0);
-  int levels = 0;
-  while (level.Width() > 1 || level.Height() > 1) {
-    level = level.Halved();
-    upload(GL_TEXTURE_2D, ++levels, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-           level.Pixels().data());
+  for (int level = 1; const Image& copy : copies) {
+    const void* pixels = copy.Pixels().data();
+    if (makeRoom != nullptr) {
+      fill(GL_TEXTURE_2D, level++, 0, 0, copy.Width(), copy.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else {
+      define(GL_TEXTURE_2D, level++, GL_RGBA8, copy.Width(), copy.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+             pixels);
+    }
   }
   setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
   setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -218,15 +219,14 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
       engine_log::Error(fmt::format("the texture '{}' cannot be drawn: {}", texture.Name(), SDL_GetError()));
       return nullptr;
     }
-    if (texture.GetImage().IsEmpty()) {
-      copy.texture = nullptr;
-      return nullptr;
-    }
     SDL_SetTextureBlendMode(copy.texture.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.texture.get(), texture.Filter() == TextureFilter::Point
                                                     ? SDL_ScaleModeNearest
                                                     : SDL_ScaleModeLinear);
-    Upload(texture, conversion, {0, texture.Height()}, copy.texture.get());
+    if (!Upload(texture, conversion, {0, texture.Height()}, copy.texture.get())) {
+      copy.texture = nullptr;
+      return nullptr;
+    }
   } else if (copy.texture && copy.version != texture.Version()) {
     Upload(texture, conversion, texture.RowsChangedSince(copy.version), copy.texture.get());
   }
@@ -235,28 +235,50 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
 }
 
 void GraphicsDevice::Convert(std::span<Pixel> pixels, Conversion conversion) {
-  if (conversion == Conversion::None) return;
-  for (Pixel& pixel : pixels) {
-    if (conversion == Conversion::Grey) TurnGrey(pixel);
-    Premultiply(pixel);
+  switch (conversion) {
+    case Conversion::None: return;
+    case Conversion::Premultiply: Premultiply(pixels); return;
+    case Conversion::Grey:
+      for (Pixel& pixel : pixels) {
+        TurnGrey(pixel);
+        pixel = Premultiplied(pixel);
+      }
+      return;
   }
 }
 
-// The pixels go over whole where the texture can let go of them, and are converted where they lie. A
-// trilinear texture's smaller copies are made from the whole of it. Others go in strips, so that converting
-// takes no second picture's worth of memory.
-void GraphicsDevice::Upload(Texture& texture, Conversion conversion, std::pair<int, int> rows,
+// A texture read from a package has its pixels made ready in the background, for the premultiplied copy
+// that nearly every texture gets. Otherwise the pixels go over whole where the texture can let go of them,
+// and are converted where they lie; a trilinear texture's smaller copies are made from the whole of it.
+// Others go in strips, so that converting takes no second picture's worth of memory.
+bool GraphicsDevice::Upload(Texture& texture, Conversion conversion, std::pair<int, int> rows,
                             SDL_Texture* copy) {
   const auto pitch = static_cast<int>(texture.Width() * sizeof(Pixel));
   const bool isTrilinear = texture.Filter() == TextureFilter::Trilinear;
+  const bool isWhole = rows == std::pair{0, texture.Height()};
+  if (isWhole && conversion == Conversion::Premultiply) {
+    if (const std::optional<PreparedPixels> prepared = texture.TakePrepared()) {
+      const std::span<const Image> levels = prepared->levels;
+      if (isTrilinear) {
+        UploadWithSmallerCopies(copy, levels.front(), levels.subspan(1));
+      } else {
+        SDL_UpdateTexture(copy, nullptr, levels.front().Pixels().data(), pitch);
+      }
+      return true;
+    }
+  }
   std::optional<Image> whole;
-  if (rows == std::pair{0, texture.Height()}) whole = texture.LetGoOfPixels();
+  if (isWhole) whole = texture.LetGoOfPixels();
+  if (!whole && texture.GetImage().IsEmpty()) return false;
   if (!whole && isTrilinear) whole = texture.GetImage();
   if (whole) {
     Convert(whole->Pixels(), conversion);
-    SDL_UpdateTexture(copy, nullptr, whole->Pixels().data(), pitch);
-    if (isTrilinear) UploadShrunkenCopies(copy, std::move(*whole));
-    return;
+    if (isTrilinear) {
+      UploadWithSmallerCopies(copy, *whole, whole->SmallerCopies());
+    } else {
+      SDL_UpdateTexture(copy, nullptr, whole->Pixels().data(), pitch);
+    }
+    return true;
   }
   for (int row = rows.first; row < rows.second; row += kRowsPerUpload) {
     Image strip =
@@ -265,6 +287,7 @@ void GraphicsDevice::Upload(Texture& texture, Conversion conversion, std::pair<i
     const SDL_Rect area{0, row, strip.Width(), strip.Height()};
     SDL_UpdateTexture(copy, &area, strip.Pixels().data(), pitch);
   }
+  return true;
 }
 
 }  // namespace zambro

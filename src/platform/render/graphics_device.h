@@ -58,7 +58,8 @@ class GraphicsDevice {
   void Submit(const DrawList& list);
   void CopyOneOutOfView();
   SDL_Texture* CopyOf(Texture& texture, Shading shading);
-  void Upload(Texture& texture, Conversion conversion, std::pair<int, int> rows, SDL_Texture* copy);
+  // False when the texture has no pixels to give.
+  bool Upload(Texture& texture, Conversion conversion, std::pair<int, int> rows, SDL_Texture* copy);
   static void Convert(std::span<Pixel> pixels, Conversion conversion);
 
   SDL_Renderer* mRenderer;

@@ -160,6 +160,27 @@ Image Image::Crop(int x, int row, int width, int height) const {
   return part;
 }
 
+namespace {
+
+// The share of `alpha` in `channel`, rounded: (channel * alpha + 127) / 255 exactly, without a division or a
+// branch, since whole pictures go through here.
+uint8_t Scaled(unsigned channel, unsigned alpha) {
+  constexpr unsigned kHalf = 128;
+  constexpr unsigned kShift = 8;
+  const unsigned product = channel * alpha + kHalf;
+  return static_cast<uint8_t>((product + (product >> kShift)) >> kShift);
+}
+
+}  // namespace
+
+Pixel Premultiplied(Pixel pixel) {
+  return {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
+}
+
+void Premultiply(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) pixel = Premultiplied(pixel);
+}
+
 Image Image::Halved() const {
   if (IsEmpty()) return {};
   Image half(std::max(mWidth / 2, 1), std::max(mHeight / 2, 1));
@@ -202,6 +223,14 @@ Image Image::Halved() const {
     }
   }
   return half;
+}
+
+std::vector<Image> Image::SmallerCopies() const {
+  std::vector<Image> copies;
+  for (const Image* level = this; level->mWidth > 1 || level->mHeight > 1; level = &copies.back()) {
+    copies.push_back(level->Halved());
+  }
+  return copies;
 }
 
 void Image::Paste(const Image& source, int x, int row) {

@@ -18,6 +18,10 @@ struct Pixel {
 
 inline constexpr Pixel kOpaqueBlack{0, 0, 0, 255};
 
+// Each channel times alpha, rounded, as the graphics device blends.
+Pixel Premultiplied(Pixel pixel);
+void Premultiply(std::span<Pixel> pixels);
+
 // Straight alpha. As in picture files, row 0 is the top one.
 class Image {
  public:
@@ -50,6 +54,8 @@ class Image {
   // sides are shared out by area, so nothing drifts towards one edge. Blend premultiplied pixels only:
   // straight ones would darken at the edges of what is transparent.
   Image Halved() const;
+  // Halved again and again down to a single pixel: the smaller copies that trilinear filtering reads.
+  std::vector<Image> SmallerCopies() const;
 
  private:
   int mWidth = 0;

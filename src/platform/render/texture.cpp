@@ -5,9 +5,35 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/background.h"
 #include "platform/base/log.h"
 
 namespace zambro {
+namespace {
+
+// On the background thread: it has only its own copies to work on.
+PreparedPixels Prepare(const PixelSource& source, glm::ivec2 size, bool withSmallerCopies) {
+  Image image = source();
+  if (image.Width() != size.x || image.Height() != size.y) {
+    throw std::runtime_error(fmt::format("they are {} by {}", image.Width(), image.Height()));
+  }
+  Premultiply(image.Pixels());
+  PreparedPixels prepared;
+  if (withSmallerCopies) prepared.levels = image.SmallerCopies();
+  prepared.levels.insert(prepared.levels.begin(), std::move(image));
+  return prepared;
+}
+
+}  // namespace
+
+Texture::Texture(glm::ivec2 size, PixelSource source, TextureFilter filter, TextureWrap wrap)
+    : mSize(size), mFilter(filter), mWrap(wrap), mSource(std::move(source)) {
+  if (IsEmpty()) return;
+  mPrepared = background::Run(
+      [source = mSource, size, isTrilinear = filter == TextureFilter::Trilinear] {
+        return Prepare(source, size, isTrilinear);
+      });
+}
 
 const Image& Texture::GetImage() const {
   if (!mImage.IsEmpty() || !mSource || IsEmpty()) return mImage;
@@ -27,6 +53,7 @@ const Image& Texture::GetImage() const {
 }
 
 void Texture::Paste(const Image& source, int x, int row) {
+  mPrepared = {};
   GetImage();
   mSource = nullptr;
   mImage.Paste(source, x, row);
@@ -40,6 +67,15 @@ std::optional<Image> Texture::LetGoOfPixels() {
   return std::exchange(mImage, {});
 }
 
+std::optional<PreparedPixels> Texture::TakePrepared() {
+  if (!mPrepared.valid()) return std::nullopt;
+  try {
+    return mPrepared.get();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 std::pair<int, int> Texture::RowsChangedSince(uint32_t version) const {
   int first = Height();
   int end = 0;
@@ -51,6 +87,7 @@ std::pair<int, int> Texture::RowsChangedSince(uint32_t version) const {
 }
 
 void Texture::OnDestroy() {
+  mPrepared = {};
   mImage = {};
   mSize = {};
   mSource = nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,8 +18,14 @@ namespace zambro {
 enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Repeat, Clamp };
 
-// Reads a texture's pixels again from where they came from. It throws when it cannot.
+// Reads a texture's pixels again from where they came from, on any thread. It throws when it cannot.
 using PixelSource = std::function<Image()>;
+
+// Pixels as the graphics device takes them: premultiplied, and for a trilinear texture followed by its
+// smaller copies.
+struct PreparedPixels {
+  std::vector<Image> levels;
+};
 
 // Texture coordinates start at the bottom left.
 class Texture final : public Asset {
@@ -28,6 +35,10 @@ class Texture final : public Asset {
   explicit Texture(Image image, TextureFilter filter = TextureFilter::Bilinear,
                    TextureWrap wrap = TextureWrap::Clamp)
       : mImage(std::move(image)), mSize(mImage.Width(), mImage.Height()), mFilter(filter), mWrap(wrap) {}
+  // Pixels that the source reads in the background, where they are also made ready for the graphics device,
+  // while the game goes on building what shows them. They are read again whenever they are needed after
+  // that. The source must give this size.
+  Texture(glm::ivec2 size, PixelSource source, TextureFilter filter, TextureWrap wrap);
 
   int Width() const { return mSize.x; }
   int Height() const { return mSize.y; }
@@ -48,6 +59,10 @@ class Texture final : public Asset {
   // For the graphics device, as it makes its copy: the pixels, if the texture can read them again; it then no
   // longer holds them. Nothing for a texture that must keep its own.
   std::optional<Image> LetGoOfPixels();
+  // For the graphics device, as it makes its premultiplied copy: the pixels made ready in the background,
+  // waited for if they are still on their way. Nothing if they were not asked for, if a paste has made them
+  // stale, or if they could not be read, which the reading again that follows reports.
+  std::optional<PreparedPixels> TakePrepared();
 
   // For the graphics device: a count of the pastes, and the first and one past the last row that the pastes
   // after `version` touched.
@@ -59,6 +74,7 @@ class Texture final : public Asset {
 
   // Filled from the source again whenever it is needed.
   mutable Image mImage;
+  std::future<PreparedPixels> mPrepared;
   glm::ivec2 mSize;
   TextureFilter mFilter;
   TextureWrap mWrap;

@@ -79,26 +79,31 @@ AssetPtr<Texture> NoteIfBig(AssetPtr<Texture> texture, size_t rawSize, std::stri
   return texture;
 }
 
-struct PackedTexture {
-  TextureBlobHeader header;
-  Image pixels;
-};
+uint8_t* Into(auto& bytes) { return reinterpret_cast<uint8_t*>(bytes.data()); }
 
-// The header first, then the pixels straight into the image: the whole entry is never held twice.
-PackedTexture ReadPackedTexture(PackageHandle package, int32_t fileIndex) {
+TextureBlobHeader ReadPackedHeader(PackageHandle package, int32_t fileIndex) {
   std::array<char, TextureDataOffset> head{};
-  const auto into = [](auto& bytes) { return reinterpret_cast<uint8_t*>(bytes.data()); };
-  if (PkgFunctions::readBuffer(package, fileIndex, 0, into(head), head.size()) != head.size()) {
+  if (PkgFunctions::readBuffer(package, fileIndex, 0, Into(head), head.size()) != head.size()) {
     throw std::runtime_error("the texture cannot be read");
   }
-  PackedTexture packed{ReadTextureBlobHeader({head.data(), head.size()}), {}};
-  packed.pixels = Image(packed.header.width, packed.header.height);
-  const std::span<Pixel> pixels = packed.pixels.Pixels();
+  return ReadTextureBlobHeader({head.data(), head.size()});
+}
+
+// The header again, then the pixels straight into the image: the whole entry is never held twice. Safe on
+// any thread.
+Image ReadPackedPixels(PackageHandle package, int32_t fileIndex) {
+  const TextureBlobHeader header = ReadPackedHeader(package, fileIndex);
+  Image image(header.width, header.height);
+  const std::span<Pixel> pixels = image.Pixels();
   const auto size = static_cast<int32_t>(pixels.size_bytes());
-  if (PkgFunctions::readBuffer(package, fileIndex, head.size(), into(pixels), size) != size) {
+  if (PkgFunctions::readBuffer(package, fileIndex, TextureDataOffset, Into(pixels), size) != size) {
     throw std::runtime_error("the texture is cut off");
   }
-  return packed;
+  return image;
+}
+
+PixelSource PackedPixels(PackageHandle package, int32_t fileIndex) {
+  return [package, fileIndex] { return ReadPackedPixels(package, fileIndex); };
 }
 
 }  // namespace
@@ -172,13 +177,15 @@ AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, std::string_v
   }
 }
 
+// The header now, for the texture's size; the pixels follow in the background while the game builds what
+// shows them. Packages stay open while the game runs, and the background stops before they close.
 AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, PackageHandle package, int32_t fileIndex) {
   try {
-    auto [header, pixels] = ReadPackedTexture(package, fileIndex);
-    AssetPtr<Texture> texture = MakeAsset<Texture>(
-        std::move(pixels), static_cast<TextureFilter>(header.filter), static_cast<TextureWrap>(header.wrap));
+    const TextureBlobHeader header = ReadPackedHeader(package, fileIndex);
+    AssetPtr<Texture> texture =
+        MakeAsset<Texture>(glm::ivec2(header.width, header.height), PackedPixels(package, fileIndex),
+                           static_cast<TextureFilter>(header.filter), static_cast<TextureWrap>(header.wrap));
     texture->SetName(std::string(file));
-    SetTextureSource(*texture, package, fileIndex);
     return NoteIfBig(std::move(texture), static_cast<size_t>(PkgFunctions::getFileSize(package, fileIndex)),
                      file);
   } catch (const std::exception& error) {
@@ -188,7 +195,7 @@ AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, PackageHandle
 }
 
 void PkgBundleMgr::SetTextureSource(Texture& texture, PackageHandle package, int32_t fileIndex) {
-  texture.SetSource([package, fileIndex] { return ReadPackedTexture(package, fileIndex).pixels; });
+  texture.SetSource(PackedPixels(package, fileIndex));
 }
 
 }  // namespace zambro

@@ -1,5 +1,7 @@
 #include "platform/assets/asset_reader.h"
 #include "platform/assets/object_template.h"
+#include "platform/base/background.h"
+#include "platform/base/scope_exit.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/screen_fade.h"
@@ -154,6 +156,43 @@ TEST_F(DrawingTest, ATextureReadsItsPixelsAgainForEachCopyAfterTheFirst) {
   EXPECT_THAT(Middle(), IsColor({0, 0, 200, 255}));
   EXPECT_THAT(Middle(), IsColor({0, 0, 200, 255}));
   EXPECT_THAT(TakeEngineProblems(), ::testing::ElementsAre(::testing::HasSubstr("the file is gone")));
+}
+
+// As a package's textures are: the pixels are read and premultiplied, and a trilinear texture's smaller
+// copies made, on the background thread.
+TEST_F(DrawingTest, ATextureMadeReadyInTheBackgroundDrawsAsItsPixelsWould) {
+  background::Start();
+  const ScopeExit stop(background::Stop);
+  AddBox({0, 0, 200, 255}, kEverywhere);
+  const Pixel translucent{100, 0, 0, 128};
+  std::atomic<int> reads = 0;
+  const PixelSource source = [&reads, translucent] {
+    ++reads;
+    return Image(4, 4, translucent);
+  };
+  const Ref<SpriteRenderer> box = AddBox(kWhite, kEverywhere);
+  const auto show = [&box](const AssetPtr<Texture>& texture) {
+    box->SetSprite(MakeAsset<Sprite>(texture, SpriteShape{.pivot = Vec2(0.f), .pixelsPerUnit = 4.f}));
+  };
+  for (const TextureFilter filter : {TextureFilter::Bilinear, TextureFilter::Trilinear}) {
+    reads = 0;
+    show(MakeAsset<Texture>(glm::ivec2(4, 4), source, filter, TextureWrap::Clamp));
+    EXPECT_THAT(Middle(), IsColor({50, 0, 100, 255})) << static_cast<int>(filter);
+    EXPECT_EQ(reads, 1) << static_cast<int>(filter);
+  }
+
+  // A paste before the first copy leaves nothing stale to draw.
+  const AssetPtr<Texture> pasted = MakeAsset<Texture>(glm::ivec2(4, 4), source, TextureFilter::Bilinear,
+                                                     TextureWrap::Clamp);
+  pasted->Paste(Image(4, 4, kGreen), 0, 0);
+  show(pasted);
+  EXPECT_THAT(Middle(), IsColor(kGreen));
+
+  // The wrong size is read as no pixels, and said once, by the reading again on this thread.
+  show(MakeAsset<Texture>(glm::ivec2(8, 8), source, TextureFilter::Bilinear, TextureWrap::Clamp));
+  EXPECT_THAT(Middle(), IsColor({0, 0, 200, 255}));
+  EXPECT_THAT(Middle(), IsColor({0, 0, 200, 255}));
+  EXPECT_THAT(TakeEngineProblems(), ::testing::ElementsAre(::testing::HasSubstr("they are 4 by 4")));
 }
 
 TEST_F(DrawingTest, ALineShowsItsSheetFrameAndScrolls) {

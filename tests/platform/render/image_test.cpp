@@ -66,6 +66,13 @@ TEST(ImageTest, HalvingAveragesTheAreaThatEachPixelCovers) {
   edge.At(4, 0) = kWhite;
   EXPECT_THAT(edge.Halved().Pixels(), ::testing::ElementsAre(kBlack, IsColor({102, 102, 102, 255}, 1)));
   EXPECT_TRUE(Image().Halved().IsEmpty());
+
+  // Smaller copies go down to one pixel, each made from the one before.
+  std::vector<std::pair<int, int>> sides;
+  for (const Image& copy : Image(10, 3, kWhite).SmallerCopies()) sides.emplace_back(copy.Width(), copy.Height());
+  EXPECT_THAT(sides, ::testing::ElementsAre(std::pair{5, 1}, std::pair{2, 1}, std::pair{1, 1}));
+  EXPECT_TRUE(Image(1, 1).SmallerCopies().empty());
+  EXPECT_TRUE(Image().SmallerCopies().empty());
 }
 
 }  // namespace
