@@ -6,7 +6,9 @@
 #include <SDL_mixer.h>
 #include <fmt/format.h>
 
+#include "platform/audio/audio_device.h"
 #include "platform/audio/sound_length.h"
+#include "platform/base/background.h"
 #include "platform/base/log.h"
 #include "platform/serial/fields.h"
 
@@ -21,23 +23,40 @@ float LengthOf(std::string_view file) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string encoded) : mEncoded(std::move(encoded)), mLength(LengthOf(mEncoded)) {}
+void AudioClip::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
-AudioClip::~AudioClip() { Mix_FreeChunk(mSamples); }
+// The background decodes a copy, since the clip may go first.
+AudioClip::AudioClip(std::string encoded) : mEncoded(std::move(encoded)), mLength(LengthOf(mEncoded)) {
+  if (!audio::HasDevice()) return;
+  mDecoding = background::Run([file = mEncoded] {
+    return Chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), ToInt(file.size())), SDL_TRUE));
+  });
+}
+
+AudioClip::~AudioClip() = default;
 
 void AudioClip::OnDestroy() {
   // The mixer halts the channels that play a chunk before it frees it.
-  Mix_FreeChunk(std::exchange(mSamples, nullptr));
+  mDecoding = {};
+  mSamples = nullptr;
   std::string().swap(mEncoded);
 }
 
+// What the background decoded, or a decoding here if it could not: its error is this thread's to tell.
 Mix_Chunk* AudioClip::Samples() {
-  if (mEncoded.empty()) return mSamples;
+  if (mDecoding.valid()) {
+    try {
+      mSamples = mDecoding.get();
+    } catch (const std::exception&) {
+      mSamples = nullptr;
+    }
+    if (mSamples) std::string().swap(mEncoded);
+  }
+  if (mEncoded.empty()) return mSamples.get();
   const std::string file = std::exchange(mEncoded, {});
-  mSamples = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), ToInt(file.size())), SDL_TRUE);
-  if (mSamples == nullptr)
-    engine_log::Error(fmt::format("cannot decode sound '{}': {}", Name(), Mix_GetError()));
-  return mSamples;
+  mSamples.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), ToInt(file.size())), SDL_TRUE));
+  if (!mSamples) engine_log::Error(fmt::format("cannot decode sound '{}': {}", Name(), Mix_GetError()));
+  return mSamples.get();
 }
 
 }  // namespace zambro

@@ -1,6 +1,9 @@
-// A sound or a piece of music, kept as its WAV or Ogg Vorbis file and decoded when it is first heard.
+// A sound or a piece of music, kept as its WAV or Ogg Vorbis file. Its samples are decoded in the background
+// from the moment it is made, where there is a sound device, or else when it is first heard.
 #pragma once
 
+#include <future>
+#include <memory>
 #include <string>
 
 #include "platform/assets/asset.h"
@@ -28,9 +31,15 @@ class AudioClip final : public Asset {
   // The samples in the open device's format; null when they cannot be decoded.
   Mix_Chunk* Samples();
 
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+  using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
   std::string mEncoded;
   float mLength;
-  Mix_Chunk* mSamples = nullptr;
+  std::future<Chunk> mDecoding;
+  Chunk mSamples;
 };
 
 }  // namespace zambro
