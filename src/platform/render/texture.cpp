@@ -29,10 +29,9 @@ PreparedPixels Prepare(const PixelSource& source, glm::ivec2 size, bool withSmal
 Texture::Texture(glm::ivec2 size, PixelSource source, TextureFilter filter, TextureWrap wrap)
     : mSize(size), mFilter(filter), mWrap(wrap), mSource(std::move(source)) {
   if (IsEmpty()) return;
-  mPrepared = background::Run(
-      [source = mSource, size, isTrilinear = filter == TextureFilter::Trilinear] {
-        return Prepare(source, size, isTrilinear);
-      });
+  mPrepared = background::Run([source = mSource, size, isTrilinear = filter == TextureFilter::Trilinear] {
+    return Prepare(source, size, isTrilinear);
+  });
 }
 
 const Image& Texture::GetImage() const {

@@ -15,7 +15,7 @@ namespace {
 using background::Start;
 using background::Stop;
 
-TEST(Background, WorkRunsAtOnceWhereTheThreadIsNotRunning) {
+TEST(BackgroundThread, WorkRunsAtOnceWhereTheThreadIsNotRunning) {
   const std::thread::id here = std::this_thread::get_id();
   EXPECT_EQ(background::Run([] { return std::this_thread::get_id(); }).get(), here);
   Start();
@@ -25,19 +25,20 @@ TEST(Background, WorkRunsAtOnceWhereTheThreadIsNotRunning) {
   EXPECT_EQ(background::Run([] { return std::this_thread::get_id(); }).get(), here);
 }
 
-TEST(Background, ResultsAndErrorsArriveInTheOrderTheWorkCame) {
+TEST(BackgroundThread, ResultsAndErrorsArriveInTheOrderTheWorkCame) {
   Start();
   const ScopeExit stop(Stop);
   std::vector<int> order;
   std::vector<std::future<int>> results;
-  for (int i = 0; i < 3; ++i) results.push_back(background::Run([&order, i] { return order.emplace_back(i); }));
+  for (int i = 0; i < 3; ++i)
+    results.push_back(background::Run([&order, i] { return order.emplace_back(i); }));
   std::future<int> failed = background::Run([]() -> int { throw std::runtime_error("no such picture"); });
   for (int i = 0; i < 3; ++i) EXPECT_EQ(results[static_cast<size_t>(i)].get(), i);
   EXPECT_THAT(order, ::testing::ElementsAre(0, 1, 2));
   EXPECT_THROW(failed.get(), std::runtime_error);
 }
 
-TEST(Background, StoppingDropsWhatHasNotBegunAndWaitsForWhatHas) {
+TEST(BackgroundThread, StoppingDropsWhatHasNotBegunAndWaitsForWhatHas) {
   Start();
   std::promise<void> gate;
   std::promise<void> begun;

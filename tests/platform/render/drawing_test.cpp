@@ -182,8 +182,8 @@ TEST_F(DrawingTest, ATextureMadeReadyInTheBackgroundDrawsAsItsPixelsWould) {
   }
 
   // A paste before the first copy leaves nothing stale to draw.
-  const AssetPtr<Texture> pasted = MakeAsset<Texture>(glm::ivec2(4, 4), source, TextureFilter::Bilinear,
-                                                     TextureWrap::Clamp);
+  const AssetPtr<Texture> pasted =
+      MakeAsset<Texture>(glm::ivec2(4, 4), source, TextureFilter::Bilinear, TextureWrap::Clamp);
   pasted->Paste(Image(4, 4, kGreen), 0, 0);
   show(pasted);
   EXPECT_THAT(Middle(), IsColor(kGreen));

@@ -69,7 +69,8 @@ TEST(ImageTest, HalvingAveragesTheAreaThatEachPixelCovers) {
 
   // Smaller copies go down to one pixel, each made from the one before.
   std::vector<std::pair<int, int>> sides;
-  for (const Image& copy : Image(10, 3, kWhite).SmallerCopies()) sides.emplace_back(copy.Width(), copy.Height());
+  for (const Image& copy : Image(10, 3, kWhite).SmallerCopies())
+    sides.emplace_back(copy.Width(), copy.Height());
   EXPECT_THAT(sides, ::testing::ElementsAre(std::pair{5, 1}, std::pair{2, 1}, std::pair{1, 1}));
   EXPECT_TRUE(Image(1, 1).SmallerCopies().empty());
   EXPECT_TRUE(Image().SmallerCopies().empty());
