@@ -81,7 +81,11 @@ void UploadWithSmallerCopies(SDL_Texture* texture, const Image& whole, std::span
   const auto makeRoom = SDL_GL_ExtensionSupported("GL_ARB_texture_storage") == SDL_TRUE
                             ? GlFunction<PFNGLTEXSTORAGE2DPROC>("glTexStorage2D")
                             : nullptr;
-  if (makeRoom != nullptr) makeRoom(GL_TEXTURE_2D, levels + 1, GL_RGBA8, whole.Width(), whole.Height());
+  if (makeRoom != nullptr) {
+    // The renderer made room for the first level alone. Letting go of it first keeps the two apart.
+    define(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    makeRoom(GL_TEXTURE_2D, levels + 1, GL_RGBA8, whole.Width(), whole.Height());
+  }
   SDL_GL_UnbindTexture(texture);
   SDL_UpdateTexture(texture, nullptr, whole.Pixels().data(), pitch);
 
