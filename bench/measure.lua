@@ -75,14 +75,22 @@ end
 
 do
   local large, small = table_text(100000), table_text(10000)
-  local function load(text, rows)
-    local columns, _, count = Venrik.MB.LoadData(DESCRIPTOR, text)
-    assert(columns and count == rows, "the table did not load")
+  -- The tables stay alive to the end of the turn, and the small side loads ten of them, so that both sides
+  -- leave the script heap as much to grow and to collect: one large load would otherwise pay for a collection
+  -- that a single small one leaves to whatever comes after it.
+  local SMALL_LOADS = 10
+  local function load(text, rows, loads)
+    local kept = {}
+    for i = 1, loads do
+      local columns, _, count = Venrik.MB.LoadData(DESCRIPTOR, text)
+      assert(columns and count == rows, "the table did not load")
+      kept[i] = columns
+    end
   end
-  local per_large, per_small = compare(function() load(large, 100000) end, function() load(small, 10000) end,
-    1, 7)
+  local per_large, per_small = compare(function() load(large, 100000, 1) end,
+    function() load(small, 10000, SMALL_LOADS) end, 1, 7)
   Bench.report("rows_100000", per_large / 100000)
-  Bench.report("rows_10000", per_small / 10000)
+  Bench.report("rows_10000", per_small / (10000 * SMALL_LOADS))
 
   full_collect()
   local before = Bench.heap()
