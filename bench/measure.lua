@@ -86,6 +86,7 @@ do
       assert(columns and count == rows, "the table did not load")
       kept[i] = columns
     end
+    assert(#kept == loads)
   end
   local per_large, per_small = compare(function() load(large, 100000, 1) end,
     function() load(small, 10000, SMALL_LOADS) end, 1, 7)
