@@ -78,8 +78,9 @@ bool IsRunning() { return gWorker != nullptr; }
 void Post(std::function<void()> job) {
   if (gWorker) {
     // A program that exits without stopping it must not tear down what the work under way uses, such as the
-    // digests' library, while it runs. What the first work reads was first used before it came, so is torn
-    // down after this.
+    // digests' library, while it runs. Exit tears down in the reverse order of first use, and the work comes
+    // from what has been read already: a texture from a package whose entries the store has checked, a
+    // sound from bytes read that way.
     [[maybe_unused]] static const bool kStopsAtExit = std::atexit([] { Stop(); }) == 0;
     gWorker->Post(std::move(job));
   } else {

@@ -71,9 +71,11 @@ void UploadWithSmallerCopies(SDL_Texture* texture, const Image& whole, std::span
   const auto fill = GlFunction<decltype(&glTexSubImage2D)>("glTexSubImage2D");
   const auto setInt = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
   const auto setFloat = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
+  const auto getInt = GlFunction<decltype(&glGetTexParameteriv)>("glGetTexParameteriv");
+  const auto takeError = GlFunction<decltype(&glGetError)>("glGetError");
   const auto pitch = static_cast<int>(whole.Width() * sizeof(Pixel));
   if (store == nullptr || define == nullptr || fill == nullptr || setInt == nullptr || setFloat == nullptr ||
-      SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+      getInt == nullptr || takeError == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
     SDL_UpdateTexture(texture, nullptr, whole.Pixels().data(), pitch);
     return;
   }
@@ -81,10 +83,21 @@ void UploadWithSmallerCopies(SDL_Texture* texture, const Image& whole, std::span
   const auto makeRoom = SDL_GL_ExtensionSupported("GL_ARB_texture_storage") == SDL_TRUE
                             ? GlFunction<PFNGLTEXSTORAGE2DPROC>("glTexStorage2D")
                             : nullptr;
-  if (makeRoom != nullptr) {
+  // A texture copied again after a paste has its room already.
+  GLint hasRoom = GL_FALSE;
+  if (makeRoom != nullptr) getInt(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_FORMAT, &hasRoom);
+  if (hasRoom == GL_FALSE && makeRoom != nullptr) {
+    while (takeError() != GL_NO_ERROR) {
+    }
     // The renderer made room for the first level alone. Letting go of it first keeps the two apart.
     define(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     makeRoom(GL_TEXTURE_2D, levels + 1, GL_RGBA8, whole.Width(), whole.Height());
+    hasRoom = takeError() == GL_NO_ERROR ? GL_TRUE : GL_FALSE;
+    // As the renderer had it, and each level kept apart as before.
+    if (hasRoom == GL_FALSE) {
+      define(GL_TEXTURE_2D, 0, GL_RGBA8, whole.Width(), whole.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+             nullptr);
+    }
   }
   SDL_GL_UnbindTexture(texture);
   SDL_UpdateTexture(texture, nullptr, whole.Pixels().data(), pitch);
@@ -94,7 +107,7 @@ void UploadWithSmallerCopies(SDL_Texture* texture, const Image& whole, std::span
   store(GL_UNPACK_ROW_LENGTH, 0);
   for (int level = 1; const Image& copy : copies) {
     const void* pixels = copy.Pixels().data();
-    if (makeRoom != nullptr) {
+    if (hasRoom == GL_TRUE) {
       fill(GL_TEXTURE_2D, level++, 0, 0, copy.Width(), copy.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     } else {
       define(GL_TEXTURE_2D, level++, GL_RGBA8, copy.Width(), copy.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -204,7 +217,8 @@ void GraphicsDevice::Submit(const DrawList& list) {
 void GraphicsDevice::CopyOneOutOfView() {
   for (const auto& [texture, shading] : mOutOfView) {
     if (mHasCopied) return;
-    if (texture) CopyOf(*texture, shading);
+    // A spare frame does not wait for the background.
+    if (texture && texture->IsReadyToCopy()) CopyOf(*texture, shading);
   }
 }
 
@@ -260,6 +274,7 @@ bool GraphicsDevice::Upload(Texture& texture, Conversion conversion, std::pair<i
   const auto pitch = static_cast<int>(texture.Width() * sizeof(Pixel));
   const bool isTrilinear = texture.Filter() == TextureFilter::Trilinear;
   const bool isWhole = rows == std::pair{0, texture.Height()};
+  if (isWhole && conversion != Conversion::Premultiply) texture.ForgetPrepared();
   if (isWhole && conversion == Conversion::Premultiply) {
     if (const std::optional<PreparedPixels> prepared = texture.TakePrepared()) {
       const std::span<const Image> levels = prepared->levels;

@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -73,6 +74,10 @@ std::optional<PreparedPixels> Texture::TakePrepared() {
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+bool Texture::IsReadyToCopy() const {
+  return !mPrepared.valid() || mPrepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::pair<int, int> Texture::RowsChangedSince(uint32_t version) const {

@@ -63,6 +63,10 @@ class Texture final : public Asset {
   // waited for if they are still on their way. Nothing if they were not asked for, if a paste has made them
   // stale, or if they could not be read, which the reading again that follows reports.
   std::optional<PreparedPixels> TakePrepared();
+  // False while pixels made ready in the background are still on their way.
+  bool IsReadyToCopy() const;
+  // For a copy that has no use for them: they go unused.
+  void ForgetPrepared() { mPrepared = {}; }
 
   // For the graphics device: a count of the pastes, and the first and one past the last row that the pastes
   // after `version` touched.

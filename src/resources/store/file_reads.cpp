@@ -89,10 +89,17 @@ TextureBlobHeader ReadPackedHeader(PackageHandle package, int32_t fileIndex) {
   return ReadTextureBlobHeader({head.data(), head.size()});
 }
 
-// The header again, then the pixels straight into the image: the whole entry is never held twice. Safe on
-// any thread.
-Image ReadPackedPixels(PackageHandle package, int32_t fileIndex) {
-  const TextureBlobHeader header = ReadPackedHeader(package, fileIndex);
+// The entry's size is in the package's index, which costs no read of the entry.
+void ExpectPixels(PackageHandle package, int32_t fileIndex, const TextureBlobHeader& header) {
+  const int64_t expected = static_cast<int64_t>(TextureDataOffset) +
+                           int64_t{header.width} * header.height * static_cast<int64_t>(sizeof(Pixel));
+  if (PkgFunctions::getFileSize(package, fileIndex) != expected)
+    throw std::runtime_error("the texture is cut off");
+}
+
+// Straight into the image, so the whole entry is never held twice. Safe on any thread.
+Image ReadPackedPixels(PackageHandle package, int32_t fileIndex, const TextureBlobHeader& header) {
+  ExpectPixels(package, fileIndex, header);
   Image image(header.width, header.height);
   const std::span<Pixel> pixels = image.Pixels();
   const auto size = static_cast<int32_t>(pixels.size_bytes());
@@ -102,8 +109,8 @@ Image ReadPackedPixels(PackageHandle package, int32_t fileIndex) {
   return image;
 }
 
-PixelSource PackedPixels(PackageHandle package, int32_t fileIndex) {
-  return [package, fileIndex] { return ReadPackedPixels(package, fileIndex); };
+PixelSource PackedPixels(PackageHandle package, int32_t fileIndex, const TextureBlobHeader& header) {
+  return [package, fileIndex, header] { return ReadPackedPixels(package, fileIndex, header); };
 }
 
 }  // namespace
@@ -177,13 +184,15 @@ AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, std::string_v
   }
 }
 
-// The header now, for the texture's size; the pixels follow in the background while the game builds what
-// shows them. Packages stay open while the game runs, and the background stops before they close.
+// The header now, for the texture's size, and the entry's size checked against it; the pixels follow in the
+// background while the game builds what shows them, read once. Packages stay open while the game runs, and
+// the background stops before they close.
 AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, PackageHandle package, int32_t fileIndex) {
   try {
     const TextureBlobHeader header = ReadPackedHeader(package, fileIndex);
+    ExpectPixels(package, fileIndex, header);
     AssetPtr<Texture> texture =
-        MakeAsset<Texture>(glm::ivec2(header.width, header.height), PackedPixels(package, fileIndex),
+        MakeAsset<Texture>(glm::ivec2(header.width, header.height), PackedPixels(package, fileIndex, header),
                            static_cast<TextureFilter>(header.filter), static_cast<TextureWrap>(header.wrap));
     texture->SetName(std::string(file));
     return NoteIfBig(std::move(texture), static_cast<size_t>(PkgFunctions::getFileSize(package, fileIndex)),
@@ -195,7 +204,9 @@ AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, PackageHandle
 }
 
 void PkgBundleMgr::SetTextureSource(Texture& texture, PackageHandle package, int32_t fileIndex) {
-  texture.SetSource(PackedPixels(package, fileIndex));
+  texture.SetSource([package, fileIndex] {
+    return ReadPackedPixels(package, fileIndex, ReadPackedHeader(package, fileIndex));
+  });
 }
 
 }  // namespace zambro

@@ -1,5 +1,6 @@
 #include "platform/base/background.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -11,6 +12,9 @@
 
 namespace zambro {
 namespace {
+
+// Far longer than dropping a queue takes.
+constexpr auto kPatience = std::chrono::seconds(30);
 
 using background::Start;
 using background::Stop;
@@ -51,11 +55,15 @@ TEST(BackgroundThread, StoppingDropsWhatHasNotBegunAndWaitsForWhatHas) {
   begun.get_future().wait();
 
   std::thread stopping(Stop);
-  // The work that had not begun gives up while the work under way still runs.
-  EXPECT_THROW(waiting.get(), std::future_error);
-  EXPECT_NE(running.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+  // The work that had not begun gives up while the work under way still runs. Should it not, the gate opens
+  // anyway, so that a failure cannot hang the test.
+  const bool gaveUp = waiting.wait_for(kPatience) == std::future_status::ready;
   gate.set_value();
   stopping.join();
+  EXPECT_TRUE(gaveUp);
+  EXPECT_THROW(waiting.get(), std::future_error);
+  // Stop returned once the work under way was done.
+  EXPECT_EQ(running.wait_for(std::chrono::seconds(0)), std::future_status::ready);
   EXPECT_TRUE(running.get());
 }
 

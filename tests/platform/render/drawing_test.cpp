@@ -1,7 +1,6 @@
 #include "platform/assets/asset_reader.h"
 #include "platform/assets/object_template.h"
 #include "platform/base/background.h"
-#include "platform/base/scope_exit.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/screen_fade.h"
@@ -159,15 +158,15 @@ TEST_F(DrawingTest, ATextureReadsItsPixelsAgainForEachCopyAfterTheFirst) {
 }
 
 // As a package's textures are: the pixels are read and premultiplied, and a trilinear texture's smaller
-// copies made, on the background thread.
-TEST_F(DrawingTest, ATextureMadeReadyInTheBackgroundDrawsAsItsPixelsWould) {
-  background::Start();
-  const ScopeExit stop(background::Stop);
+// copies made, on the engine's background thread.
+TEST_F(DrawingTest, ATextureMadeReadyOnTheBackgroundThreadDrawsAsItsPixelsWould) {
+  ASSERT_TRUE(background::IsRunning());
   AddBox({0, 0, 200, 255}, kEverywhere);
   const Pixel translucent{100, 0, 0, 128};
-  std::atomic<int> reads = 0;
-  const PixelSource source = [&reads, translucent] {
-    ++reads;
+  // Shared, since the background's copy of the source may outlive this test's locals.
+  const auto reads = std::make_shared<std::atomic<int>>(0);
+  const PixelSource source = [reads, translucent] {
+    ++*reads;
     return Image(4, 4, translucent);
   };
   const Ref<SpriteRenderer> box = AddBox(kWhite, kEverywhere);
@@ -175,10 +174,10 @@ TEST_F(DrawingTest, ATextureMadeReadyInTheBackgroundDrawsAsItsPixelsWould) {
     box->SetSprite(MakeAsset<Sprite>(texture, SpriteShape{.pivot = Vec2(0.f), .pixelsPerUnit = 4.f}));
   };
   for (const TextureFilter filter : {TextureFilter::Bilinear, TextureFilter::Trilinear}) {
-    reads = 0;
+    *reads = 0;
     show(MakeAsset<Texture>(glm::ivec2(4, 4), source, filter, TextureWrap::Clamp));
     EXPECT_THAT(Middle(), IsColor({50, 0, 100, 255})) << static_cast<int>(filter);
-    EXPECT_EQ(reads, 1) << static_cast<int>(filter);
+    EXPECT_EQ(*reads, 1) << static_cast<int>(filter);
   }
 
   // A paste before the first copy leaves nothing stale to draw.
@@ -220,13 +219,19 @@ TEST_F(DrawingTest, ALineShowsItsSheetFrameAndScrolls) {
   EXPECT_FALSE(shared->HasProperty("_Index"));
 }
 
+// Made from pixels at hand, and made ready in the background with its smaller copies, as a package's are.
 TEST_F(DrawingTest, AShrunkenTrilinearTextureIsAveraged) {
-  Image stripes(800, 800, kBlack);
-  for (int i = 0; i < 800 * 800; i += 8) stripes.Pixels()[i] = kWhite;
-  AddBox(kRed, kEverywhere)
-      ->SetSprite(MakeAsset<Sprite>(MakeAsset<Texture>(stripes, TextureFilter::Trilinear),
-                                    SpriteShape{.pivot = Vec2(0.f), .pixelsPerUnit = 800.f}));
-  EXPECT_NEAR(Middle().r, 32, 4);
+  constexpr int kSide = 800;
+  Image stripes(kSide, kSide, kBlack);
+  for (int i = 0; i < kSide * kSide; i += 8) stripes.Pixels()[i] = kWhite;
+  const Ref<SpriteRenderer> box = AddBox(kRed, kEverywhere);
+  for (const AssetPtr<Texture>& texture : {MakeAsset<Texture>(stripes, TextureFilter::Trilinear),
+                                           MakeAsset<Texture>(
+                                               glm::ivec2(kSide), [stripes] { return stripes; },
+                                               TextureFilter::Trilinear, TextureWrap::Clamp)}) {
+    box->SetSprite(MakeAsset<Sprite>(texture, SpriteShape{.pivot = Vec2(0.f), .pixelsPerUnit = kSide}));
+    EXPECT_NEAR(Middle().r, 32, 4);
+  }
 }
 
 TEST_F(DrawingTest, DataMakesAtlasesMaterialsAndMeshes) {

@@ -82,5 +82,18 @@ TEST_F(FileReadsTest, RefusesShortBlobsAndNotesBigTextures) {
   EXPECT_THAT(mLog.TakeNotes(), ElementsAre("Big Texture 2048x1024, rawSize=8388616, big"));
 }
 
+// Its pixels are read in the background, but an entry too short for them is refused as it loads.
+TEST_F(FileReadsTest, APackagedTextureTooShortForItsPixelsIsRefusedAtOnce) {
+  const std::string blob = TextureBlob(4, 2);
+  AddTexture("whole", 4, 2);
+  mPackage.Add("cut", PackageTypeByte(PackageFileType::Texture), blob.substr(0, blob.size() - 1));
+  StartStore();
+
+  EXPECT_EQ(PkgBundleMgr::Load<Texture>("whole")->Width(), 4);
+  EXPECT_FALSE(PkgBundleMgr::Load<Texture>("cut"));
+  EXPECT_THAT(TakeProblems(), ElementsAre("LoadTexture error : std::runtime_error: the texture is cut off",
+                                          "Asset Error : Commit null cut"));
+}
+
 }  // namespace
 }  // namespace zambro::test
