@@ -159,7 +159,7 @@ TEST_F(DrawingTest, ATextureReadsItsPixelsAgainForEachCopyAfterTheFirst) {
 
 // As a package's textures are: the pixels are read and premultiplied, and a trilinear texture's smaller
 // copies made, on the engine's background thread.
-TEST_F(DrawingTest, ATextureMadeReadyOnTheBackgroundThreadDrawsAsItsPixelsWould) {
+TEST_F(DrawingTest, ATextureMadeReadyInTheBackgroundDrawsAsItsPixelsWould) {
   ASSERT_TRUE(background::IsRunning());
   AddBox({0, 0, 200, 255}, kEverywhere);
   const Pixel translucent{100, 0, 0, 128};
