@@ -25,12 +25,14 @@ float LengthOf(std::string_view file) {
 
 void AudioClip::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
+AudioClip::Chunk AudioClip::Decode(std::string_view file) {
+  return Chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), ToInt(file.size())), SDL_TRUE));
+}
+
 // The background decodes a copy, since the clip may go first.
 AudioClip::AudioClip(std::string encoded) : mEncoded(std::move(encoded)), mLength(LengthOf(mEncoded)) {
   if (!audio::HasDevice()) return;
-  mDecoding = background::Run([file = mEncoded] {
-    return Chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), ToInt(file.size())), SDL_TRUE));
-  });
+  mDecoding = background::Run([file = mEncoded] { return Decode(file); });
 }
 
 AudioClip::~AudioClip() = default;
@@ -54,7 +56,7 @@ Mix_Chunk* AudioClip::Samples() {
   }
   if (mEncoded.empty()) return mSamples.get();
   const std::string file = std::exchange(mEncoded, {});
-  mSamples.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), ToInt(file.size())), SDL_TRUE));
+  mSamples = Decode(file);
   if (!mSamples) engine_log::Error(fmt::format("cannot decode sound '{}': {}", Name(), Mix_GetError()));
   return mSamples.get();
 }

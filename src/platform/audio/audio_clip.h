@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/assets/asset.h"
 
@@ -35,6 +36,9 @@ class AudioClip final : public Asset {
     void operator()(Mix_Chunk* chunk) const;
   };
   using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+  // In the open device's format, on any thread; null when it cannot be decoded.
+  static Chunk Decode(std::string_view file);
 
   std::string mEncoded;
   float mLength;

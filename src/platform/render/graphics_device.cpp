@@ -120,6 +120,16 @@ void UploadWithSmallerCopies(SDL_Texture* texture, const Image& whole, std::span
   SDL_GL_UnbindTexture(texture);
 }
 
+// The whole picture, and for a trilinear texture its smaller copies.
+void UploadWhole(SDL_Texture* texture, const Image& whole, std::span<const Image> smaller, bool isTrilinear) {
+  if (isTrilinear) {
+    UploadWithSmallerCopies(texture, whole, smaller);
+  } else {
+    SDL_UpdateTexture(texture, nullptr, whole.Pixels().data(),
+                      static_cast<int>(whole.Width() * sizeof(Pixel)));
+  }
+}
+
 }  // namespace
 
 void GraphicsDevice::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
@@ -278,11 +288,7 @@ bool GraphicsDevice::Upload(Texture& texture, Conversion conversion, std::pair<i
   if (isWhole && conversion == Conversion::Premultiply) {
     if (const std::optional<PreparedPixels> prepared = texture.TakePrepared()) {
       const std::span<const Image> levels = prepared->levels;
-      if (isTrilinear) {
-        UploadWithSmallerCopies(copy, levels.front(), levels.subspan(1));
-      } else {
-        SDL_UpdateTexture(copy, nullptr, levels.front().Pixels().data(), pitch);
-      }
+      UploadWhole(copy, levels.front(), levels.subspan(1), isTrilinear);
       return true;
     }
   }
@@ -292,11 +298,7 @@ bool GraphicsDevice::Upload(Texture& texture, Conversion conversion, std::pair<i
   if (!whole && isTrilinear) whole = texture.GetImage();
   if (whole) {
     Convert(whole->Pixels(), conversion);
-    if (isTrilinear) {
-      UploadWithSmallerCopies(copy, *whole, whole->SmallerCopies());
-    } else {
-      SDL_UpdateTexture(copy, nullptr, whole->Pixels().data(), pitch);
-    }
+    UploadWhole(copy, *whole, isTrilinear ? whole->SmallerCopies() : std::vector<Image>(), isTrilinear);
     return true;
   }
   for (int row = rows.first; row < rows.second; row += kRowsPerUpload) {
