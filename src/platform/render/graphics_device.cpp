@@ -30,6 +30,11 @@ SDL_BlendMode PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// Whether the box from `low` to `high` reaches into the picture.
+bool Overlaps(Vec2 low, Vec2 high, Vec2 size) {
+  return high.x > 0.f && high.y > 0.f && low.x < size.x && low.y < size.y;
+}
+
 // 0 for what is no number.
 float InUnitRange(float value) { return value > 0.f ? std::min(value, 1.f) : 0.f; }
 
@@ -196,6 +201,7 @@ void GraphicsDevice::Submit(const DrawList& list) {
   std::erase_if(mCopies, [](const auto& entry) { return !entry.second.original; });
   mOutOfView.clear();
   mHasCopied = false;
+  AskForPixels(list);
 
   const Vec2 size = list.Size();
   const std::span points = list.Points();
@@ -211,7 +217,7 @@ void GraphicsDevice::Submit(const DrawList& list) {
                            Shade(point.color, call.shading),
                            {InUnitRange(point.uv.x), 1.f - InUnitRange(point.uv.y)}});
     }
-    if (high.x <= 0.f || high.y <= 0.f || low.x >= size.x || low.y >= size.y) {
+    if (!Overlaps(low, high, size)) {
       if (call.texture) mOutOfView.emplace_back(call.texture, call.shading);
       continue;
     }
@@ -219,6 +225,27 @@ void GraphicsDevice::Submit(const DrawList& list) {
     SDL_Texture* texture = call.texture ? CopyOf(*call.texture, call.shading) : nullptr;
     if (call.texture && texture == nullptr) continue;
     SDL_RenderGeometry(mRenderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr, 0);
+  }
+}
+
+// Every texture of the list, in view or not, has its pixels made ready in the background from the first list
+// that has it: first those in view, which the list waits for, in the order that it draws them.
+void GraphicsDevice::AskForPixels(const DrawList& list) {
+  const Vec2 size = list.Size();
+  for (const bool inView : {true, false}) {
+    for (const DrawList::Call& call : list.Calls()) {
+      if (!call.texture || call.texture->WasAskedToMakeReady() ||
+          ConversionFor(call.shading) != Conversion::Premultiply) {
+        continue;
+      }
+      Vec2 low(std::numeric_limits<float>::max());
+      Vec2 high(std::numeric_limits<float>::lowest());
+      for (const uint32_t index : list.Indices().subspan(call.firstIndex, call.indexCount)) {
+        low = glm::min(low, list.Points()[index].position);
+        high = glm::max(high, list.Points()[index].position);
+      }
+      if (Overlaps(low, high, size) == inView) call.texture->MakeReadyInBackground();
+    }
   }
 }
 
@@ -234,9 +261,7 @@ void GraphicsDevice::CopyOneOutOfView() {
 
 // Null for a texture that the device cannot hold, which is logged once.
 SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
-  Conversion conversion = shading == Shading::Grey ? Conversion::Grey : Conversion::Premultiply;
-  if (shading == Shading::Premultiplied) conversion = Conversion::None;
-
+  const Conversion conversion = ConversionFor(shading);
   Copy& copy = mCopies[{texture.Id(), conversion}];
   if (!copy.original) {
     mHasCopied = true;
@@ -260,6 +285,11 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
   }
   copy.version = texture.Version();
   return copy.texture.get();
+}
+
+GraphicsDevice::Conversion GraphicsDevice::ConversionFor(Shading shading) {
+  if (shading == Shading::Premultiplied) return Conversion::None;
+  return shading == Shading::Grey ? Conversion::Grey : Conversion::Premultiply;
 }
 
 void GraphicsDevice::Convert(std::span<Pixel> pixels, Conversion conversion) {

@@ -56,10 +56,12 @@ class GraphicsDevice {
 
   void Clear(Pixel color);
   void Submit(const DrawList& list);
+  void AskForPixels(const DrawList& list);
   void CopyOneOutOfView();
   SDL_Texture* CopyOf(Texture& texture, Shading shading);
   // False when the texture has no pixels to give.
   bool Upload(Texture& texture, Conversion conversion, std::pair<int, int> rows, SDL_Texture* copy);
+  static Conversion ConversionFor(Shading shading);
   static void Convert(std::span<Pixel> pixels, Conversion conversion);
 
   SDL_Renderer* mRenderer;

@@ -28,9 +28,11 @@ PreparedPixels Prepare(const PixelSource& source, glm::ivec2 size, bool withSmal
 }  // namespace
 
 Texture::Texture(glm::ivec2 size, PixelSource source, TextureFilter filter, TextureWrap wrap)
-    : mSize(size), mFilter(filter), mWrap(wrap), mSource(std::move(source)) {
-  if (IsEmpty()) return;
-  mPrepared = background::Run([source = mSource, size, isTrilinear = filter == TextureFilter::Trilinear] {
+    : mSize(size), mFilter(filter), mWrap(wrap), mSource(std::move(source)) {}
+
+void Texture::MakeReadyInBackground() {
+  if (std::exchange(mWasAskedToMakeReady, true) || IsEmpty() || !mSource || !mImage.IsEmpty()) return;
+  mPrepared = background::Run([source = mSource, size = mSize, isTrilinear = mFilter == TextureFilter::Trilinear] {
     return Prepare(source, size, isTrilinear);
   });
 }

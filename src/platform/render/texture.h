@@ -35,9 +35,9 @@ class Texture final : public Asset {
   explicit Texture(Image image, TextureFilter filter = TextureFilter::Bilinear,
                    TextureWrap wrap = TextureWrap::Clamp)
       : mImage(std::move(image)), mSize(mImage.Width(), mImage.Height()), mFilter(filter), mWrap(wrap) {}
-  // Pixels that the source reads in the background, where they are also made ready for the graphics device,
-  // while the game goes on building what shows them. They are read again whenever they are needed after
-  // that. The source must give this size.
+  // Pixels that the source reads when they are first needed: in the background if the graphics device asks
+  // for them first, which it does from the first list that draws the texture, and on the spot otherwise. A
+  // texture that is never drawn never holds them. The source must give this size.
   Texture(glm::ivec2 size, PixelSource source, TextureFilter filter, TextureWrap wrap);
 
   int Width() const { return mSize.x; }
@@ -59,6 +59,11 @@ class Texture final : public Asset {
   // For the graphics device, as it makes its copy: the pixels, if the texture can read them again; it then no
   // longer holds them. Nothing for a texture that must keep its own.
   std::optional<Image> LetGoOfPixels();
+  // For the graphics device, when a list first draws the texture: the pixels are read on the background
+  // thread, premultiplied, and for a trilinear texture shrunk, while the game goes on. Once in the texture's
+  // life, and only for one that holds no pixels and can read them.
+  void MakeReadyInBackground();
+  bool WasAskedToMakeReady() const { return mWasAskedToMakeReady; }
   // For the graphics device, as it makes its premultiplied copy: the pixels made ready in the background,
   // waited for if they are still on their way. Nothing if they were not asked for, if a paste has made them
   // stale, or if they could not be read, which the reading again that follows reports.
@@ -79,6 +84,7 @@ class Texture final : public Asset {
   // Filled from the source again whenever it is needed.
   mutable Image mImage;
   std::future<PreparedPixels> mPrepared;
+  bool mWasAskedToMakeReady = false;
   glm::ivec2 mSize;
   TextureFilter mFilter;
   TextureWrap mWrap;

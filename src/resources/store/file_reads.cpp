@@ -184,9 +184,9 @@ AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, std::string_v
   }
 }
 
-// The header now, for the texture's size, and the entry's size checked against it; the pixels follow in the
-// background while the game builds what shows them, read once. Packages stay open while the game runs, and
-// the background stops before they close.
+// The header now, for the texture's size, and the entry's size checked against it; the pixels are read once
+// the texture is first drawn, in the background. Packages stay open while the game runs, and the background
+// stops before they close.
 AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, PackageHandle package, int32_t fileIndex) {
   try {
     const TextureBlobHeader header = ReadPackedHeader(package, fileIndex);

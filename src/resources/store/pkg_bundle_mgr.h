@@ -138,7 +138,7 @@ class PkgBundleMgr {
 
   // A texture from its blob, or null.
   static AssetPtr<Texture> LoadTexture(std::string_view file, std::string_view blob);
-  // The same from a package's entry, or null. Its pixels are read in the background.
+  // The same from a package's entry, or null. Its pixels are read when it is first drawn.
   static AssetPtr<Texture> LoadTexture(std::string_view file, PackageHandle package, int32_t fileIndex);
   // Lets a texture of that entry drop its pixels once they are copied, and read them there again. Packages
   // stay open while the game runs.

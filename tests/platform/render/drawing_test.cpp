@@ -173,6 +173,13 @@ TEST_F(DrawingTest, ATextureMadeReadyInTheBackgroundDrawsAsItsPixelsWould) {
   const auto show = [&box](const AssetPtr<Texture>& texture) {
     box->SetSprite(MakeAsset<Sprite>(texture, SpriteShape{.pivot = Vec2(0.f), .pixelsPerUnit = 4.f}));
   };
+  // Until a list draws it, a texture reads nothing: one that is never drawn never holds its pixels.
+  const AssetPtr<Texture> unseen =
+      MakeAsset<Texture>(glm::ivec2(4, 4), source, TextureFilter::Trilinear, TextureWrap::Clamp);
+  Middle();
+  background::Run([] {}).get();
+  EXPECT_EQ(*reads, 0);
+
   for (const TextureFilter filter : {TextureFilter::Bilinear, TextureFilter::Trilinear}) {
     *reads = 0;
     show(MakeAsset<Texture>(glm::ivec2(4, 4), source, filter, TextureWrap::Clamp));

@@ -28,6 +28,9 @@ TEST(TextureThread, PixelsMadeReadyInTheBackgroundArePremultipliedAndShrunkOnce)
   };
 
   Texture trilinear(glm::ivec2(6, 3), source, TextureFilter::Trilinear, TextureWrap::Clamp);
+  EXPECT_FALSE(trilinear.TakePrepared()) << "nothing is read before the device asks";
+  trilinear.MakeReadyInBackground();
+  trilinear.MakeReadyInBackground();
   const std::optional<PreparedPixels> prepared = trilinear.TakePrepared();
   ASSERT_TRUE(prepared);
   std::vector<std::pair<int, int>> sides;
@@ -38,21 +41,26 @@ TEST(TextureThread, PixelsMadeReadyInTheBackgroundArePremultipliedAndShrunkOnce)
   EXPECT_THAT(sides, ::testing::ElementsAre(std::pair{6, 3}, std::pair{3, 1}, std::pair{1, 1}));
   EXPECT_TRUE(trilinear.IsReadyToCopy());
   EXPECT_FALSE(trilinear.TakePrepared()) << "taken once";
+  trilinear.MakeReadyInBackground();
+  EXPECT_FALSE(trilinear.TakePrepared()) << "made ready once in its life";
   EXPECT_EQ(*reads, 1);
 
   Texture bilinear(glm::ivec2(6, 3), source, TextureFilter::Bilinear, TextureWrap::Clamp);
+  bilinear.MakeReadyInBackground();
   EXPECT_EQ(bilinear.TakePrepared()->levels.size(), 1u);
 
   // A paste, a copy that has no use for them, or a source that gives the wrong size leave nothing to take.
   Texture pasted(glm::ivec2(6, 3), source, TextureFilter::Bilinear, TextureWrap::Clamp);
   pasted.Paste(Image(1, 1, kOpaqueBlack), 0, 0);
   Texture forgotten(glm::ivec2(6, 3), source, TextureFilter::Bilinear, TextureWrap::Clamp);
+  forgotten.MakeReadyInBackground();
   forgotten.ForgetPrepared();
   Texture wrong(glm::ivec2(5, 5), source, TextureFilter::Bilinear, TextureWrap::Clamp);
   Texture failing(
       glm::ivec2(6, 3), []() -> Image { throw std::runtime_error("gone"); }, TextureFilter::Bilinear,
       TextureWrap::Clamp);
   for (Texture* texture : {&pasted, &forgotten, &wrong, &failing}) {
+    texture->MakeReadyInBackground();
     EXPECT_FALSE(texture->TakePrepared());
     EXPECT_TRUE(texture->IsReadyToCopy());
   }
