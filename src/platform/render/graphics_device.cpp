@@ -66,73 +66,68 @@ SDL_Color Shade(Color color, Shading shading) {
   return {pixel.r, pixel.g, pixel.b, shading == Shading::Additive ? uint8_t{0} : pixel.a};
 }
 
-// The renderer has no call for this, but lends its texture to OpenGL. The driver could make the smaller
-// copies itself, but a software one then compiles a shader for each texture, which costs more than the
-// averaging. Where it can, the driver is told of every level before the first is filled, so that it makes
-// room for them once: otherwise it keeps each level apart and copies them all together at the first draw.
-void UploadWithSmallerCopies(SDL_Texture* texture, const Image& whole, std::span<const Image> copies) {
-  const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
-  const auto define = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
-  const auto fill = GlFunction<decltype(&glTexSubImage2D)>("glTexSubImage2D");
-  const auto setInt = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
-  const auto setFloat = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
-  const auto getInt = GlFunction<decltype(&glGetTexParameteriv)>("glGetTexParameteriv");
-  const auto takeError = GlFunction<decltype(&glGetError)>("glGetError");
-  const auto pitch = static_cast<int>(whole.Width() * sizeof(Pixel));
-  if (store == nullptr || define == nullptr || fill == nullptr || setInt == nullptr || setFloat == nullptr ||
-      getInt == nullptr || takeError == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
-    SDL_UpdateTexture(texture, nullptr, whole.Pixels().data(), pitch);
-    return;
+}  // namespace
+
+// Those of the context current as the device is made. The renderer lends its texture for them.
+struct GraphicsDevice::LevelCalls {
+  decltype(&glPixelStorei) store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
+  decltype(&glTexImage2D) define = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+  decltype(&glTexSubImage2D) fill = GlFunction<decltype(&glTexSubImage2D)>("glTexSubImage2D");
+  decltype(&glTexParameteri) setInt = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
+  decltype(&glTexParameterf) setFloat = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
+  decltype(&glGetTexParameteriv) getInt = GlFunction<decltype(&glGetTexParameteriv)>("glGetTexParameteriv");
+  decltype(&glGetError) takeError = GlFunction<decltype(&glGetError)>("glGetError");
+  // Null where the driver cannot be told of all the levels at once.
+  PFNGLTEXSTORAGE2DPROC makeRoom = SDL_GL_ExtensionSupported("GL_ARB_texture_storage") == SDL_TRUE
+                                       ? GlFunction<PFNGLTEXSTORAGE2DPROC>("glTexStorage2D")
+                                       : nullptr;
+
+  bool AreThere() const {
+    return store != nullptr && define != nullptr && fill != nullptr && setInt != nullptr &&
+           setFloat != nullptr && getInt != nullptr && takeError != nullptr;
   }
+};
+
+namespace {
+
+// The renderer's own texture is a single pixel, which this replaces with every level. The driver could make the
+// smaller copies itself, but a software one then compiles a shader for each texture, which costs more than
+// the averaging. Where it can, the driver is told of every level before the first is filled, so that it
+// makes room for them once: otherwise it keeps each level apart and copies them all together at the first
+// draw. False when the texture cannot be lent.
+bool UploadWithSmallerCopies(const GraphicsDevice::LevelCalls& gl, SDL_Texture* texture, const Image& whole,
+                             std::span<const Image> copies) {
+  if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
   const auto levels = static_cast<int>(copies.size());
-  const auto makeRoom = SDL_GL_ExtensionSupported("GL_ARB_texture_storage") == SDL_TRUE
-                            ? GlFunction<PFNGLTEXSTORAGE2DPROC>("glTexStorage2D")
-                            : nullptr;
   // A texture copied again after a paste has its room already.
   GLint hasRoom = GL_FALSE;
-  if (makeRoom != nullptr) getInt(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_FORMAT, &hasRoom);
-  if (hasRoom == GL_FALSE && makeRoom != nullptr) {
-    while (takeError() != GL_NO_ERROR) {
-    }
-    // The renderer made room for the first level alone. Letting go of it first keeps the two apart.
-    define(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    makeRoom(GL_TEXTURE_2D, levels + 1, GL_RGBA8, whole.Width(), whole.Height());
-    hasRoom = takeError() == GL_NO_ERROR ? GL_TRUE : GL_FALSE;
-    // As the renderer had it, and each level kept apart as before.
+  if (gl.makeRoom != nullptr) {
+    gl.getInt(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_FORMAT, &hasRoom);
     if (hasRoom == GL_FALSE) {
-      define(GL_TEXTURE_2D, 0, GL_RGBA8, whole.Width(), whole.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-             nullptr);
+      while (gl.takeError() != GL_NO_ERROR) {
+      }
+      gl.makeRoom(GL_TEXTURE_2D, levels + 1, GL_RGBA8, whole.Width(), whole.Height());
+      // Or each level kept apart, as below.
+      hasRoom = gl.takeError() == GL_NO_ERROR ? GL_TRUE : GL_FALSE;
     }
   }
-  SDL_GL_UnbindTexture(texture);
-  SDL_UpdateTexture(texture, nullptr, whole.Pixels().data(), pitch);
-
-  SDL_GL_BindTexture(texture, nullptr, nullptr);
   // The renderer leaves the row length of its last upload set.
-  store(GL_UNPACK_ROW_LENGTH, 0);
-  for (int level = 1; const Image& copy : copies) {
-    const void* pixels = copy.Pixels().data();
+  gl.store(GL_UNPACK_ROW_LENGTH, 0);
+  for (int level = 0; level <= levels; ++level) {
+    const Image& image = level == 0 ? whole : copies[level - 1];
+    const void* pixels = image.Pixels().data();
     if (hasRoom == GL_TRUE) {
-      fill(GL_TEXTURE_2D, level++, 0, 0, copy.Width(), copy.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+      gl.fill(GL_TEXTURE_2D, level, 0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     } else {
-      define(GL_TEXTURE_2D, level++, GL_RGBA8, copy.Width(), copy.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-             pixels);
+      gl.define(GL_TEXTURE_2D, level, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                pixels);
     }
   }
-  setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
-  setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kDetailBias);
+  gl.setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+  gl.setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  gl.setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kDetailBias);
   SDL_GL_UnbindTexture(texture);
-}
-
-// The whole picture, and for a trilinear texture its smaller copies.
-void UploadWhole(SDL_Texture* texture, const Image& whole, std::span<const Image> smaller, bool isTrilinear) {
-  if (isTrilinear) {
-    UploadWithSmallerCopies(texture, whole, smaller);
-  } else {
-    SDL_UpdateTexture(texture, nullptr, whole.Pixels().data(),
-                      static_cast<int>(whole.Width() * sizeof(Pixel)));
-  }
+  return true;
 }
 
 }  // namespace
@@ -146,6 +141,7 @@ GraphicsDevice::GraphicsDevice(SDL_Window* window) {
   mRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (mRenderer == nullptr) Fail("draw with OpenGL");
   SDL_SetRenderDrawBlendMode(mRenderer, PremultipliedBlend());
+  mLevelCalls = std::make_unique<const LevelCalls>();
 }
 
 GraphicsDevice::~GraphicsDevice() {
@@ -266,8 +262,10 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
   if (!copy.original) {
     mHasCopied = true;
     copy.original = texture;
-    copy.texture.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         texture.Width(), texture.Height()));
+    // Room for a texture with smaller copies is made for all its levels at once, as it is filled.
+    const glm::ivec2 side = HasLevels(texture) ? glm::ivec2(1) : glm::ivec2(texture.Width(), texture.Height());
+    copy.texture.reset(
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side.x, side.y));
     if (!copy.texture) {
       engine_log::Error(fmt::format("the texture '{}' cannot be drawn: {}", texture.Name(), SDL_GetError()));
       return nullptr;
@@ -285,6 +283,18 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
   }
   copy.version = texture.Version();
   return copy.texture.get();
+}
+
+bool GraphicsDevice::HasLevels(const Texture& texture) const {
+  return texture.Filter() == TextureFilter::Trilinear && mLevelCalls->AreThere();
+}
+
+// The whole picture, and for a trilinear texture its smaller copies.
+bool GraphicsDevice::UploadWhole(const Texture& texture, SDL_Texture* copy, const Image& whole,
+                                 std::span<const Image> smaller) {
+  if (HasLevels(texture)) return UploadWithSmallerCopies(*mLevelCalls, copy, whole, smaller);
+  SDL_UpdateTexture(copy, nullptr, whole.Pixels().data(), static_cast<int>(whole.Width() * sizeof(Pixel)));
+  return true;
 }
 
 GraphicsDevice::Conversion GraphicsDevice::ConversionFor(Shading shading) {
@@ -318,8 +328,7 @@ bool GraphicsDevice::Upload(Texture& texture, Conversion conversion, std::pair<i
   if (isWhole && conversion == Conversion::Premultiply) {
     if (const std::optional<PreparedPixels> prepared = texture.TakePrepared()) {
       const std::span<const Image> levels = prepared->levels;
-      UploadWhole(copy, levels.front(), levels.subspan(1), isTrilinear);
-      return true;
+      return UploadWhole(texture, copy, levels.front(), levels.subspan(1));
     }
   }
   std::optional<Image> whole;
@@ -328,8 +337,7 @@ bool GraphicsDevice::Upload(Texture& texture, Conversion conversion, std::pair<i
   if (!whole && isTrilinear) whole = texture.GetImage();
   if (whole) {
     Convert(whole->Pixels(), conversion);
-    UploadWhole(copy, *whole, isTrilinear ? whole->SmallerCopies() : std::vector<Image>(), isTrilinear);
-    return true;
+    return UploadWhole(texture, copy, *whole, isTrilinear ? whole->SmallerCopies() : std::vector<Image>());
   }
   for (int row = rows.first; row < rows.second; row += kRowsPerUpload) {
     Image strip =

@@ -40,6 +40,9 @@ class GraphicsDevice {
   bool HasJustCopied() const { return mHasCopied; }
   Image Rasterise(const DrawList& list, Pixel background);
 
+  // The driver's calls for a texture's smaller copies, which the renderer has none of its own for.
+  struct LevelCalls;
+
  private:
   enum class Conversion { Premultiply, Grey, None };
 
@@ -61,10 +64,14 @@ class GraphicsDevice {
   SDL_Texture* CopyOf(Texture& texture, Shading shading);
   // False when the texture has no pixels to give.
   bool Upload(Texture& texture, Conversion conversion, std::pair<int, int> rows, SDL_Texture* copy);
+  // Whether the device keeps smaller copies of the texture.
+  bool HasLevels(const Texture& texture) const;
+  bool UploadWhole(const Texture& texture, SDL_Texture* copy, const Image& whole, std::span<const Image> smaller);
   static Conversion ConversionFor(Shading shading);
   static void Convert(std::span<Pixel> pixels, Conversion conversion);
 
   SDL_Renderer* mRenderer;
+  std::unique_ptr<const LevelCalls> mLevelCalls;
   FramePacer mPacer;
   bool mHasVerticalSync = false;
   std::map<std::pair<int32_t, Conversion>, Copy> mCopies;

@@ -238,6 +238,9 @@ TEST_F(DrawingTest, AShrunkenTrilinearTextureIsAveraged) {
                                                TextureFilter::Trilinear, TextureWrap::Clamp)}) {
     box->SetSprite(MakeAsset<Sprite>(texture, SpriteShape{.pivot = Vec2(0.f), .pixelsPerUnit = kSide}));
     EXPECT_NEAR(Middle().r, 32, 4);
+    // Every level is copied again, into the room made at the first copy.
+    texture->Paste(Image(kSide, kSide, kWhite), 0, 0);
+    EXPECT_EQ(Middle().r, 255);
   }
 }
 
