@@ -6,6 +6,7 @@
 
 #include "platform/device/files.h"
 #include "platform/render/screen.h"
+#include "support/font_files.h"
 
 namespace zambro {
 
@@ -38,8 +39,8 @@ AssetPtr<Texture> SolidTexture(Pixel color, int width, int height) {
 }
 
 AssetPtr<Font> LoadTestFont() {
-  AssetPtr<Font> font = MakeAsset<Font>(files::Read("/usr/share/fonts/opentype/dosis/Dosis-Bold.otf"));
-  font->SetFallback(MakeAsset<Font>(files::Read("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")));
+  AssetPtr<Font> font = MakeAsset<Font>(files::Read(kLatinFontFile));
+  font->SetFallback(MakeAsset<Font>(files::Read(kChineseFontFile)));
   return font;
 }
 

@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include "platform/base/log.h"
 #include "platform/base/math.h"
 #include "platform/serial/fields.h"
 
@@ -43,24 +44,31 @@ GlyphImage TrimToInk(const SDL_Surface& surface, int left, int top) {
 
 }  // namespace
 
-// One font file, open at the size last asked for.
+// One font file, open at the size last asked for. Until it is open it has no glyph and no height.
 class Font::Face {
  public:
-  explicit Face(std::string file) : mFile(std::move(file)) {
-    [[maybe_unused]] static const int kStarted = TTF_Init();
-    SDL_RWops* stream = SDL_RWFromConstMem(mFile.data(), ToInt(static_cast<double>(mFile.size())));
-    mFont.reset(stream != nullptr ? TTF_OpenFontRW(stream, SDL_TRUE, kMeasuringSize) : nullptr);
-    if (!mFont) throw std::runtime_error(fmt::format("the font cannot be read: {}", TTF_GetError()));
-    TTF_SetFontHinting(mFont.get(), TTF_HINTING_NONE);
-    mAscent = AsShare(TTF_FontAscent(mFont.get()));
-    mDescent = -AsShare(TTF_FontDescent(mFont.get()));
+  explicit Face(std::string file) { Open(std::move(file)); }
+  explicit Face(FontFileReader reader) : mReader(std::move(reader)) {}
+
+  // The first call reads the file if it was left to a reader. Once is enough for a file that fails: the font
+  // goes on without it rather than throwing into the text that it lays out or draws.
+  Face& Opened(std::string_view fontName) {
+    if (!mReader) return *this;
+    const FontFileReader reader = std::exchange(mReader, nullptr);
+    try {
+      Open(reader());
+    } catch (const std::exception& error) {
+      engine_log::Error(fmt::format("the font '{}' is left without glyphs: {}", fontName, error.what()));
+    }
+    return *this;
   }
 
   float Ascent() const { return mAscent; }
   float Descent() const { return mDescent; }
-  bool Has(char32_t codePoint) const { return TTF_GlyphIsProvided32(mFont.get(), codePoint) != 0; }
+  bool Has(char32_t codePoint) const { return mFont && TTF_GlyphIsProvided32(mFont.get(), codePoint) != 0; }
 
   float Advance(char32_t codePoint) {
+    if (!mFont) return 0.f;
     const auto [entry, isNew] = mAdvances.try_emplace(codePoint);
     if (isNew) {
       int advance = 0;
@@ -71,12 +79,14 @@ class Font::Face {
   }
 
   float Kerning(char32_t left, char32_t right) {
+    if (!mFont) return 0.f;
     const auto [entry, isNew] = mKernings.try_emplace(uint64_t{left} << 32U | right);
     if (isNew) entry->second = AsShare(TTF_GetFontKerningSizeGlyphs32(AtSize(kMeasuringSize), left, right));
     return entry->second;
   }
 
   GlyphImage Rasterise(char32_t codePoint, float pixelSize) {
+    if (!mFont) return {};
     TTF_Font* font = AtSize(pixelSize);
     int left = 0;
     int top = 0;
@@ -90,6 +100,21 @@ class Font::Face {
   }
 
  private:
+  // Throws, and holds nothing, when the bytes are no font.
+  void Open(std::string file) {
+    [[maybe_unused]] static const int kStarted = TTF_Init();
+    mFile = std::move(file);
+    SDL_RWops* stream = SDL_RWFromConstMem(mFile.data(), ToInt(static_cast<double>(mFile.size())));
+    mFont.reset(stream != nullptr ? TTF_OpenFontRW(stream, SDL_TRUE, kMeasuringSize) : nullptr);
+    if (!mFont) {
+      mFile = {};
+      throw std::runtime_error(fmt::format("the font cannot be read: {}", TTF_GetError()));
+    }
+    TTF_SetFontHinting(mFont.get(), TTF_HINTING_NONE);
+    mAscent = AsShare(TTF_FontAscent(mFont.get()));
+    mDescent = -AsShare(TTF_FontDescent(mFont.get()));
+  }
+
   TTF_Font* AtSize(float pixelSize) {
     const int points = std::max(RoundToInt(pixelSize * kPointsPerPixel), 1);
     if (std::exchange(mPoints, points) != points)
@@ -97,7 +122,8 @@ class Font::Face {
     return mFont.get();
   }
 
-  std::string mFile;  // The library reads it for as long as the font is open.
+  FontFileReader mReader;  // Until the file is first needed.
+  std::string mFile;       // The library reads it for as long as the font is open.
   std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> mFont{nullptr, TTF_CloseFont};
   int mPoints = 0;
   float mAscent = 0.f;
@@ -107,6 +133,8 @@ class Font::Face {
 };
 
 Font::Font(std::string file) : mFace(std::make_shared<Face>(std::move(file))) {}
+
+Font::Font(FontFileReader reader) : mFace(std::make_shared<Face>(std::move(reader))) {}
 
 void Font::SetFallback(AssetPtr<Font> fallback) {
   for (const Font* font = fallback.Get(); font != nullptr; font = font->mFallback.Get()) {
@@ -137,7 +165,9 @@ void Font::VisitFields(FieldVisitor& field) {
 
 void Font::OnFieldsRead() {
   if (!mFaceSource) throw DataError("mFace is missing");
-  mFace = std::exchange(mFaceSource, nullptr)->mFace;
+  const AssetPtr<Font> source = std::exchange(mFaceSource, nullptr);
+  mFace = source->mFace;
+  mFaceName = source->FaceName();
 }
 
 void Font::OnDestroy() {
@@ -147,10 +177,12 @@ void Font::OnDestroy() {
 
 Font::Face& Font::OwnFace() const {
   if (!mFace) throw std::logic_error(fmt::format("the font '{}' has no face", Name()));
-  return *mFace;
+  return mFace->Opened(FaceName());
 }
 
-// When no font has the glyph, this one's sign for a missing glyph stands in.
+const std::string& Font::FaceName() const { return mFaceName.empty() ? Name() : mFaceName; }
+
+// When no font has the glyph, this one's sign for a missing glyph stands in, or nothing if its file failed.
 Font::Face& Font::FaceFor(char32_t codePoint) const {
   for (const Font* font = this; font != nullptr; font = font->mFallback.Get()) {
     if (font->OwnFace().Has(codePoint)) return font->OwnFace();

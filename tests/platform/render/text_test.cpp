@@ -1,6 +1,8 @@
+#include "platform/device/files.h"
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/text_renderer.h"
 #include "platform/text/unicode.h"
+#include "support/font_files.h"
 #include "support/picture_test.h"
 
 namespace zambro::test {
@@ -8,6 +10,8 @@ namespace {
 
 using drawing::Screenshot;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 class TextTest : public PictureTest {
  protected:
@@ -102,6 +106,46 @@ TEST_F(TextTest, AFullAtlasHarmsNoText) {
   AddText(many, 256.f)->GetTransform().SetPosition({0.f, 1000.f, 0.f});
   EXPECT_EQ(Screenshot().Bytes(), before.Bytes());
   EXPECT_GT(glyph_atlas::Page()->Width(), 1024);
+}
+
+TEST_F(TextTest, AFontReadLateReadsEachFileOnceAndOnlyForTheGlyphsDrawn) {
+  int reads = 0;
+  const auto counted = [&reads](const char* file) {
+    return MakeAsset<Font>(FontFileReader([&reads, file] {
+      ++reads;
+      return files::Read(file);
+    }));
+  };
+  const AssetPtr<Font> font = counted(kLatinFontFile);
+  font->SetFallback(counted(kChineseFontFile));
+  const Ref<TextRenderer> text = AddText("Hi", 50.f);
+  text->SetFont(font, 50.f);
+  Screenshot();
+  EXPECT_EQ(reads, 1) << "the fallback was read for text that needs none of it";
+
+  text->SetText("H口");
+  const Image picture = Screenshot();
+  EXPECT_EQ(reads, 2);
+  EXPECT_GT(CountPixels(picture.Crop(35, 25, 65, 50), kWhite), 200);
+  text->SetText("口H");
+  Screenshot();
+  EXPECT_EQ(reads, 2);
+}
+
+TEST_F(TextTest, AFontFileThatFailsWhenFirstReadIsLoggedOnceAndDrawsNothing) {
+  const Ref<TextRenderer> text = AddText("", 50.f);
+  for (const char* failure : {"unreadable", "damaged"}) {
+    text->SetFont(MakeAsset<Font>(FontFileReader([failure]() -> std::string {
+                    if (failure == std::string_view("damaged")) return "no font";
+                    throw std::runtime_error("the disk is gone");
+                  })),
+                  50.f);
+    text->SetText(std::string("Hi ") + failure);
+    EXPECT_EQ(CountPixels(Screenshot(), kBlack), kSide * kSide) << failure;
+    EXPECT_THAT(TakeEngineProblems(), ElementsAre(HasSubstr("without glyphs"))) << failure;
+    Screenshot();
+    EXPECT_THAT(TakeEngineProblems(), IsEmpty()) << failure;
+  }
 }
 
 TEST_F(TextTest, RefusesBadFonts) {
