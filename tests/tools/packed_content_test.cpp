@@ -10,6 +10,7 @@
 #include "platform/package/builtin_resources.h"
 #include "platform/package/container.h"
 #include "platform/package/texture_blob.h"
+#include "platform/render/font.h"
 #include "platform/render/texture.h"
 #include "support/engine_test.h"
 
@@ -71,7 +72,10 @@ TEST_P(PackedContentTest, EveryAssetLoads) {
   int loaded = 0;
   for (const std::string_view line : text::Split(origins, "\n", text::EmptyParts::Drop)) {
     const std::vector<std::string_view> fields = text::Split(line, "\t");
-    if (Load(std::string(fields[0]))) ++loaded;
+    const AssetPtr<Asset> asset = Load(std::string(fields[0]));
+    if (asset) ++loaded;
+    // A font reads its file only when it is first used.
+    if (const AssetPtr<Font> font = AssetCast<Font>(asset)) font->Ascent();
     for (const std::string& problem : TakeEngineProblems()) ADD_FAILURE() << fields[1] << ": " << problem;
   }
   EXPECT_EQ(loaded, std::ssize(mLoaders));

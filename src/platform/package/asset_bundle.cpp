@@ -12,8 +12,6 @@
 #include "platform/package/builtin_resources.h"
 #include "platform/package/bundle_assets.h"
 #include "platform/package/container.h"
-#include "platform/package/texture_blob.h"
-#include "platform/render/texture.h"
 
 namespace zambro {
 namespace {
@@ -159,15 +157,12 @@ AssetPtr<Asset> AssetBundle::Load(std::optional<size_t> position, std::optional<
   AssetPtr<Asset> asset;
   slot.isLoading = true;
   try {
-    asset = MakeBundleAsset(static_cast<BundleAssetType>(entry.type), StoreName(entry.name),
-                            bytes ? std::move(*bytes) : container->Read(entry),
-                            [this](const std::string& name) { return Resolve(name); });
-    if (const AssetPtr<Texture> texture = AssetCast<Texture>(asset)) {
-      // The container keeps its file open, so the pixels can be read again for as long as the texture lasts.
-      texture->SetSource([container, index = *position] {
-        return ReadTextureBlobPixels(container->Read(container->Entries()[index]));
-      });
-    }
+    // The container keeps its file open, so the entry can be read for as long as the asset lasts.
+    const BundleEntryReader read = [container, index = *position] {
+      return container->Read(container->Entries()[index]);
+    };
+    asset = MakeBundleAsset(static_cast<BundleAssetType>(entry.type), StoreName(entry.name), std::move(bytes),
+                            read, [this](const std::string& name) { return Resolve(name); });
   } catch (const std::exception& error) {
     engine_log::Error(fmt::format("Cannot load {} from {}: {}", entry.name, mLocation, error.what()));
   }

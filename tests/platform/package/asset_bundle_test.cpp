@@ -3,13 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/text_asset.h"
+#include "platform/device/files.h"
 #include "platform/device/folders.h"
 #include "platform/package/builtin_resources.h"
 #include "platform/package/texture_blob.h"
+#include "platform/render/font.h"
 #include "platform/render/texture.h"
 #include "platform/serial/fields.h"
 #include "support/container_builder.h"
 #include "support/engine_test.h"
+#include "support/file_fault.h"
+#include "support/font_files.h"
 #include "support/temp_dir.h"
 
 namespace zambro::test {
@@ -18,6 +22,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 class Link final : public Asset {
   ZAMBRO_TYPE(Link, Asset)
@@ -29,6 +34,10 @@ class Link final : public Asset {
 };
 
 std::string LinkTo(const std::string& name) { return R"({"type": "Link", "to": ")" + name + "\"}"; }
+
+std::string FontOf(const std::string& face, const std::string& fallback) {
+  return R"({"type": "Font", "mFace": ")" + face + R"(", "mFallback": ")" + fallback + "\"}";
+}
 
 std::string TextOf(const AssetPtr<Asset>& asset) {
   return asset ? AssetCast<TextAsset>(asset)->Bytes() : "(none)";
@@ -46,9 +55,18 @@ class AssetBundleTest : public EngineTest {
     folders::SetContent("");
   }
 
-  std::shared_ptr<AssetBundle> Open(const BundleBuilder& builder) {
-    return AssetBundle::LoadFromFile(mFolder.Write("test.bytes", builder.Bytes()));
+  std::shared_ptr<AssetBundle> Open(const BundleBuilder& builder, const std::string& file = "test.bytes") {
+    return AssetBundle::LoadFromFile(mFolder.Write(file, builder.Bytes()));
   }
+
+  // A second bundle, which the first resolves what it lacks in, and whose reads a test can watch or fail.
+  std::shared_ptr<AssetBundle> OpenFaces(const BundleBuilder& builder) {
+    std::shared_ptr<AssetBundle> faces = Open(builder, kFacesFile);
+    AssetBundle::SetResolver([faces](const std::string& name) { return faces->LoadByStoreName(name); });
+    return faces;
+  }
+
+  static constexpr const char* kFacesFile = "faces.bytes";
 
   TempDir mFolder;
 };
@@ -137,6 +155,69 @@ TEST_F(AssetBundleTest, ATextureReadsItsPixelsAgainAfterItsBundleWasUnloadedAndR
   ASSERT_TRUE(texture->LetGoOfPixels());
   EXPECT_EQ(texture->GetImage().Width(), 3);
   EXPECT_EQ(texture->GetImage().Pixels()[0], (Pixel{255, 255, 255, 255}));
+}
+
+TEST_F(AssetBundleTest, AFontReadsItsFallbackOnlyForAGlyphThatItsOwnFaceLacks) {
+  const auto faces = OpenFaces(
+      BundleBuilder().Add("Assets/Data/chinese.ttc", BundleAssetType::Font, files::Read(kChineseFontFile)));
+  const auto bundle =
+      Open(BundleBuilder()
+               .Add("Assets/Data/latin.otf", BundleAssetType::Font, files::Read(kLatinFontFile))
+               .Description("text", FontOf("latin", "chinese")));
+  AssetPtr<Font> font;
+  {
+    const FileFault fallbackRead(files::Operation::Read, kFacesFile);
+    font = AssetCast<Font>(bundle->LoadAsset("text"));
+    ASSERT_TRUE(font);
+    for (const char32_t codePoint : std::u32string_view(U"Hi!")) {
+      EXPECT_GT(font->Advance(codePoint), 0.f);
+      EXPECT_FALSE(font->Rasterise(codePoint, 20.f).image.IsEmpty());
+    }
+    EXPECT_GT(font->Ascent(), 0.f);
+    EXPECT_EQ(font->Kerning(U'i', U'口'), 0.f);
+    EXPECT_FALSE(fallbackRead.Reached()) << "the fallback was read for text that needs none of it";
+  }
+
+  const AssetPtr<Font> chinese = AssetCast<Font>(faces->LoadAsset("chinese"));
+  EXPECT_GT(font->Advance(U'口'), 0.f);
+  EXPECT_EQ(font->Advance(U'口'), chinese->Advance(U'口'));
+  const GlyphImage glyph = font->Rasterise(U'口', 20.f);
+  EXPECT_FALSE(glyph.image.IsEmpty());
+  EXPECT_EQ(glyph.image.Bytes(), chinese->Rasterise(U'口', 20.f).image.Bytes());
+}
+
+TEST_F(AssetBundleTest, AFaceThatFailsWhenFirstNeededIsLoggedOnceAndTheFontGoesOnWithoutIt) {
+  const std::string latin = files::Read(kLatinFontFile);
+  OpenFaces(BundleBuilder().Add("Assets/Data/unreadable.otf", BundleAssetType::Font, latin));
+  const auto bundle = Open(BundleBuilder()
+                               .Add("Assets/Data/damaged.otf", BundleAssetType::Font, "no font")
+                               .Add("Assets/Data/latin.otf", BundleAssetType::Font, latin)
+                               .Description("withoutOwn", FontOf("damaged", "latin"))
+                               .Description("withoutFallback", FontOf("latin", "unreadable")));
+  const FileFault unreadable(files::Operation::Read, kFacesFile);
+  const AssetPtr<Font> withoutOwn = AssetCast<Font>(bundle->LoadAsset("withoutOwn"));
+  const AssetPtr<Font> withoutFallback = AssetCast<Font>(bundle->LoadAsset("withoutFallback"));
+  const AssetPtr<Font> plain = AssetCast<Font>(bundle->LoadAsset("latin"));
+  ASSERT_TRUE(withoutOwn && withoutFallback && plain);
+  EXPECT_THAT(TakeEngineProblems(), IsEmpty()) << "nothing was read yet";
+
+  // Its own face has no height and no glyph, so every glyph comes from the fallback.
+  EXPECT_EQ(withoutOwn->Ascent(), 0.f);
+  EXPECT_THAT(TakeEngineProblems(), ElementsAre(HasSubstr("'damaged'")));
+  EXPECT_EQ(withoutOwn->Descent(), 0.f);
+  EXPECT_EQ(withoutOwn->Advance(U'A'), plain->Advance(U'A'));
+  EXPECT_EQ(withoutOwn->Rasterise(U'A', 20.f).image.Bytes(), plain->Rasterise(U'A', 20.f).image.Bytes());
+  EXPECT_EQ(withoutOwn->Kerning(U'A', U'V'), 0.f);
+  // No font has this one, and the font's own sign for a missing glyph is gone with its face.
+  EXPECT_EQ(withoutOwn->Advance(U'口'), 0.f);
+  EXPECT_TRUE(withoutOwn->Rasterise(U'口', 20.f).image.IsEmpty());
+
+  // The fallback cannot lend the glyph, so the font's sign for a missing one stands in.
+  EXPECT_EQ(withoutFallback->Advance(U'口'), plain->Advance(U'口'));
+  EXPECT_THAT(TakeEngineProblems(), ElementsAre(HasSubstr("'unreadable'")));
+  EXPECT_EQ(withoutFallback->Rasterise(U'口', 20.f).image.Bytes(),
+            plain->Rasterise(U'口', 20.f).image.Bytes());
+  EXPECT_THAT(TakeEngineProblems(), IsEmpty()) << "each face is logged once";
 }
 
 using AssetBundleThreadTest = AssetBundleTest;
