@@ -18,7 +18,7 @@ namespace {
 
 constexpr size_t kMostLaps = 10'000;
 constexpr int kWarmingFrames = 2;
-constexpr int kMostSettlingFrames = 120;
+constexpr int kMostSettlingFrames = 2000;
 constexpr const char* kPlainClass = "zambro.bench.Plain";
 
 struct Lap {
@@ -78,14 +78,14 @@ bool Present(lua_State* L) {
 // Given true, it goes on with the laps so far. It presents the frame before, so that the device has made its
 // copies of the textures before the first lap, and presents it once more: the software OpenGL driver compiles
 // its shaders only on a second frame that draws with them, at about a hundred allocations, as a window does
-// in its first frames. Then it presents until a frame makes no copy, since the device copies the textures of
-// what lies out of view one a frame.
+// in its first frames. Then it presents until a frame neither makes a copy nor leaves one, since the device
+// copies the textures of what lies out of view one a frame at most, once their pixels are ready.
 int RawBeginLaps(lua_State* L) {
   const bool isGoingOn = lua_toboolean(L, 1) != 0;
   for (int i = 0; i < kWarmingFrames; ++i) {
     if (!Present(L)) return lua_error(L);
   }
-  for (int i = 0; gDevice != nullptr && gDevice->HasJustCopied() && i < kMostSettlingFrames; ++i) {
+  for (int i = 0; gDevice != nullptr && gDevice->IsCopying() && i < kMostSettlingFrames; ++i) {
     if (!Present(L)) return lua_error(L);
   }
   if (!isGoingOn) gLaps.clear();

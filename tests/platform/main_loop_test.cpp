@@ -1,11 +1,16 @@
 #include "platform/main_loop.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdlib>
+#include <memory>
+#include <numeric>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "platform/base/background.h"
 #include "platform/device/clock.h"
 #include "platform/device/system.h"
 #include "platform/engine.h"
@@ -113,6 +118,61 @@ TEST_F(WindowTest, TheDriverStaysAFrameBehindAtMost) {
     most = std::max(most, residentAfterFrames());
   }
   EXPECT_LT(most - settled, kMostGrowthMebibytes) << "MiB more after " << kFramesWatched << " frames";
+}
+
+// A page beside the screen, as a pager has: its quad reaches into the picture, but what its region leaves of it
+// lies wholly outside, so the list keeps it and the device does not draw it.
+class PageBesideTheScreen final : public Drawable {
+  ZAMBRO_TYPE(PageBesideTheScreen, Drawable)
+
+ public:
+  void Draw(DrawList& list) override {
+    list.AddQuads({.source = this, .texture = texture.Weak(), .clips = clips}, Mat4(1.f),
+                  MakeQuad(area, kWholeTexture, Color::White()));
+  }
+
+  AssetPtr<Texture> texture;
+  Rect area;
+  std::vector<ClipRegion> clips;
+};
+
+// What lies out of view is copied in the frames that copy nothing else, and its pixels are read one texture at a
+// time, so that they do not pile up while they wait.
+TEST_F(WindowTest, TexturesOutOfViewAreReadOneAtATimeAndCopiedBeforeTheyShow) {
+  constexpr int kPages = 3;
+  const auto reads = std::make_shared<std::array<std::atomic<int>, kPages>>();
+  const auto pixelReads = [&reads] {
+    background::Run([] {}).get();  // What was asked for has been read.
+    return std::accumulate(reads->begin(), reads->end(), 0);
+  };
+  std::vector<Ref<PageBesideTheScreen>> pages;
+  for (int i = 0; i < kPages; ++i) {
+    pages.push_back(SceneObject::Create("Page")->AddComponent<PageBesideTheScreen>());
+    pages.back()->texture = MakeAsset<Texture>(
+        glm::ivec2(1),
+        [reads, i] {
+          ++(*reads)[i];
+          return Image(1, 1, kRed);
+        },
+        TextureFilter::Bilinear, TextureWrap::Clamp);
+    pages.back()->area = {kSide - 10.f, 10.f * static_cast<float>(i), 30.f, 10.f};
+    pages.back()->clips = {{.rect = {kSide + 10.f, 0.f, 10.f, kSide}}};
+  }
+
+  drawing::DrawFrame();
+  EXPECT_EQ(pixelReads(), 1);
+  for (int frame = 2; frame <= kPages + 1; ++frame) {
+    drawing::DrawFrame();
+    EXPECT_EQ(pixelReads(), std::min(frame, kPages)) << "after frame " << frame;
+  }
+
+  // Each was copied from what was read: nothing is read again as they come into view.
+  for (const Ref<PageBesideTheScreen>& page : pages) {
+    page->area.x = 0.f;
+    page->clips.clear();
+  }
+  EXPECT_EQ(CountPixels(drawing::Screenshot(), kRed), 30 * 10 * kPages);
+  EXPECT_EQ(pixelReads(), kPages);
 }
 
 using MainLoopTest = EngineTest;

@@ -197,6 +197,7 @@ void GraphicsDevice::Submit(const DrawList& list) {
   std::erase_if(mCopies, [](const auto& entry) { return !entry.second.original; });
   mOutOfView.clear();
   mHasCopied = false;
+  mIsLeavingCopies = false;
   AskForPixels(list);
 
   const Vec2 size = list.Size();
@@ -224,35 +225,39 @@ void GraphicsDevice::Submit(const DrawList& list) {
   }
 }
 
-// Every texture of the list, in view or not, has its pixels made ready in the background from the first list
-// that has it: first those in view, which the list waits for, in the order that it draws them.
+// The textures in view have their pixels made ready in the background from the first list that has them,
+// all at once and in the order that the list draws them, so that the background works ahead of the copies.
 void GraphicsDevice::AskForPixels(const DrawList& list) {
   const Vec2 size = list.Size();
-  for (const bool inView : {true, false}) {
-    for (const DrawList::Call& call : list.Calls()) {
-      if (!call.texture || call.texture->WasAskedToMakeReady() ||
-          ConversionFor(call.shading) != Conversion::Premultiply) {
-        continue;
-      }
-      Vec2 low(std::numeric_limits<float>::max());
-      Vec2 high(std::numeric_limits<float>::lowest());
-      for (const uint32_t index : list.Indices().subspan(call.firstIndex, call.indexCount)) {
-        low = glm::min(low, list.Points()[index].position);
-        high = glm::max(high, list.Points()[index].position);
-      }
-      if (Overlaps(low, high, size) == inView) call.texture->MakeReadyInBackground();
+  for (const DrawList::Call& call : list.Calls()) {
+    if (!call.texture || call.texture->WasAskedToMakeReady() || !WantsPixelsMadeReady(call.shading)) continue;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const uint32_t index : list.Indices().subspan(call.firstIndex, call.indexCount)) {
+      low = glm::min(low, list.Points()[index].position);
+      high = glm::max(high, list.Points()[index].position);
     }
+    if (Overlaps(low, high, size)) call.texture->MakeReadyInBackground();
   }
 }
 
 // A frame that made no copy of its own makes one for what waits out of view, so that it is at hand before it
-// comes into view: a large page could take longer than a frame.
+// comes into view: a large page could take longer than a frame. Their pixels are asked for one at a time, the
+// next as soon as one is copied, so that pixels made ready for what no frame shows yet do not pile up.
 void GraphicsDevice::CopyOneOutOfView() {
   for (const auto& [texture, shading] : mOutOfView) {
-    if (mHasCopied) return;
+    if (!texture || HasCopy(*texture, shading)) continue;
+    if (WantsPixelsMadeReady(shading)) texture->MakeReadyInBackground();
     // A spare frame does not wait for the background.
-    if (texture && texture->IsReadyToCopy()) CopyOf(*texture, shading);
+    mIsLeavingCopies = mHasCopied || !texture->IsReadyToCopy();
+    if (mIsLeavingCopies) return;
+    CopyOf(*texture, shading);
   }
+}
+
+bool GraphicsDevice::HasCopy(const Texture& texture, Shading shading) const {
+  const auto found = mCopies.find({texture.Id(), ConversionFor(shading)});
+  return found != mCopies.end() && found->second.original;
 }
 
 // Null for a texture that the device cannot hold, which is logged once.
@@ -295,6 +300,11 @@ bool GraphicsDevice::UploadWhole(const Texture& texture, SDL_Texture* copy, cons
   if (HasLevels(texture)) return UploadWithSmallerCopies(*mLevelCalls, copy, whole, smaller);
   SDL_UpdateTexture(copy, nullptr, whole.Pixels().data(), static_cast<int>(whole.Width() * sizeof(Pixel)));
   return true;
+}
+
+// The pixels made ready in the background are premultiplied.
+bool GraphicsDevice::WantsPixelsMadeReady(Shading shading) {
+  return ConversionFor(shading) == Conversion::Premultiply;
 }
 
 GraphicsDevice::Conversion GraphicsDevice::ConversionFor(Shading shading) {

@@ -35,9 +35,10 @@ class GraphicsDevice {
 
   // In the middle of the window, between black bars.
   void Present(const DrawList& list);
-  // Whether the last list made a copy of a texture. What lies out of view is copied one a frame, so a screen
-  // that has just appeared takes a few frames to settle.
-  bool HasJustCopied() const { return mHasCopied; }
+  // Whether the last frame made a copy of a texture, or left one of what lies out of view to a later frame.
+  // What lies out of view is copied one a frame at most, so a screen that has just appeared takes some frames
+  // to settle.
+  bool IsCopying() const { return mHasCopied || mIsLeavingCopies; }
   Image Rasterise(const DrawList& list, Pixel background);
 
   // The driver's calls for a texture's smaller copies, which the renderer has none of its own for.
@@ -61,12 +62,14 @@ class GraphicsDevice {
   void Submit(const DrawList& list);
   void AskForPixels(const DrawList& list);
   void CopyOneOutOfView();
+  bool HasCopy(const Texture& texture, Shading shading) const;
   SDL_Texture* CopyOf(Texture& texture, Shading shading);
   // False when the texture has no pixels to give.
   bool Upload(Texture& texture, Conversion conversion, std::pair<int, int> rows, SDL_Texture* copy);
   // Whether the device keeps smaller copies of the texture.
   bool HasLevels(const Texture& texture) const;
   bool UploadWhole(const Texture& texture, SDL_Texture* copy, const Image& whole, std::span<const Image> smaller);
+  static bool WantsPixelsMadeReady(Shading shading);
   static Conversion ConversionFor(Shading shading);
   static void Convert(std::span<Pixel> pixels, Conversion conversion);
 
@@ -76,9 +79,11 @@ class GraphicsDevice {
   bool mHasVerticalSync = false;
   std::map<std::pair<int32_t, Conversion>, Copy> mCopies;
   std::vector<SDL_Vertex> mVertices;
-  // Of the last list: the textures of what lay outside the picture, and whether it made any copy.
+  // Of the last frame: the textures of what lay outside the picture, whether it made any copy, and whether
+  // it left any of theirs to make.
   std::vector<std::pair<Ref<Texture>, Shading>> mOutOfView;
   bool mHasCopied = false;
+  bool mIsLeavingCopies = false;
 };
 
 }  // namespace zambro
