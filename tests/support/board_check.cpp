@@ -45,6 +45,9 @@ std::optional<std::string> FindBoardFlaw() {
   }
   const size_t objects = scene::FindAllWithTag(SlidePuzzle::kBrickTag).size();
   if (objects != bricks.size()) return Format("{0} objects stand for {1} bricks", objects, bricks.size());
+  // Each brick has its record, so as many records as bricks means that no record outlives its brick.
+  const size_t records = GameSave::GetInstance().mCurrentLevelBrickFeatureList.size();
+  if (records != bricks.size()) return Format("{0} records stand for {1} bricks", records, bricks.size());
   return std::nullopt;
 }
 

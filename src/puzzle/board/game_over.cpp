@@ -1,5 +1,6 @@
 // Losing: the crash, the revivals and the end of the game.
 #include <algorithm>
+#include <set>
 
 #include "core/logging/log.h"
 #include "core/save/game_save.h"
@@ -8,6 +9,7 @@
 #include "puzzle/board/board_notes.h"
 #include "puzzle/board/game_stamp.h"
 #include "puzzle/board/slide_puzzle.h"
+#include "puzzle/model/board_rules.h"
 #include "puzzle/levels/level_manager.h"
 #include "puzzle/scoring/score_manager.h"
 #include "ui/frames/frame_registry.h"
@@ -80,8 +82,14 @@ void SlidePuzzle::RevivalAndContinueGame() {
   mainInstance->mCurrentGameExtraRevivalPresented = false;
   mainInstance->mIsGameRevival = true;
   mainInstance->SetRunning(true);
-  int32_t& used = GameSave::GetInstance().mRevivalsUsedInThisGame;
-  used = std::min(used, kMaxRevivals - 1) + 1;
+  GameSave& save = GameSave::GetInstance();
+  save.mRevivalsUsedInThisGame = std::min(save.mRevivalsUsedInThisGame, kMaxRevivals - 1) + 1;
+  // The crash kept the bricks' records for their explosion. The game goes on without those bricks, and would
+  // otherwise save records that stand for nothing.
+  std::set<int32_t> onBoard;
+  for (const PlacedBrick& brick : board::Bricks(save.mBoardMatrix)) onBoard.insert(brick.id);
+  std::erase_if(save.mCurrentLevelBrickFeatureList,
+                [&onBoard](const auto& record) { return !onBoard.contains(record.first); });
 }
 
 void SlidePuzzle::ShowGameOverFull() {

@@ -30,6 +30,8 @@ Drive.await(function() return not Drive.board().over end, 60)
 -- The score is kept. The rows that refill the board may clear some more, so it can only have grown.
 local kept = Drive.settle().score
 expect.same(kept >= tonumber((lost:gsub(",", ""))), true)
+-- The crashed bricks' records went with them, so that the game saved from here holds none.
+expect.sound_board()
 assert(not UI.is_open("Revival"))
 
 -- The reward was taken, so a later close announces none.
