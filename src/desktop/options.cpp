@@ -42,7 +42,7 @@ void Options::AddTo(CLI::App& commandLine) {
   commandLine
       .add_option_function<std::string>(
           "--mode", [this, modes](const std::string& name) { mode = modes.at(name); },
-          "Boot at once (the default), update first, or start nothing")
+          "develop: boot at once (the default); updater: update first; browse: start nothing")
       ->type_name("MODE")
       ->check(CLI::IsMember(modes));
   commandLine.add_option("--size", size, "The screen that the game lays itself out for (default: 720x1280)")

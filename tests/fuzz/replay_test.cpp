@@ -1,5 +1,6 @@
-// Runs the kept inputs of one fuzzing target through its entry point: the hand-made seeds, and the finds that
-// once made it fail. Each must pass without a crash, a hang or a sanitizer's report.
+// Runs the inputs of one fuzzing target through its entry point: the seeds made from the sample content, the
+// hand-made ones, and the finds that once made it fail. Each must pass without a crash, a hang or a
+// sanitizer's report.
 
 #include <algorithm>
 #include <filesystem>
@@ -19,8 +20,9 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> KeptInputs() {
   std::vector<fs::path> inputs;
-  for (const char* kind : {"seeds", "finds"}) {
-    const fs::path folder = fs::path(ZAMBRO_FUZZ_FOLDER) / kind / ZAMBRO_FUZZ_TARGET;
+  const fs::path kept(ZAMBRO_FUZZ_FOLDER);
+  for (const fs::path& folder : {kept / "seeds" / ZAMBRO_FUZZ_TARGET, kept / "finds" / ZAMBRO_FUZZ_TARGET,
+                                 fs::path(ZAMBRO_FUZZ_MADE_SEEDS) / ZAMBRO_FUZZ_TARGET}) {
     if (!fs::is_directory(folder)) continue;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) inputs.push_back(entry.path());
   }
@@ -29,7 +31,9 @@ std::vector<fs::path> KeptInputs() {
 }
 
 TEST(FuzzFinds, EveryKeptInputPasses) {
-  for (const fs::path& input : KeptInputs()) {
+  const std::vector<fs::path> inputs = KeptInputs();
+  ASSERT_FALSE(inputs.empty()) << "the target has no input to replay";
+  for (const fs::path& input : inputs) {
     SCOPED_TRACE(input.filename().string());
     // A crash ends the process, so the name must be out before the run.
     std::cout << input.filename().string() << std::endl;
