@@ -88,6 +88,10 @@ int RawBeginLaps(lua_State* L) {
   for (int i = 0; gDevice != nullptr && gDevice->IsCopying() && i < kMostSettlingFrames; ++i) {
     if (!Present(L)) return lua_error(L);
   }
+  if (gDevice != nullptr && gDevice->IsCopying()) {
+    lua_pushfstring(L, "the device was still copying textures after %d frames", kMostSettlingFrames);
+    return lua_error(L);
+  }
   if (!isGoingOn) gLaps.clear();
   gLapAllocations = gAllocations->Count();
   gLapStart = ThreadCpuSeconds();

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <memory>
 #include <numeric>
+#include <thread>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "platform/base/background.h"
+#include "platform/base/scope_exit.h"
 #include "platform/device/clock.h"
 #include "platform/device/system.h"
 #include "platform/engine.h"
@@ -141,8 +143,13 @@ class PageBesideTheScreen final : public Drawable {
 TEST_F(WindowTest, TexturesOutOfViewAreReadOneAtATimeAndCopiedBeforeTheyShow) {
   constexpr int kPages = 3;
   const auto reads = std::make_shared<std::array<std::atomic<int>, kPages>>();
-  const auto pixelReads = [&reads] {
+  // Held shut while frames are drawn, so that no read is done within the frame that asked for it.
+  const auto gate = std::make_shared<std::atomic<bool>>(false);
+  const ScopeExit open([gate] { *gate = true; });
+  const auto pixelReads = [&reads, &gate] {
+    *gate = true;
     background::Run([] {}).get();  // What was asked for has been read.
+    *gate = false;
     return std::accumulate(reads->begin(), reads->end(), 0);
   };
   std::vector<Ref<PageBesideTheScreen>> pages;
@@ -150,7 +157,8 @@ TEST_F(WindowTest, TexturesOutOfViewAreReadOneAtATimeAndCopiedBeforeTheyShow) {
     pages.push_back(SceneObject::Create("Page")->AddComponent<PageBesideTheScreen>());
     pages.back()->texture = MakeAsset<Texture>(
         glm::ivec2(1),
-        [reads, i] {
+        [reads, gate, i] {
+          while (!*gate) std::this_thread::yield();
           ++(*reads)[i];
           return Image(1, 1, kRed);
         },
@@ -167,6 +175,7 @@ TEST_F(WindowTest, TexturesOutOfViewAreReadOneAtATimeAndCopiedBeforeTheyShow) {
   }
 
   // Each was copied from what was read: nothing is read again as they come into view.
+  *gate = true;
   for (const Ref<PageBesideTheScreen>& page : pages) {
     page->area.x = 0.f;
     page->clips.clear();

@@ -88,24 +88,24 @@ struct GraphicsDevice::LevelCalls {
   }
 };
 
-namespace {
+void GraphicsDevice::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 // The renderer's own texture is a single pixel, which this replaces with every level. The driver could make the
 // smaller copies itself, but a software one then compiles a shader for each texture, which costs more than
 // the averaging. Where it can, the driver is told of every level before the first is filled, so that it
 // makes room for them once: otherwise it keeps each level apart and copies them all together at the first
-// draw. False when the texture cannot be lent.
-bool UploadWithSmallerCopies(const GraphicsDevice::LevelCalls& gl, SDL_Texture* texture, const Image& whole,
-                             std::span<const Image> copies) {
+// draw. False when the texture cannot be lent or the driver refuses a level.
+bool GraphicsDevice::UploadWithSmallerCopies(const LevelCalls& gl, SDL_Texture* texture, const Image& whole,
+                                             std::span<const Image> copies) {
   if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+  while (gl.takeError() != GL_NO_ERROR) {
+  }
   const auto levels = static_cast<int>(copies.size());
   // A texture copied again after a paste has its room already.
   GLint hasRoom = GL_FALSE;
   if (gl.makeRoom != nullptr) {
     gl.getInt(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_FORMAT, &hasRoom);
     if (hasRoom == GL_FALSE) {
-      while (gl.takeError() != GL_NO_ERROR) {
-      }
       gl.makeRoom(GL_TEXTURE_2D, levels + 1, GL_RGBA8, whole.Width(), whole.Height());
       // Or each level kept apart, as below.
       hasRoom = gl.takeError() == GL_NO_ERROR ? GL_TRUE : GL_FALSE;
@@ -126,13 +126,10 @@ bool UploadWithSmallerCopies(const GraphicsDevice::LevelCalls& gl, SDL_Texture* 
   gl.setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
   gl.setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   gl.setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kDetailBias);
+  const bool isWhole = gl.takeError() == GL_NO_ERROR;
   SDL_GL_UnbindTexture(texture);
-  return true;
+  return isWhole;
 }
-
-}  // namespace
-
-void GraphicsDevice::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 GraphicsDevice::GraphicsDevice(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -142,6 +139,8 @@ GraphicsDevice::GraphicsDevice(SDL_Window* window) {
   if (mRenderer == nullptr) Fail("draw with OpenGL");
   SDL_SetRenderDrawBlendMode(mRenderer, PremultipliedBlend());
   mLevelCalls = std::make_unique<const LevelCalls>();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(mRenderer, &info) == 0) mLargestTexture = {info.max_texture_width, info.max_texture_height};
 }
 
 GraphicsDevice::~GraphicsDevice() {
@@ -245,12 +244,20 @@ void GraphicsDevice::AskForPixels(const DrawList& list) {
 // comes into view: a large page could take longer than a frame. Their pixels are asked for one at a time, the
 // next as soon as one is copied, so that pixels made ready for what no frame shows yet do not pile up.
 void GraphicsDevice::CopyOneOutOfView() {
+  // One asked for that has since left the list, with the screen that had it, lets its pixels go.
+  if (const Ref<Texture> ahead = std::exchange(mAskedAhead, nullptr);
+      ahead && std::ranges::none_of(mOutOfView, [&ahead](const auto& entry) { return entry.first == ahead; })) {
+    ahead->ForgetPrepared();
+  }
   for (const auto& [texture, shading] : mOutOfView) {
     if (!texture || HasCopy(*texture, shading)) continue;
     if (WantsPixelsMadeReady(shading)) texture->MakeReadyInBackground();
     // A spare frame does not wait for the background.
     mIsLeavingCopies = mHasCopied || !texture->IsReadyToCopy();
-    if (mIsLeavingCopies) return;
+    if (mIsLeavingCopies) {
+      mAskedAhead = texture;
+      return;
+    }
     CopyOf(*texture, shading);
   }
 }
@@ -273,6 +280,7 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side.x, side.y));
     if (!copy.texture) {
       engine_log::Error(fmt::format("the texture '{}' cannot be drawn: {}", texture.Name(), SDL_GetError()));
+      texture.ForgetPrepared();
       return nullptr;
     }
     SDL_SetTextureBlendMode(copy.texture.get(), PremultipliedBlend());
@@ -290,14 +298,21 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
   return copy.texture.get();
 }
 
+// One too large for the driver is left to the renderer, which says so.
 bool GraphicsDevice::HasLevels(const Texture& texture) const {
-  return texture.Filter() == TextureFilter::Trilinear && mLevelCalls->AreThere();
+  const bool fits = (mLargestTexture.x <= 0 || texture.Width() <= mLargestTexture.x) &&
+                    (mLargestTexture.y <= 0 || texture.Height() <= mLargestTexture.y);
+  return texture.Filter() == TextureFilter::Trilinear && mLevelCalls->AreThere() && fits;
 }
 
 // The whole picture, and for a trilinear texture its smaller copies.
 bool GraphicsDevice::UploadWhole(const Texture& texture, SDL_Texture* copy, const Image& whole,
                                  std::span<const Image> smaller) {
-  if (HasLevels(texture)) return UploadWithSmallerCopies(*mLevelCalls, copy, whole, smaller);
+  if (HasLevels(texture)) {
+    if (UploadWithSmallerCopies(*mLevelCalls, copy, whole, smaller)) return true;
+    engine_log::Error(fmt::format("the texture '{}' cannot be drawn: the driver refused it", texture.Name()));
+    return false;
+  }
   SDL_UpdateTexture(copy, nullptr, whole.Pixels().data(), static_cast<int>(whole.Width() * sizeof(Pixel)));
   return true;
 }

@@ -41,10 +41,10 @@ class GraphicsDevice {
   bool IsCopying() const { return mHasCopied || mIsLeavingCopies; }
   Image Rasterise(const DrawList& list, Pixel background);
 
+ private:
   // The driver's calls for a texture's smaller copies, which the renderer has none of its own for.
   struct LevelCalls;
 
- private:
   enum class Conversion { Premultiply, Grey, None };
 
   struct TextureDeleter {
@@ -69,12 +69,15 @@ class GraphicsDevice {
   // Whether the device keeps smaller copies of the texture.
   bool HasLevels(const Texture& texture) const;
   bool UploadWhole(const Texture& texture, SDL_Texture* copy, const Image& whole, std::span<const Image> smaller);
+  static bool UploadWithSmallerCopies(const LevelCalls& gl, SDL_Texture* texture, const Image& whole,
+                                      std::span<const Image> copies);
   static bool WantsPixelsMadeReady(Shading shading);
   static Conversion ConversionFor(Shading shading);
   static void Convert(std::span<Pixel> pixels, Conversion conversion);
 
   SDL_Renderer* mRenderer;
   std::unique_ptr<const LevelCalls> mLevelCalls;
+  glm::ivec2 mLargestTexture{0};  // 0 where the renderer does not say.
   FramePacer mPacer;
   bool mHasVerticalSync = false;
   std::map<std::pair<int32_t, Conversion>, Copy> mCopies;
@@ -84,6 +87,8 @@ class GraphicsDevice {
   std::vector<std::pair<Ref<Texture>, Shading>> mOutOfView;
   bool mHasCopied = false;
   bool mIsLeavingCopies = false;
+  // What lies out of view and had its pixels asked for ahead of its copy.
+  Ref<Texture> mAskedAhead;
 };
 
 }  // namespace zambro
