@@ -176,7 +176,8 @@ local choices = {
     { 1, "back key", function() Drive.key("back") end },
     { 1, "stray touch", stray_touch },
   },
-  -- Only the way back to the board: the lobby's own screens have their own scenarios.
+  -- Only the way back to the board: the lobby's own screens have their own scenarios, and a stray touch there
+  -- or on Leave could take a tab or quit, off the way back.
   lobby = {
     { 4, "play", function() return tap("StartGame") or Drive.frames(10) end },
     { 1, "back key", function() Drive.key("back") end },
@@ -186,10 +187,13 @@ local choices = {
     { 1, "back key", function() Drive.key("back") end },
   },
   title = {
-    { 1, "title", function() return tap("Title/Play") end },
+    { 3, "title", function() return tap("Title/Play") end },
+    { 1, "stray touch", stray_touch },
   },
+  -- A scene on its way, or a screen between two.
   elsewhere = {
-    { 1, "elsewhere", function() Drive.frames() end },
+    { 3, "elsewhere", function() Drive.frames() end },
+    { 1, "stray touch", stray_touch },
   },
 }
 
