@@ -24,7 +24,6 @@ class Animator final : public Component {
   // A state may be named with its layer, as "Base Layer.idle", or without.
   static int32_t NameHash(std::string_view name);
 
-  const AssetPtr<AnimatorController>& Controller() const { return mController; }
   void SetController(AssetPtr<AnimatorController> controller);
 
   // Plays by itself on enabling, when there is no controller.
@@ -45,7 +44,6 @@ class Animator final : public Component {
   const std::string& CurrentName() const { return mName; }
   float CurrentLength() const { return mLength; }
 
-  float Speed() const { return mSpeed; }
   void SetSpeed(float speed) { mSpeed = speed; }
 
   // Empty without a controller.

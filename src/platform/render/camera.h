@@ -18,7 +18,6 @@ class Camera final : public Component {
  public:
   static constexpr float kDefaultFarClip = 1000.f;
 
-  float HalfHeight() const { return mHalfHeight; }
   void SetHalfHeight(float halfHeight) { mHalfHeight = halfHeight; }
   float NearClip() const { return mNear; }
   float FarClip() const { return mFar; }

@@ -12,22 +12,16 @@ class LineRenderer final : public Renderer {
   ZAMBRO_TYPE(LineRenderer, Renderer)
 
  public:
-  size_t PointCount() const { return mPoints.size(); }
   void SetPointCount(size_t count) { mPoints.resize(count, Vec3(0.f)); }
   // These throw when there is no such point.
   Vec3 Point(size_t index) const { return mPoints.at(index); }
   void SetPoint(size_t index, Vec3 point) { mPoints.at(index) = point; }
 
-  bool UsesWorldSpace() const { return mUseWorldSpace; }
   void SetUseWorldSpace(bool useWorldSpace) { mUseWorldSpace = useWorldSpace; }
   // In the units of the points.
   void SetWidths(float start, float end) {
     mStartWidth = start;
     mEndWidth = end;
-  }
-  void SetColors(Color start, Color end) {
-    mStartColor = start;
-    mEndColor = end;
   }
 
   void VisitFields(FieldVisitor& field) override;

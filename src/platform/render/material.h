@@ -49,7 +49,6 @@ class Material final : public Asset {
   const AssetPtr<Texture>& MainTexture() const { return mTexture; }
   void SetMainTexture(AssetPtr<Texture> texture) { mTexture = std::move(texture); }
   Color MainColor() const { return mColor; }
-  void SetMainColor(Color color) { mColor = color; }
   Vec2 TextureOffset() const { return mTextureOffset; }
   void SetTextureOffset(Vec2 offset) { mTextureOffset = offset; }
   // What the coordinates 0 to 1 stand for, after the texture's scale, offset and sheet frame.

@@ -37,12 +37,10 @@ class Renderer : public Drawable {
 
   int SortingLayer() const;
   void SetSortingLayer(int id);
-  const std::string& SortingLayerName() const { return mSortingLayer; }
   void SetSortingLayerName(std::string_view name);
   int SortingOrder() const { return mSortingOrder; }
   void SetSortingOrder(int order) { mSortingOrder = order; }
 
-  MaskInteraction GetMaskInteraction() const { return mMaskInteraction; }
   void SetMaskInteraction(MaskInteraction interaction) { mMaskInteraction = interaction; }
 
   void Draw(DrawList& list) final;

@@ -50,10 +50,7 @@ void Sprite::Measure() {
   if (mShape.pixelsPerUnit <= 0.f)
     throw DataError(fmt::format("the sprite '{}' has no pixels per unit", Name()));
 
-  const Vec4 border = mShape.border;
   mOuterUv = Rect::Between(rect.Min() / size, rect.Max() / size);
-  mInnerUv = Rect::Between((rect.Min() + Vec2(border.x, border.y)) / size,
-                           (rect.Max() - Vec2(border.z, border.w)) / size);
 }
 
 Atlas::Atlas(AssetPtr<Texture> texture, std::vector<SpriteShape> shapes)

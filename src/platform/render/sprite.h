@@ -37,9 +37,8 @@ class Sprite final : public Asset {
   const SpriteShape& Shape() const { return mShape; }
   // In units, around the pivot.
   Rect Bounds() const;
-  // In texture coordinates: the whole sprite, and what lies inside its border.
+  // In texture coordinates: the whole sprite.
   Rect OuterUv() const { return mOuterUv; }
-  Rect InnerUv() const { return mInnerUv; }
 
   void VisitFields(FieldVisitor& field) override;
   void OnFieldsRead() override;
@@ -51,7 +50,6 @@ class Sprite final : public Asset {
   AssetPtr<Texture> mTexture;
   SpriteShape mShape;
   Rect mOuterUv;
-  Rect mInnerUv;
 };
 
 // In data: {"type": "Atlas", "mTexture": "atlas/ui.png", "mSprites": [shapes]}.

@@ -22,7 +22,6 @@ struct TimeSpan {
   double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
   double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-  double TotalMilliseconds() const { return static_cast<double>(ticks) / kTicksPerMillisecond; }
 
   // The fields of "d.hh:mm:ss", each with the sign of the whole.
   int Days() const { return static_cast<int>(ticks / kTicksPerDay); }
@@ -66,16 +65,13 @@ class DateTime {
   int DayOfYear() const;  // From 1.
   int DayOfWeek() const;  // Sunday is 0.
   int Hour() const { return TimeOfDay().Hours(); }
-  int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
-  int Millisecond() const { return static_cast<int>(mTicks / kTicksPerMillisecond % 1000); }
 
   TimeSpan TimeOfDay() const { return {mTicks % kTicksPerDay}; }
   // The start of the day.
   DateTime Date() const { return *this - TimeOfDay(); }
 
   DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-  DateTime AddDays(double days) const { return AddSeconds(days * TimeSpan{kTicksPerDay}.TotalSeconds()); }
 
   DateTime operator+(TimeSpan span) const;
   DateTime operator-(TimeSpan span) const { return *this + -span; }

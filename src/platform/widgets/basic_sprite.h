@@ -20,10 +20,8 @@ class BasicSprite : public Widget {
 
  public:
   SpriteType GetSpriteType() const { return mType; }
-  void SetSpriteType(SpriteType type) { Change(mType, type); }
   SpriteFlip GetFlip() const { return mFlip; }
   void SetFlip(SpriteFlip flip) { Change(mFlip, flip); }
-  float FillAmount() const { return mFillAmount; }
   // Clamped to 0..1. Only a filled sprite heeds it.
   void SetFillAmount(float amount) { Change(mFillAmount, amount > 0.f ? Clamp01(amount) : 0.f); }
 

@@ -15,7 +15,6 @@ class SpriteWidget : public BasicSprite {
 
  public:
   const AssetPtr<WidgetAtlas>& GetAtlas() const { return mAtlas; }
-  void SetAtlas(const AssetPtr<WidgetAtlas>& atlas) { Change(mAtlas, atlas); }
   const std::string& SpriteName() const { return mSpriteName; }
   // A name that the atlas lacks draws nothing.
   void SetSpriteName(const std::string& name) { Change(mSpriteName, name); }

@@ -23,7 +23,6 @@ class TextInput : public Component, public WidgetEventHandler {
   // Control characters are dropped, and so is whatever exceeds the character limit.
   void SetValue(std::string_view value);
   Ref<Label> GetLabel() const { return mLabel; }
-  bool IsEditing() const { return mIsEditing; }
 
   CallbackList mOnChange;
   // The return key was pressed.

@@ -33,20 +33,6 @@ void TextureWidget::SetShader(AssetPtr<Shader> shader) {
   MarkChanged();
 }
 
-bool TextureWidget::HasPremultipliedAlpha() const {
-  return mMaterial && mMaterial->GetShading() == Shading::Premultiplied;
-}
-
-void TextureWidget::SetBorder(Vec4 border) {
-  constexpr float kLeastSquaredChange = 1e-10f;
-  if (const Vec4 change = border - mBorder; glm::dot(change, change) >= kLeastSquaredChange)
-    Change(mBorder, border);
-}
-
-void TextureWidget::SetFixedAspect(bool isFixed) {
-  if (isFixed != mFixedAspect) SetDrawRegion({0.f, 0.f, 1.f, 1.f});
-  Change(mFixedAspect, isFixed);
-}
 
 Vec2 TextureWidget::PictureSize() {
   const AssetPtr<Texture> texture = MainTexture();

@@ -20,16 +20,8 @@ class TextureWidget : public BasicSprite {
   AssetPtr<Shader> GetShader() override;
   // Drops the material.
   void SetShader(AssetPtr<Shader> shader);
-  bool HasPremultipliedAlpha() const;
 
-  // The part of the texture to draw, as fractions from its bottom left corner.
-  Rect UvRect() const { return mRectUV; }
-  void SetUvRect(Rect rect) { Change(mRectUV, rect); }
   Vec4 Border() override { return mBorder; }
-  void SetBorder(Vec4 border);
-  // Fits the texture into the widget without distorting it.
-  bool HasFixedAspect() const { return mFixedAspect; }
-  void SetFixedAspect(bool isFixed);
 
   Rect DrawingRect() override;
 

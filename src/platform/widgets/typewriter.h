@@ -13,7 +13,6 @@ class Typewriter : public Component {
   ZAMBRO_TYPE(Typewriter, Component)
 
  public:
-  int CharactersPerSecond() const { return mCharactersPerSecond; }
   void SetCharactersPerSecond(int count) { mCharactersPerSecond = count; }
 
   bool IsTyping() const { return mIsTyping; }

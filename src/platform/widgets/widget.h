@@ -37,7 +37,6 @@ class Widget : public Drawable {
   void SetWidth(int width);
   void SetHeight(int height);
   void SetDimensions(int width, int height);
-  AspectRule GetAspectRule() const { return mAspectRule; }
   // The shape to keep is the one that the widget has now.
   void SetAspectRule(AspectRule rule);
   // Rounds the position, resets the scale but for its signs, and takes the size of what the widget shows.
@@ -64,7 +63,6 @@ class Widget : public Drawable {
   Vec4 DrawRegion() const { return mDrawRegion; }
   void SetDrawRegion(Vec4 region) { Change(mDrawRegion, region); }
 
-  bool AutoResizesCollider() const { return mAutoResizeCollider; }
   void SetAutoResizeCollider(bool resizes) { mAutoResizeCollider = resizes; }
   // Fits the box collider of its object to the widget.
   void ResizeCollider();

@@ -46,9 +46,7 @@ class ParticleSystem final : public Renderer {
   bool IsLooping() const { return mLoop; }
   void SetLooping(bool loop) { mLoop = loop; }
   // In particles a second.
-  float Rate() const { return mRate; }
   void SetRate(float rate) { mRate = rate; }
-  std::span<const ParticleBurst> Bursts() const { return mBursts; }
   void SetBursts(std::span<const ParticleBurst> bursts) { mBursts.assign(bursts.begin(), bursts.end()); }
   // The shape's scale and mesh are set through this.
   ParticleShape& Shape() { return mShape; }
