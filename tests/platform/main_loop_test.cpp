@@ -122,8 +122,8 @@ TEST_F(WindowTest, TheDriverStaysAFrameBehindAtMost) {
   EXPECT_LT(most - settled, kMostGrowthMebibytes) << "MiB more after " << kFramesWatched << " frames";
 }
 
-// A page beside the screen, as a pager has: its quad reaches into the picture, but what its region leaves of it
-// lies wholly outside, so the list keeps it and the device does not draw it.
+// A page beside the screen, as a pager has: its quad reaches into the picture, but what its region leaves of
+// it lies wholly outside, so the list keeps it and the device does not draw it.
 class PageBesideTheScreen final : public Drawable {
   ZAMBRO_TYPE(PageBesideTheScreen, Drawable)
 
@@ -138,8 +138,8 @@ class PageBesideTheScreen final : public Drawable {
   std::vector<ClipRegion> clips;
 };
 
-// What lies out of view is copied in the frames that copy nothing else, and its pixels are read one texture at a
-// time, so that they do not pile up while they wait.
+// What lies out of view is copied in the frames that copy nothing else, and its pixels are read one texture
+// at a time, so that they do not pile up while they wait.
 TEST_F(WindowTest, TexturesOutOfViewAreReadOneAtATimeAndCopiedBeforeTheyShow) {
   constexpr int kPages = 3;
   const auto reads = std::make_shared<std::array<std::atomic<int>, kPages>>();

@@ -90,9 +90,9 @@ struct GraphicsDevice::LevelCalls {
 
 void GraphicsDevice::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-// The renderer's own texture is a single pixel, which this replaces with every level. The driver could make the
-// smaller copies itself, but a software one then compiles a shader for each texture, which costs more than
-// the averaging. Where it can, the driver is told of every level before the first is filled, so that it
+// The renderer's own texture is a single pixel, which this replaces with every level. The driver could make
+// the smaller copies itself, but a software one then compiles a shader for each texture, which costs more
+// than the averaging. Where it can, the driver is told of every level before the first is filled, so that it
 // makes room for them once: otherwise it keeps each level apart and copies them all together at the first
 // draw. False when the texture cannot be lent or the driver refuses a level.
 bool GraphicsDevice::UploadWithSmallerCopies(const LevelCalls& gl, SDL_Texture* texture, const Image& whole,
@@ -140,7 +140,8 @@ GraphicsDevice::GraphicsDevice(SDL_Window* window) {
   SDL_SetRenderDrawBlendMode(mRenderer, PremultipliedBlend());
   mLevelCalls = std::make_unique<const LevelCalls>();
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(mRenderer, &info) == 0) mLargestTexture = {info.max_texture_width, info.max_texture_height};
+  if (SDL_GetRendererInfo(mRenderer, &info) == 0)
+    mLargestTexture = {info.max_texture_width, info.max_texture_height};
 }
 
 GraphicsDevice::~GraphicsDevice() {
@@ -246,7 +247,8 @@ void GraphicsDevice::AskForPixels(const DrawList& list) {
 void GraphicsDevice::CopyOneOutOfView() {
   // One asked for that has since left the list, with the screen that had it, lets its pixels go.
   if (const Ref<Texture> ahead = std::exchange(mAskedAhead, nullptr);
-      ahead && std::ranges::none_of(mOutOfView, [&ahead](const auto& entry) { return entry.first == ahead; })) {
+      ahead &&
+      std::ranges::none_of(mOutOfView, [&ahead](const auto& entry) { return entry.first == ahead; })) {
     ahead->ForgetPrepared();
   }
   for (const auto& [texture, shading] : mOutOfView) {
@@ -275,7 +277,8 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
     mHasCopied = true;
     copy.original = texture;
     // Room for a texture with smaller copies is made for all its levels at once, as it is filled.
-    const glm::ivec2 side = HasLevels(texture) ? glm::ivec2(1) : glm::ivec2(texture.Width(), texture.Height());
+    const glm::ivec2 side =
+        HasLevels(texture) ? glm::ivec2(1) : glm::ivec2(texture.Width(), texture.Height());
     copy.texture.reset(
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side.x, side.y));
     if (!copy.texture) {

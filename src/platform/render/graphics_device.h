@@ -68,7 +68,8 @@ class GraphicsDevice {
   bool Upload(Texture& texture, Conversion conversion, std::pair<int, int> rows, SDL_Texture* copy);
   // Whether the device keeps smaller copies of the texture.
   bool HasLevels(const Texture& texture) const;
-  bool UploadWhole(const Texture& texture, SDL_Texture* copy, const Image& whole, std::span<const Image> smaller);
+  bool UploadWhole(const Texture& texture, SDL_Texture* copy, const Image& whole,
+                   std::span<const Image> smaller);
   static bool UploadWithSmallerCopies(const LevelCalls& gl, SDL_Texture* texture, const Image& whole,
                                       std::span<const Image> copies);
   static bool WantsPixelsMadeReady(Shading shading);

@@ -32,9 +32,10 @@ Texture::Texture(glm::ivec2 size, PixelSource source, TextureFilter filter, Text
 
 void Texture::MakeReadyInBackground() {
   if (std::exchange(mWasAskedToMakeReady, true) || IsEmpty() || !mSource || !mImage.IsEmpty()) return;
-  mPrepared = background::Run([source = mSource, size = mSize, isTrilinear = mFilter == TextureFilter::Trilinear] {
-    return Prepare(source, size, isTrilinear);
-  });
+  mPrepared =
+      background::Run([source = mSource, size = mSize, isTrilinear = mFilter == TextureFilter::Trilinear] {
+        return Prepare(source, size, isTrilinear);
+      });
 }
 
 const Image& Texture::GetImage() const {

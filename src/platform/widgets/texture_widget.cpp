@@ -33,7 +33,6 @@ void TextureWidget::SetShader(AssetPtr<Shader> shader) {
   MarkChanged();
 }
 
-
 Vec2 TextureWidget::PictureSize() {
   const AssetPtr<Texture> texture = MainTexture();
   return texture ? texture->Size() : Vec2(0.f);

@@ -9,8 +9,8 @@
 #include "puzzle/board/board_notes.h"
 #include "puzzle/board/game_stamp.h"
 #include "puzzle/board/slide_puzzle.h"
-#include "puzzle/model/board_rules.h"
 #include "puzzle/levels/level_manager.h"
+#include "puzzle/model/board_rules.h"
 #include "puzzle/scoring/score_manager.h"
 #include "ui/frames/frame_registry.h"
 
