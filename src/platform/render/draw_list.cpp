@@ -161,10 +161,10 @@ const DrawList::Item* DrawList::Find(Ref<Object> source) const {
   return source && found != mItems.end() ? &*found : nullptr;
 }
 
-Rect DrawList::BoundsOf(const Item& item) const {
+Rect DrawList::BoundsOf(uint32_t firstIndex, uint32_t indexCount) const {
   Vec2 low(std::numeric_limits<float>::max());
   Vec2 high(std::numeric_limits<float>::lowest());
-  for (const uint32_t index : Indices().subspan(item.firstIndex, item.indexCount)) {
+  for (const uint32_t index : Indices().subspan(firstIndex, indexCount)) {
     low = glm::min(low, mPoints[index].position);
     high = glm::max(high, mPoints[index].position);
   }

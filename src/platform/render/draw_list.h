@@ -99,9 +99,12 @@ class DrawList {
   std::span<const uint32_t> Indices() const { return mSortedIndices; }
   // The first item of that source; null when nothing of it is drawn.
   const Item* Find(Ref<Object> source) const;
-  Rect BoundsOf(const Item& item) const;
+  Rect BoundsOf(const Item& item) const { return BoundsOf(item.firstIndex, item.indexCount); }
+  Rect BoundsOf(const Call& call) const { return BoundsOf(call.firstIndex, call.indexCount); }
 
  private:
+  // Of the sorted indices from `firstIndex` on.
+  Rect BoundsOf(uint32_t firstIndex, uint32_t indexCount) const;
   template <class Corner>
   void Add(const DrawStyle& style, const Mat4& toWorld, size_t cornerCount, size_t cornersEach,
            Corner corner);

@@ -197,7 +197,6 @@ void GraphicsDevice::Submit(const DrawList& list) {
   std::erase_if(mCopies, [](const auto& entry) { return !entry.second.original; });
   mOutOfView.clear();
   mHasCopied = false;
-  mIsLeavingCopies = false;
   AskForPixels(list);
 
   const Vec2 size = list.Size();
@@ -228,16 +227,10 @@ void GraphicsDevice::Submit(const DrawList& list) {
 // The textures in view have their pixels made ready in the background from the first list that has them,
 // all at once and in the order that the list draws them, so that the background works ahead of the copies.
 void GraphicsDevice::AskForPixels(const DrawList& list) {
-  const Vec2 size = list.Size();
   for (const DrawList::Call& call : list.Calls()) {
     if (!call.texture || call.texture->WasAskedToMakeReady() || !WantsPixelsMadeReady(call.shading)) continue;
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (const uint32_t index : list.Indices().subspan(call.firstIndex, call.indexCount)) {
-      low = glm::min(low, list.Points()[index].position);
-      high = glm::max(high, list.Points()[index].position);
-    }
-    if (Overlaps(low, high, size)) call.texture->MakeReadyInBackground();
+    const Rect bounds = list.BoundsOf(call);
+    if (Overlaps(bounds.Min(), bounds.Max(), list.Size())) call.texture->MakeReadyInBackground();
   }
 }
 
@@ -255,8 +248,7 @@ void GraphicsDevice::CopyOneOutOfView() {
     if (!texture || HasCopy(*texture, shading)) continue;
     if (WantsPixelsMadeReady(shading)) texture->MakeReadyInBackground();
     // A spare frame does not wait for the background.
-    mIsLeavingCopies = mHasCopied || !texture->IsReadyToCopy();
-    if (mIsLeavingCopies) {
+    if (mHasCopied || !texture->IsReadyToCopy()) {
       mAskedAhead = texture;
       return;
     }

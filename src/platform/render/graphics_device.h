@@ -38,7 +38,7 @@ class GraphicsDevice {
   // Whether the last frame made a copy of a texture, or left one of what lies out of view to a later frame.
   // What lies out of view is copied one a frame at most, so a screen that has just appeared takes some frames
   // to settle.
-  bool IsCopying() const { return mHasCopied || mIsLeavingCopies; }
+  bool IsCopying() const { return mHasCopied || mAskedAhead; }
   Image Rasterise(const DrawList& list, Pixel background);
 
  private:
@@ -83,12 +83,10 @@ class GraphicsDevice {
   bool mHasVerticalSync = false;
   std::map<std::pair<int32_t, Conversion>, Copy> mCopies;
   std::vector<SDL_Vertex> mVertices;
-  // Of the last frame: the textures of what lay outside the picture, whether it made any copy, and whether
-  // it left any of theirs to make.
+  // Of the last frame: the textures of what lay outside the picture, and whether it made any copy.
   std::vector<std::pair<Ref<Texture>, Shading>> mOutOfView;
   bool mHasCopied = false;
-  bool mIsLeavingCopies = false;
-  // What lies out of view and had its pixels asked for ahead of its copy.
+  // What the last frame left out of view, uncopied: its pixels were asked for ahead of its copy.
   Ref<Texture> mAskedAhead;
 };
 
