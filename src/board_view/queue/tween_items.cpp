@@ -22,8 +22,10 @@ AnimationItemTransform::AnimationItemTransform(float actionTime)
 void AnimationItemTransform::SetTarget(SceneObject& object) { mTarget = GameStamp(object); }
 
 void AnimationItemTransform::PlayAnimation() {
-  mHasStarted = false;
   const Ref<SceneObject> object = mTarget.Get();
+  // A tween that this item still runs ends at its end values, and says so, before the next one starts.
+  if (object) tween::Complete(StringIdForTweener, Callbacks::Run);
+  mHasStarted = false;
   const Tween tween = object ? OnTweenAnimation(object->GetTransform()) : Tween();
   if (tween.IsFinished()) return Action_OnTweenKill();
 
@@ -53,8 +55,8 @@ void AnimationItemTransform::Action_OnTweenKill() {
   if (!mTarget.IsSameGame()) return;
   if (mHasStarted) {
     AnimationItemManager::Stop(mItemDescr);
-  } else if (mItemDescr.mAnimTypeEnum == AnimationTypeEnum::DestroyRow) {
-    AnimationItemManager::RemoveDestroyedBrick(mItemDescr.mID);
+  } else if (mItemDescr->mAnimTypeEnum == AnimationTypeEnum::DestroyRow) {
+    AnimationItemManager::RemoveDestroyedBrick(mItemDescr->mID);
   }
 }
 
