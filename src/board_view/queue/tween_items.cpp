@@ -22,12 +22,13 @@ AnimationItemTransform::AnimationItemTransform(float actionTime)
 void AnimationItemTransform::SetTarget(SceneObject& object) { mTarget = GameStamp(object); }
 
 void AnimationItemTransform::PlayAnimation() {
-  const Ref<SceneObject> object = mTarget.Get();
-  // A tween that this item still runs ends at its end values, and says so, before the next one starts.
-  if (object) tween::Complete(StringIdForTweener, Callbacks::Run);
   mHasStarted = false;
+  const Ref<SceneObject> object = mTarget.Get();
   const Tween tween = object ? OnTweenAnimation(object->GetTransform()) : Tween();
   if (tween.IsFinished()) return Action_OnTweenKill();
+  // A tween that this item still runs ends at its end values, and says so, before the new one takes its id.
+  // The new one reads its start values only when it starts.
+  tween::Complete(StringIdForTweener, Callbacks::Run);
 
   const auto bind = [this](void (AnimationItemTransform::*action)()) {
     return Callback<>::WithoutOwner([self = shared_from_this(), action] { (*self.*action)(); });
