@@ -65,6 +65,9 @@ function Tribes.is_complete(tribe)
   return TribeManager.GetTribeIsComplete(tribe, Tribes.progress_text(tribe))
 end
 
+-- A building's name, in the player's language.
+function Tribes.name(building) return Text.get("text_tribe.Building" .. building_of(building)) end
+
 -- The first island is open from the start, and each next one once the one before it is complete.
 function Tribes.is_open(tribe)
   local before

@@ -2,9 +2,12 @@
 
 OnEvent = UI.dispatch
 
+local TITLES = { "Window/Child/Ribbon/Title", "Window/BuildLevelCtrl/Ribbon/Title" }
+
 local function fill(self)
   local target = self.level_id + 1
   TribeBuildUICtrl.BuildCondition(UI.find(self, "Window"), target)
+  for _, path in ipairs(TITLES) do UI.find(self, path):GO_GetFontString().text = Tribes.name(self.level_id) end
   local row = lua_mb.Get("build_list")[target]
   if row and row.AddPct > 0 then
     UI.find(self, "Window/GoodsCtrl/TextPercent"):GO_GetFontString().text = ("+%d%%"):format(row.AddPct)
