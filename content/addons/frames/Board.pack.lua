@@ -139,7 +139,12 @@ local function booster(name, sprite, x)
   end
   for _, part in ipairs({
     full,
-    ui.sprite { name = "GraySprite", sprite = sprite, size = { 66, 66 }, y = 5, colour = palette.dusk .. "b0" },
+    -- The game shows it only while the booster is locked, and takes the button's touches away then: so the
+    -- locked look takes them, and answers.
+    ui.sprite {
+      name = "GraySprite", sprite = sprite, size = { 66, 66 }, y = 5, colour = palette.dusk .. "b0",
+      with = { { type = "BoxCollider", mSize = { 104, 108 } } },
+    },
     ui.sprite {
       name = "PlusSignCounter", sprite = "BottomUi-Circle", size = { 38, 38 }, x = 42, y = -38,
       ui.sprite { name = "imgPlusSign", sprite = "plus", size = { 28, 28 } },
@@ -197,6 +202,13 @@ local function bars()
       name = "Boosters", offset = { 0, BOOSTER_BAR / 2 },
       booster("ElectricBooster", "booster_Electric", -118), booster("CleanColorBooster", "booster_Ghost", 0),
       booster("WrenchBooster", "booster_Smasher", 118),
+      -- Says when a locked booster opens, for a moment after a tap on it.
+      ui.group {
+        name = "LockNote", y = 104, active = false,
+        ui.box { sprite = "pill", size = { 400, 60 } },
+        ui.sprite { sprite = "lock", size = { 40, 40 }, x = -166 },
+        caption { name = "TEXT", font_size = 28, size = { 320, 40 }, x = 20 },
+      },
     }),
     ui.anchor("BottomLeft", {
       ui.group {
