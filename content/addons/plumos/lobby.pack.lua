@@ -4,6 +4,7 @@
 -- a view take a sorting layer above the frame's own.
 
 local lobby = require("lobby")
+local logo = require("logo")
 local mage = require("mage")
 local palette = require("palette")
 local stage = require("stage")
@@ -131,7 +132,7 @@ end
 -- The player's best score, in the sky over the mage's head.
 local function best_score()
   return ui.group {
-    name = "Best", y = 610,
+    name = "Best", y = 120,
     ui.box { sprite = "pill", size = { 320, 100 } },
     lobby.sprite { name = "Icon", sprite = "badge_best", size = { 64, 64 }, x = -114, y = 4 },
     ui.label {
@@ -168,7 +169,13 @@ pack.template("./1Char", ui.group {
       lobby.button {
         name = "StartGame", text_id = "text_app.GameUI-ButtonPlay", icon = "play", size = { 380, 132 }, y = 140,
       },
-      best_score(),
+    }),
+    -- Between the name and the mage, whatever the screen's height.
+    ui.anchor("Center", { name = "Middle", best_score() }),
+    -- The game's name, small, in the sky between the two columns of buttons.
+    ui.anchor("Top", {
+      name = "Top", offset = { 0, -20 },
+      ui.group { name = "Name", y = -250, scale = 0.6, logo(lobby.ATLAS, {}) },
     }),
     ui.anchor("TopLeft", {
       name = "TopLeft", offset = { 0, -20 },

@@ -5,7 +5,8 @@ local BOOSTERS = { "BlowingBrick", "CleanColor", "WrenchBoard" }
 LocalSave.SyncLoadDataStream(cjson.encode({ BestScore = 12345 }))
 Drive.load_ad()
 Drive.open_lobby()
-expect.same(Drive.find("DrawControl/Bottom/Best/TEXT"):GO_GetFontString().text, "12,345")
+Drive.seconds(0.5)
+expect.same(Drive.find("1Char/DrawControl/Middle/Best/TEXT"):GO_GetFontString().text, "12,345")
 
 Drive.click("Button_0/child/child/Button")
 Drive.await(function() return Drive.page() == 0 end)

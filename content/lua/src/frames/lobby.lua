@@ -39,7 +39,7 @@ local function show_stock()
 end
 
 local function show_best()
-  set_text(STAGE, "DrawControl/Bottom/Best/TEXT", Text.number(LocalSave.GetUserHighScore()))
+  set_text(STAGE, "DrawControl/Middle/Best/TEXT", Text.number(LocalSave.GetUserHighScore()))
 end
 
 -- The title and the bricks of the tribe map, as the host writes them when the page opens.
