@@ -139,12 +139,7 @@ local function booster(name, sprite, x)
   end
   for _, part in ipairs({
     full,
-    -- The game shows it only while the booster is locked, and takes the button's touches away then: so the
-    -- locked look takes them, and answers.
-    ui.sprite {
-      name = "GraySprite", sprite = sprite, size = { 66, 66 }, y = 5, colour = palette.dusk .. "b0",
-      with = { { type = "BoxCollider", mSize = { 104, 108 } } },
-    },
+    ui.sprite { name = "GraySprite", sprite = sprite, size = { 66, 66 }, y = 5, colour = palette.dusk .. "b0" },
     ui.sprite {
       name = "PlusSignCounter", sprite = "BottomUi-Circle", size = { 38, 38 }, x = 42, y = -38,
       ui.sprite { name = "imgPlusSign", sprite = "plus", size = { 28, 28 } },
@@ -153,6 +148,11 @@ local function booster(name, sprite, x)
     },
   }) do
     table.insert(button.children, part)
+  end
+  -- The game shows the locked look only while the booster is locked, and takes the button's touches away then:
+  -- so the locked look takes them, and answers.
+  for _, part in ipairs(button.children) do
+    if part.name == "GraySprite" then table.insert(part.components, { type = "BoxCollider", mSize = { 104, 108 } }) end
   end
   return button
 end
