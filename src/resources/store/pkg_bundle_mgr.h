@@ -49,8 +49,8 @@ class PkgBundleMgr {
   // Null for an unknown name.
   static Rodh3AssetInfo* FindAssetInfo(std::string_view name);
   static bool Exists(std::string_view name) { return !name.empty() && FindAssetInfo(name) != nullptr; }
-  // A texture read straight from a package's entry, which the store can read again: only such a texture is the
-  // store's own to destroy, since a bundle keeps its own.
+  // A texture read straight from a package's entry, which the store can read again: only such a texture is
+  // the store's own to destroy, since a bundle keeps its own.
   static bool IsPackageTexture(std::string_view name);
   // The names of bundles and packages below a folder, at any depth, sorted.
   static std::vector<std::string> GetFiles(std::string_view dir);
