@@ -7,6 +7,8 @@ local palette = require("palette")
 local lighter, mix = art.lighter, art.mix
 
 local ATLAS = "ui/lobby"
+-- Lazy, so that its page is let go once no screen shows it.
+pack.atlas(ATLAS, { lazy = true })
 
 local function sprite(name, width, height, body, settings)
   pack.sprite(ATLAS, name, art.svg(width, height, body, palette), settings)

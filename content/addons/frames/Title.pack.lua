@@ -6,6 +6,8 @@ local palette = require("palette")
 local ui = require("ui")
 
 local ATLAS = "ui/title"
+-- Lazy, so that its page is let go once the title has closed.
+pack.atlas(ATLAS, { lazy = true })
 
 local CELL = 68
 

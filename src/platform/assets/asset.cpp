@@ -28,6 +28,10 @@ void KeepUntilSweep(const AssetPtr<Asset>& asset) {
   if (asset) Kept().insert(asset->shared_from_this());
 }
 
+void LetGo(const AssetPtr<Asset>& asset) {
+  if (asset) Kept().erase(asset->shared_from_this());
+}
+
 size_t SweepUnused() {
   const auto isUnused = [](const auto& asset) { return asset.use_count() == 1 || asset->IsDestroyed(); };
   size_t total = 0;

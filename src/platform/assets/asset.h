@@ -103,6 +103,9 @@ namespace assets {
 // Keeps a loaded asset in memory, whether or not anybody holds it, until a sweep finds it unused.
 void KeepUntilSweep(const AssetPtr<Asset>& asset);
 
+// Lets go of what KeepUntilSweep keeps, so that the asset is freed as soon as nobody else holds it.
+void LetGo(const AssetPtr<Asset>& asset);
+
 // Frees every kept asset that nothing else holds, and those that only such assets held. Returns how many.
 size_t SweepUnused();
 

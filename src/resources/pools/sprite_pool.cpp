@@ -1,6 +1,7 @@
 #include "resources/pools/sprite_pool.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/logging/log.h"
 #include "platform/assets/object_template.h"
@@ -11,6 +12,14 @@
 #include "resources/store/pkg_bundle_mgr.h"
 
 namespace zambro {
+namespace {
+
+AssetPtr<Sprite> NoSprite(std::string_view file, std::string_view spriteName) {
+  FWDebugUtil::LogWarning("GetAtlas[{0}] try sprite {1} is not found!", file, spriteName);
+  return nullptr;
+}
+
+}  // namespace
 
 void AssetPoolSprite::CreateInstance() {
   constexpr float kCheckSeconds = 33.f;
@@ -25,10 +34,16 @@ void AssetPoolSprite::CreateInstance() {
 
 AssetPtr<Sprite> AssetPoolSprite::GetSprite(std::string_view file, std::string_view spriteName) {
   if (!mInstance) return nullptr;
-  if (const Ref<TexturePackerSprite> atlas = mInstance->GetAtlas(file)) return atlas->GetSprite(spriteName);
+  if (const Ref<TexturePackerSprite> atlas = mInstance->GetAtlas(file)) {
+    // A look-up that fails is told as a missing sprite, and the caller goes on without it.
+    try {
+      return atlas->GetSprite(spriteName);
+    } catch (const std::exception&) {
+      return NoSprite(file, spriteName);
+    }
+  }
   FWDebugUtil::LogWarning("GetAtlas[{0}] is not found!", file);
-  FWDebugUtil::LogWarning("GetAtlas[{0}] try sprite {1} is not found!", file, spriteName);
-  return nullptr;
+  return NoSprite(file, spriteName);
 }
 
 Ref<TexturePackerSprite> AssetPoolSprite::GetAtlas(std::string_view file) {

@@ -38,13 +38,6 @@ void NoteUnload(const WidgetAtlas& atlas) {
   FWDebugUtil::LogNote("AssetPool_Texture UIAtlas Unload: {0}", atlas.Name());
 }
 
-// Only such a texture is the store's own to destroy; a bundle keeps its own.
-bool IsPackageTexture(std::string_view name) {
-  const Rodh3AssetInfo* const entry = PkgBundleMgr::FindAssetInfo(name);
-  return entry != nullptr && entry->mSourceType == SourceType::Package &&
-         entry->mFileType == Rodh3FileType::Texture2D;
-}
-
 }  // namespace
 
 void AssetPool_Texture::ServeLazyAtlases() {
@@ -118,7 +111,7 @@ void AssetPool_Texture::UnloadQueuedName() {
   mAllAssets.pop_back();
   if (!texture || Panel::IsTextureDrawn(*texture)) return;
   if (const auto entry = mCacheDic.find(name); entry != mCacheDic.end()) entry->second->Clear();
-  if (IsPackageTexture(name)) texture->Destroy();
+  if (PkgBundleMgr::IsPackageTexture(name)) texture->Destroy();
 }
 
 bool AssetPool_Texture::TickLazyAtlas() {

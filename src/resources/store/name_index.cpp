@@ -6,6 +6,7 @@
 #include "platform/device/files.h"
 #include "platform/device/paths.h"
 #include "platform/package/asset_bundle.h"
+#include "platform/render/texture.h"
 #include "resources/store/asset_bundle_uri.h"
 #include "resources/store/pkg_bundle_mgr.h"
 #include "resources/store/pkg_bundle_worker.h"
@@ -120,6 +121,20 @@ std::vector<std::string> PkgBundleMgr::GetFiles(std::string_view dir) {
   const auto first = std::ranges::lower_bound(sorted, std::string_view(folder), text::IgnoreCaseLess{});
   const auto isBelow = [&folder](std::string_view name) { return text::StartsWithIgnoreCase(name, folder); };
   return {first, std::find_if_not(first, sorted.end(), isBelow)};
+}
+
+bool PkgBundleMgr::IsPackageTexture(std::string_view name) {
+  const Rodh3AssetInfo* const entry = FindAssetInfo(name);
+  return entry != nullptr && entry->mSourceType == SourceType::Package &&
+         entry->mFileType == Rodh3FileType::Texture2D;
+}
+
+std::vector<AssetPtr<Texture>> PkgBundleMgr::LoadedTextures() {
+  std::vector<AssetPtr<Texture>> textures;
+  GetIndex().mPkgAssetInfosDic.ForEach([&textures](Rodh3AssetInfo& entry) {
+    if (AssetPtr<Texture> texture = entry.GetObject().As<Texture>()) textures.push_back(std::move(texture));
+  });
+  return textures;
 }
 
 void PkgBundleMgr::ValidateAssetInfos() {

@@ -51,6 +51,9 @@ class PkgBundleMgr {
   // Null for an unknown name.
   static Rodh3AssetInfo* FindAssetInfo(std::string_view name);
   static bool Exists(std::string_view name) { return !name.empty() && FindAssetInfo(name) != nullptr; }
+  // A texture read straight from a package's entry, which the store can read again: only such a texture is
+  // the store's own to destroy, since a bundle keeps its own.
+  static bool IsPackageTexture(std::string_view name);
   // The names of bundles and packages below a folder, at any depth, sorted.
   static std::vector<std::string> GetFiles(std::string_view dir);
 
@@ -94,6 +97,8 @@ class PkgBundleMgr {
   static void UnloadUnusedAssets() { mPostUnloadUnusedAssets = true; }
   // Drops the handles of objects that are gone (name_index.cpp).
   static void ValidateAssetInfos();
+  // The textures that are loaded now, of any source, in the index's order: for counts of what the game holds.
+  static std::vector<AssetPtr<Texture>> LoadedTextures();
 
   // `prefix` followed by `file`, joined once for each pair. The result lasts as long as the program.
   static const std::string& CacheConcat(std::string_view prefix, std::string_view file);

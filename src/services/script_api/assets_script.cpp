@@ -23,10 +23,17 @@ int TOLUA_LoadAsset(lua_State*) {
   return 0;
 }
 
+// A texture read from a package goes at once: the store can read it again. Anything else is only let go, so
+// that it lasts while somebody holds it, and goes with the last of them.
 int TOLUA_UnloadAsset(lua_State*) {
   const auto name = Get<std::string>(1);
   const AssetPtr<Asset> asset = name.empty() ? nullptr : PkgBundleMgr::GetAsset(name).asset;
-  if (asset) asset->Destroy();
+  if (!asset) return 0;
+  if (PkgBundleMgr::IsPackageTexture(name)) {
+    asset->Destroy();
+  } else {
+    assets::LetGo(asset);
+  }
   return 0;
 }
 

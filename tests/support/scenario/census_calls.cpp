@@ -1,9 +1,15 @@
 // The calls of `Drive` that count what the game holds, so that a long run can tell whether anything piles up.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/device/system.h"
+#include "platform/render/texture.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tween.h"
+#include "resources/store/pkg_bundle_mgr.h"
 #include "scripting/script_api.h"
 #include "support/scenario/scenario.h"
 
@@ -34,21 +40,49 @@ int32_t CountReferences(lua_State* L) {
   return count;
 }
 
+// Their pixels, as a copy of them takes; a trilinear texture's smaller copies are not counted.
+double TextureKibibytes(const std::vector<AssetPtr<Texture>>& textures) {
+  double bytes = 0.;
+  for (const AssetPtr<Texture>& texture : textures) {
+    bytes += static_cast<double>(texture->Width()) * texture->Height() * static_cast<double>(sizeof(Pixel));
+  }
+  return bytes / kKibibyte;
+}
+
 int TOLUA_census(lua_State* L) {
   const device::MemoryUse memory = device::MeasureMemory();
+  const std::vector<AssetPtr<Texture>> textures = PkgBundleMgr::LoadedTextures();
   lua_newtable(L);
   SetField(L, "scene_objects", CountSceneObjects());
   SetField(L, "engine_objects", static_cast<int32_t>(Object::LiveCount()));
   SetField(L, "tweens", static_cast<int32_t>(tween::ActiveCount()));
   SetField(L, "routines", static_cast<int32_t>(routines::RunningCount()));
   SetField(L, "references", CountReferences(L));
+  SetField(L, "textures", static_cast<int32_t>(textures.size()));
+  SetField(L, "texture_kib", TextureKibibytes(textures));
   SetField(L, "heap_kib", static_cast<double>(memory.heapUsed) / kKibibyte);
   SetField(L, "resident_kib", static_cast<double>(memory.processResident) / kKibibyte);
   return 1;
 }
 
+// The names of the textures that the store has loaded, sorted.
+int TOLUA_textures(lua_State* L) {
+  std::vector<std::string> names;
+  for (const AssetPtr<Texture>& texture : PkgBundleMgr::LoadedTextures()) names.push_back(texture->Name());
+  std::ranges::sort(names);
+  lua_createtable(L, static_cast<int>(names.size()), 0);
+  for (size_t i = 0; i < names.size(); ++i) {
+    lua_pushlstring(L, names[i].data(), names[i].size());
+    lua_rawseti(L, -2, static_cast<int>(i + 1));
+  }
+  return 1;
+}
+
 }  // namespace
 
-void RegisterCensusCalls() { FunctionX("census", TOLUA_census); }
+void RegisterCensusCalls() {
+  FunctionX("census", TOLUA_census);
+  FunctionX("textures", TOLUA_textures);
+}
 
 }  // namespace zambro::test
