@@ -66,7 +66,10 @@ void BrickWidget::OnDrag(const Transform& BrickGrid, int fingerId, const Ray& ra
   if (!TakesFinger(fingerId) || !IsEnabled() || fingerId != mDragID || !mIsDragging) return;
   const float approach = glm::dot(ray.direction, mPlaneNormal);
   if (approach == 0.f) return;
-  const Vec3 point = ray.At(glm::dot(mLastPos - ray.origin, mPlaneNormal) / approach);
+  // A ray meets the plane only ahead of its origin; the line behind it does not count.
+  const float distance = glm::dot(mLastPos - ray.origin, mPlaneNormal) / approach;
+  if (distance < 0.f) return;
+  const Vec3 point = ray.At(distance);
   const Vec3 moved = point - std::exchange(mLastPos, point);
   if (moved.x == 0.f && moved.y == 0.f) return;
 

@@ -59,7 +59,7 @@ void PresentIcon::PrepareImage(const PresentObject& present) const {
 
 void PresentIcon::StopFlight() const {
   CancelEarlierFlights();
-  mUnnamedFlight.Kill();
+  tween::Kill(this);
 }
 
 void PresentIcon::CancelEarlierFlights() const {
@@ -114,16 +114,19 @@ void PresentIcon::BlockToPopupPrepare(const PresentObject& present, float second
 }
 
 // This flight has no id, so a later flight on the same icon does not cancel it. Only handing the icon back
-// does, through the handle kept here: else it would go on moving the icon's next use.
+// does, by its target, this component: else it would go on moving the icon's next use. Every such flight
+// has it, however many are under way.
 void PresentIcon::PopupToPanelPrepare(const PresentObject& present, float seconds) {
   constexpr float kGrowthSeconds = 0.1f;
   PrepareImage(present);
   GetTransform().SetLocalScale(Flat(kTiny));
   CancelEarlierFlights();
-  mUnnamedFlight = tween::Sequence()
-                       .Append(tween::Scale(GetTransform(), 1.f, kGrowthSeconds).SetEase(Ease::InCirc))
-                       .OnComplete({this, [this] { PrefabPoolExtensions::EffectCache(Owner()); }});
-  InsertWayToPanel(mUnnamedFlight, seconds * 0.4f, seconds, Flat(kSmall));
+  const TweenSequence flight =
+      tween::Sequence()
+          .SetTarget(this)
+          .Append(tween::Scale(GetTransform(), 1.f, kGrowthSeconds).SetEase(Ease::InCirc))
+          .OnComplete({this, [this] { PrefabPoolExtensions::EffectCache(Owner()); }});
+  InsertWayToPanel(flight, seconds * 0.4f, seconds, Flat(kSmall));
 }
 
 void PresentIcon::PanelToPresentPrepare(const PresentObject& present, float seconds) {

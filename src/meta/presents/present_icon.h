@@ -46,7 +46,6 @@ class PresentIcon final : public Component {
   AssetPtr<Sprite> CleanColorSprite;
   AssetPtr<Sprite> WrenchSprite;
   const std::string StringIdForMoveTarget = rng::UniqueId();
-  TweenSequence mUnnamedFlight;
 };
 
 }  // namespace zambro

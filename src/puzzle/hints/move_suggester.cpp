@@ -14,18 +14,30 @@
 
 namespace zambro {
 
-// Brick by brick: each slides into the gap beside it, by every count of cells that the gap holds. That is
-// the same set as going gap by gap and sliding the brick on either side of each gap into it, since a brick's
-// free cells on one side are exactly the gap on that side. Rows above the lowest empty one hold nothing on a
-// board at rest, so they add nothing. Only the order differs, which changes which of the equally likely hints
-// a given seed picks.
+// Gap by gap, from the bottom row up and from left to right: the brick on the left of each run of empty
+// cells slides into it by every count of cells that the run holds, and so does the brick on its right, the
+// longest slides first. The order decides which of the equally likely hints a given seed picks. A row that is
+// empty throughout ends the search: on a board at rest nothing lies above it.
 std::vector<MoveSuggester::BlockMovement> MoveSuggester::FindReadyToMovement(const BoardMatrix& matrix) {
+  constexpr int32_t kWidth = BrickConstants::mBoardWidth;
   std::vector<BlockMovement> movements;
-  for (const PlacedBrick& brick : board::Bricks(matrix)) {
-    const MoveSpace space = board::SpaceBeside(matrix, brick);
-    for (int32_t steps = -space.left; steps <= space.right; ++steps) {
-      const int32_t leadingCell = steps > 0 ? brick.column + brick.Length() - 1 : brick.column;
-      if (steps != 0) movements.push_back({brick.id, steps, brick.row, leadingCell});
+  for (int32_t row = 0; row < BrickConstants::mBoardHeight; ++row) {
+    const BoardRow& cells = matrix[row];
+    for (int32_t column = 0; column < kWidth;) {
+      if (cells[column] != kEmptyCell) {
+        ++column;
+        continue;
+      }
+      int32_t end = column;
+      while (end < kWidth && cells[end] == kEmptyCell) ++end;
+      const bool hasLeft = column > 0;
+      const bool hasRight = end < kWidth;
+      if (!hasLeft && !hasRight) return movements;
+      for (int32_t steps = end - column; steps >= 1; --steps) {
+        if (hasLeft) movements.push_back({cells[column - 1], steps, row, column - 1});
+        if (hasRight) movements.push_back({cells[end], -steps, row, end});
+      }
+      column = end + 1;
     }
   }
   return movements;

@@ -30,7 +30,7 @@ class MoveSuggester final : public Component {
     int32_t X = 0;
   };
 
-  // Every slide that can be made.
+  // Every slide that can be made, in the order in which the hint is drawn from them.
   static std::vector<BlockMovement> FindReadyToMovement(const BoardMatrix& matrix);
   // Whether a row is full once the bricks have fallen after it.
   static bool CheckTheMovement(BoardMatrix matrix, const BlockMovement& movement);

@@ -138,6 +138,19 @@ TEST_F(BrickDrag, FollowsTheFingersDepthOnAGridAskewToItsPlane) {
   EXPECT_EQ(brick->GetTransform().LocalPosition().z, after.z);
 }
 
+TEST_F(BrickDrag, IgnoresARayThatMeetsItsPlaneOnlyBehindItsOrigin) {
+  Drag(1.f, 1.f);
+  const Ref<BrickWidget> brick = SlidePuzzle::FindBrickWidget(Save().mBoardMatrix[kTop][1]);
+  const Vec3 before = brick->GetTransform().LocalPosition();
+  Ray away = M5UI2DParent::NGUICamera->GetCamera()->ScreenPointToRay(PointOf(2.f));
+  away.direction = -away.direction;
+  brick->OnDrag(mBoard->BrickGrid->GetTransform(), 0, away);
+
+  EXPECT_EQ(brick->GetTransform().LocalPosition(), before);
+  Release();
+  EXPECT_EQ(TopRow(), ".aa...b.");
+}
+
 TEST_F(BrickDrag, ATouchIsRefusedUntilThereIsACamera) {
   const Vec2 point = PointOf(1.f);
   const Ref<EventCamera> camera = std::exchange(M5UI2DParent::NGUICamera, nullptr);

@@ -112,6 +112,24 @@ TEST_F(AnimationQueue, AnItemPlayedAgainFirstCompletesWhatItStillRuns) {
   EXPECT_EQ(brick->GetTransform().LocalScale(), Vec3(2.f));
 }
 
+// Its tween on the first brick is not its to end when the second play does nothing.
+TEST_F(AnimationQueue, AnItemPlayedAgainOnAGoneObjectLeavesWhatItStillRunsAlone) {
+  const Ref<SceneObject> brick = SceneObject::Create("Brick", mBoard->BrickGrid);
+  const Ref<SceneObject> gone = SceneObject::Create("Gone", mBoard->BrickGrid);
+  const auto item = std::make_shared<AnimationItemScaleTo>(Vec3(2.f), 1.f);
+  item->SetTarget(*brick);
+  item->PlayAnimation();
+  RunFrames(20);
+  item->SetTarget(*gone);
+  gone->Destroy();
+  RunFrames(1);
+
+  item->PlayAnimation();
+  EXPECT_LT(brick->GetTransform().LocalScale().x, 2.f);
+  RunFrames(70);
+  EXPECT_EQ(brick->GetTransform().LocalScale(), Vec3(2.f));
+}
+
 TEST_F(AnimationQueue, AMoveItemPlayedAgainIsKeptOnceForItsNextUse) {
   const Ref<SceneObject> brick = SceneObject::Create("Brick", mBoard->BrickGrid);
   const auto item = AnimationItemMoveBy::Create({0.f, 10.f, 0.f}, 0.5f);

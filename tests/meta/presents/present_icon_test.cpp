@@ -1,5 +1,7 @@
 #include "meta/presents/present_icon.h"
 
+#include <vector>
+
 #include "puzzle/board/board_test.h"
 #include "resources/pools/prefab_pool_extensions.h"
 
@@ -61,13 +63,20 @@ TEST_F(PresentIconFlights, OnlyTheBricksFlightLeavesAnOlderOneFlying) {
   }
 }
 
+// Two flights from the popup run side by side, since neither has an id; handing the icon back ends both.
 TEST_F(PresentIconFlights, AnIconHandedBackEarlyStopsWhereItIs) {
-  for (const Flight flight : {&PresentIcon::BlockToPanelPrepare, &PresentIcon::PopupToPanelPrepare}) {
+  const auto popupToPanel = &PresentIcon::PopupToPanelPrepare;
+  const std::vector<std::vector<Flight>> cases{
+      {&PresentIcon::BlockToPanelPrepare}, {popupToPanel}, {popupToPanel, popupToPanel}};
+  for (const std::vector<Flight>& flights : cases) {
+    SCOPED_TRACE(flights.size());
     const Ref<PresentIcon> icon = SpawnIcon();
     ASSERT_TRUE(icon);
     icon->GetTransform().SetPosition({1.f, 1.f, 0.f});
-    Fly(icon, flight);
-    RunFrames(kFramesPerSecond);
+    for (const Flight flight : flights) {
+      Fly(icon, flight);
+      RunFrames(kFramesPerSecond / 2);
+    }
     PrefabPoolExtensions::EffectCache(icon->Owner());
     const Vec3 position = icon->GetTransform().Position();
     const Vec3 scale = icon->GetTransform().LocalScale();
