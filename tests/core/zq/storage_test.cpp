@@ -204,9 +204,13 @@ TEST_F(Storage, AFailedWriteLeavesTheJournalsEntryWholeAndNoScratchAnywhere) {
         zq_gameware::AddBill("gold 7 new text");
         ASSERT_FALSE(fault.Reached());
         break;
-      } catch (const FileError&) {
+      } catch (const FileError& error) {
         EXPECT_THAT(Root(), Each("bill")) << operation;
-        EXPECT_EQ(zq_gameware::ReadBill("7", false, true), before) << operation;
+        EXPECT_EQ(zq_gameware::ReadBill("7", false, true), error.IsInPlace() ? "gold 7 new text" : before)
+            << operation;
+        // The folder's flush comes after the rename, and the next count must find the old state again.
+        if (error.IsInPlace() && before.empty()) std::filesystem::remove(mData / "bill/7");
+        if (error.IsInPlace() && !before.empty()) zq_gameware::WriteBill("7", before, false, true);
       }
     }
     EXPECT_GT(operation, 4) << "open, write, flush and rename pass the seam, after the folder if it is new";

@@ -27,6 +27,7 @@ TEST(Files, ASafeWriteThatFailsAnywhereLeavesTheOldFileAndNoScratch) {
   const std::string path = dir.Write("save", "old");
   int n = 1;
   for (;; ++n) {
+    bool isInPlace = false;
     try {
       const test::FileFault fault(n, test::FileFault::Extent::Onwards);
       files::WriteSafely(path, "new bytes");
@@ -34,11 +35,14 @@ TEST(Files, ASafeWriteThatFailsAnywhereLeavesTheOldFileAndNoScratch) {
       break;
     } catch (const FileError& error) {
       EXPECT_THAT(error.what(), HasSubstr(path));
+      isInPlace = error.IsInPlace();
     }
-    EXPECT_EQ(files::Read(path), "old");
+    // Only the folder's flush comes after the rename.
+    EXPECT_EQ(files::Read(path), isInPlace ? "new bytes" : "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(dir.Path())), 1);
+    if (isInPlace) files::WriteSafely(path, "old");
   }
-  EXPECT_GT(n, 4) << "open, write, flush and rename must all pass the seam";
+  EXPECT_GT(n, 5) << "open, write, flush, rename and the folder's flush must all pass the seam";
   EXPECT_EQ(files::Read(path), "new bytes");
 }
 
