@@ -131,8 +131,8 @@ std::pair<const Copy*, bool> Choose(const Copy& twin, const Copy& main) {
     }
     return {sound, false};
   }
-  const bool agree = twin.state == State::Unchecked && main.state == State::Unchecked &&
-                     twin.values == main.values;
+  const bool agree =
+      twin.state == State::Unchecked && main.state == State::Unchecked && twin.values == main.values;
   const bool isAlone = (twin.state == State::Unchecked && !main.IsPresent()) ||
                        (main.state == State::Unchecked && !twin.IsPresent());
   if (agree || isAlone) return {twin.state == State::Unchecked ? &twin : &main, false};

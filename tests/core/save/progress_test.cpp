@@ -26,15 +26,7 @@ constexpr std::string_view kTwin = "GameSaveTmp.db";
 constexpr const char* kProgress =
     R"({"LevelSave":"{\"name\":\"砖\"}","BrickCount":7,"BestScore":800,"KorviRank":4,"CurrentXP":25})";
 
-class ProgressTest : public SaveTest {
- protected:
-  // The damaged files kept in the configuration folder.
-  int KeptAside() const {
-    int kept = 0;
-    for (const files::Entry& entry : files::List(PathOf(""))) kept += files::IsSetAside(entry.name) ? 1 : 0;
-    return kept;
-  }
-};
+using ProgressTest = SaveTest;
 
 TEST_F(ProgressTest, IsWrittenScrambledToBothCopiesAndComesBack) {
   ASSERT_TRUE(LocalSave::ImportProgress(kProgress));
