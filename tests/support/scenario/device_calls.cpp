@@ -131,6 +131,30 @@ const std::array<DiskTrouble, 3> kDiskTroubles{{
 
 // Null while the disk is sound. The hook stays, so that the seam keeps track of what failed under it.
 std::atomic<const DiskTrouble*> gDiskTrouble = nullptr;
+// The operation in the data folder that ends the process, counted from 1 since `kill_at`; 0 for none.
+std::atomic<int> gKillAt = 0;
+std::atomic<int> gOperations = 0;
+
+// What the case's runner takes for a process that wants its step to run again.
+constexpr int kRunAgain = 75;
+
+[[noreturn]] void EndToRunAgain() {
+  std::fflush(nullptr);
+  std::_Exit(kRunAgain);
+}
+
+void HookDisk() {
+  static bool isHooked = false;
+  if (std::exchange(isHooked, true)) return;
+  files::SetFaultHook(
+      [data = folders::Persistent() + "/"](files::Operation operation, const std::string& path) {
+        if (!path.starts_with(data)) return std::error_code();
+        if (gKillAt > 0 && ++gOperations == gKillAt) EndToRunAgain();
+        const DiskTrouble* now = gDiskTrouble;
+        if (now == nullptr || std::ranges::count(now->failing, operation) == 0) return std::error_code();
+        return std::make_error_code(now->reason);
+      });
+}
 
 int TOLUA_fail_writes(lua_State*) {
   const DiskTrouble* trouble = nullptr;
@@ -139,19 +163,21 @@ int TOLUA_fail_writes(lua_State*) {
     if (found == kDiskTroubles.end()) RaiseError("a disk is \"full\", \"read-only\" or \"denied\"");
     trouble = &*found;
   }
-  static bool isHooked = false;
-  if (!std::exchange(isHooked, true)) {
-    files::SetFaultHook(
-        [data = folders::Persistent() + "/"](files::Operation operation, const std::string& path) {
-          const DiskTrouble* now = gDiskTrouble;
-          if (now == nullptr || !path.starts_with(data) || std::ranges::count(now->failing, operation) == 0)
-            return std::error_code();
-          return std::make_error_code(now->reason);
-        });
-  }
+  HookDisk();
   gDiskTrouble = trouble;
   return 0;
 }
+
+// The n-th file operation in the data folder from now on, counted from 1, ends the process before it is
+// made, as a power cut would; the case's runner then runs the step again.
+int TOLUA_kill_at(lua_State*) {
+  HookDisk();
+  gOperations = 0;
+  gKillAt = static_cast<int>(Get<double>(1));
+  return 0;
+}
+
+int TOLUA_run_again(lua_State*) { EndToRunAgain(); }
 
 // Every file of the data folder, by its path inside it, with the MD5 digest of its bytes. The memory that
 // `Drive.remember` keeps there, in board.lua, is left out.
@@ -192,6 +218,8 @@ void RegisterDeviceCalls() {
   FunctionX("fail_writes", TOLUA_fail_writes);
   FunctionX("data_files", TOLUA_data_files);
   FunctionX("kill", TOLUA_kill);
+  FunctionX("kill_at", TOLUA_kill_at);
+  FunctionX("run_again", TOLUA_run_again);
 }
 
 }  // namespace zambro::test
