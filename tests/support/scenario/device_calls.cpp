@@ -192,6 +192,21 @@ int TOLUA_data_files(lua_State* L) {
   return 1;
 }
 
+// The scratch files of writes that never reached their rename, anywhere in the data folder, which the list of
+// files passes over.
+int TOLUA_scratch_files(lua_State* L) {
+  lua_newtable(L);
+  int count = 0;
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(folders::Persistent(), error), end;
+       !error && it != end; it.increment(error)) {
+    if (!it->path().filename().string().starts_with(".scratch-")) continue;
+    Put(std::filesystem::relative(it->path(), folders::Persistent()).string());
+    lua_rawseti(L, -2, ++count);
+  }
+  return 1;
+}
+
 int TOLUA_kill(lua_State*) {
   std::fflush(nullptr);
   std::_Exit(EXIT_SUCCESS);
@@ -217,6 +232,7 @@ void RegisterDeviceCalls() {
   FunctionX("enter_folder", TOLUA_enter_folder);
   FunctionX("fail_writes", TOLUA_fail_writes);
   FunctionX("data_files", TOLUA_data_files);
+  FunctionX("scratch_files", TOLUA_scratch_files);
   FunctionX("kill", TOLUA_kill);
   FunctionX("kill_at", TOLUA_kill_at);
   FunctionX("run_again", TOLUA_run_again);
