@@ -149,7 +149,8 @@ std::string AsideName(const std::string& path) {
       fmt::format("{}{}{:04}{:02}{:02}T{:02}{:02}{:02}", path, kAsideMark, now.Year(), now.Month(), now.Day(),
                   now.Hour(), now.TimeOfDay().Minutes(), now.Second());
   std::string aside = stamped;
-  for (int copy = 2; Exists(aside) || FolderExists(aside); ++copy) aside = fmt::format("{}-{}", stamped, copy);
+  for (int copy = 2; Exists(aside) || FolderExists(aside); ++copy)
+    aside = fmt::format("{}-{}", stamped, copy);
   return aside;
 }
 

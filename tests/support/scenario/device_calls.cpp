@@ -207,6 +207,30 @@ int TOLUA_scratch_files(lua_State* L) {
   return 1;
 }
 
+// Where `keep_files` keeps them: the scratch space beside the data folder.
+std::filesystem::path KeptFolder() { return std::filesystem::path(folders::Persistent()) / "../work/kept"; }
+
+int TOLUA_keep_files(lua_State*) {
+  const std::filesystem::path kept = KeptFolder();
+  std::filesystem::remove_all(kept);
+  for (const std::string& name : files::ListAllFiles(folders::Persistent())) {
+    if (name == kMemoryFile) continue;
+    std::filesystem::create_directories((kept / name).parent_path());
+    std::filesystem::copy_file(std::filesystem::path(folders::Persistent()) / name, kept / name);
+  }
+  return 0;
+}
+
+// The data folder holds exactly what was kept once more, and the memory of `remember`.
+int TOLUA_restore_files(lua_State*) {
+  const std::filesystem::path data = folders::Persistent();
+  for (const auto& entry : std::filesystem::directory_iterator(data)) {
+    if (entry.path().filename() != kMemoryFile) std::filesystem::remove_all(entry.path());
+  }
+  std::filesystem::copy(KeptFolder(), data, std::filesystem::copy_options::recursive);
+  return 0;
+}
+
 int TOLUA_kill(lua_State*) {
   std::fflush(nullptr);
   std::_Exit(EXIT_SUCCESS);
@@ -233,6 +257,8 @@ void RegisterDeviceCalls() {
   FunctionX("fail_writes", TOLUA_fail_writes);
   FunctionX("data_files", TOLUA_data_files);
   FunctionX("scratch_files", TOLUA_scratch_files);
+  FunctionX("keep_files", TOLUA_keep_files);
+  FunctionX("restore_files", TOLUA_restore_files);
   FunctionX("kill", TOLUA_kill);
   FunctionX("kill_at", TOLUA_kill_at);
   FunctionX("run_again", TOLUA_run_again);

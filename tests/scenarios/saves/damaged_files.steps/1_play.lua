@@ -11,16 +11,5 @@ expect.same(Drive.journal("gems_1 order-7 1 a receipt"), "order-7")
 expect.no_errors()
 
 -- The files as they are now, for each run to start from.
-local data = Venrik.CONST.dataPath
-local kept = data .. "../work/kept/"
-for name in pairs(Drive.data_files()) do
-  local from = assert(io.open(data .. name, "rb"))
-  assert(Venrik.VerifyFileDir(kept .. name))
-  local to = assert(io.open(kept .. name, "wb"))
-  to:write(from:read("*a"))
-  from:close()
-  to:close()
-end
-Drive.remember({
-  row = 0, cells = board.cells, gems = Save.gems(), best = LocalSave.GetUserHighScore(), files = Drive.data_files(),
-})
+Drive.keep_files()
+Drive.remember({ row = 0, cells = board.cells, gems = Save.gems(), best = LocalSave.GetUserHighScore() })

@@ -73,7 +73,7 @@ end
 memory.row = memory.row + 1
 local next_row = ROWS[memory.row]
 if not next_row then return end
-for name in pairs(memory.files) do write(DATA .. name, read(KEPT .. name)) end
+Drive.restore_files()
 write(DATA .. next_row.name, DAMAGES[next_row.damage](read(KEPT .. next_row.name), next_row.other))
 Drive.remember(memory)
 Drive.run_again()

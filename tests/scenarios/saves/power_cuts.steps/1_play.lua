@@ -7,14 +7,5 @@ Venrik.Game_SetSoundVolume(0.5)
 Engine.PlayerPrefs.SetString("disk", "sound")
 expect.no_errors()
 
-local data = Venrik.CONST.dataPath
-local kept = data .. "../work/kept/"
-for name in pairs(Drive.data_files()) do
-  local from = assert(io.open(data .. name, "rb"))
-  assert(Venrik.VerifyFileDir(kept .. name))
-  local to = assert(io.open(kept .. name, "wb"))
-  to:write(from:read("*a"))
-  from:close()
-  to:close()
-end
-Drive.remember({ cut = 0, files = Drive.data_files(), gems = Save.gems() })
+Drive.keep_files()
+Drive.remember({ cut = 0, gems = Save.gems() })

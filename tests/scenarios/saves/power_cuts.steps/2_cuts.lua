@@ -1,18 +1,8 @@
 -- One save of every kind, in turn, with the power cut before its first file operation, then before its second,
 -- and so on, until it is done. After each cut the game starts again: no scratch file is left, each save holds
 -- its old state or its new one, and no save lands unless every save before it did.
-local DATA = Venrik.CONST.dataPath
-local KEPT = DATA .. "../work/kept/"
 local PURCHASE = "gems_1 order-9 1 a receipt"
 local memory = Drive.recall()
-
-local function copy(from, to)
-  local source = assert(io.open(from, "rb"))
-  local target = assert(io.open(to, "wb"))
-  target:write(source:read("*a"))
-  source:close()
-  target:close()
-end
 
 -- Each save, and whether it has landed.
 local SAVES = {
@@ -46,7 +36,8 @@ if memory.checking then
   local first_missing
   for _, save in ipairs(SAVES) do
     if save[3]() then
-      assert(not first_missing, ("after cut %d, %s landed before %s"):format(memory.cut, save[1], tostring(first_missing)))
+      local missing = tostring(first_missing)
+      assert(not first_missing, ("after cut %d, %s landed before %s"):format(memory.cut, save[1], missing))
     else
       first_missing = first_missing or save[1]
     end
@@ -58,11 +49,7 @@ if memory.checking then
     return
   end
   -- The next cut starts from the old files.
-  for name in pairs(Drive.data_files()) do
-    if not memory.files[name] then assert(os.remove(DATA .. name)) end
-  end
-  for name in pairs(memory.files) do copy(KEPT .. name, DATA .. name) end
-  os.remove(DATA .. "bill")
+  Drive.restore_files()
   memory.checking = false
   Drive.remember(memory)
   Drive.run_again()
