@@ -23,6 +23,7 @@ constexpr std::string_view kBrickCountKey = "BrickCount";
 constexpr std::string_view kHighScoreKey = "BestScore";
 constexpr std::string_view kRankKey = "KorviRank";
 constexpr std::string_view kXpKey = "CurrentXP";
+constexpr std::array kKeys{kSceneSaveKey, kBrickCountKey, kHighScoreKey, kRankKey, kXpKey};
 constexpr int32_t kFirstRank = 1;
 
 void LogFailure(const std::exception& error) { FWDebugUtil::LogError("GameSave error : {0}", error); }
@@ -75,6 +76,9 @@ Copy ReadCopy(const std::string& path) {
   const std::string text = PlainTextOf(*bytes);
   try {
     Json json = ParseSaveJson(text);
+    // Another file's JSON, such as the settings, is no copy of the progress.
+    const auto holds = [&json](std::string_view key) { return json.is_object() && json.contains(key); };
+    if (!std::ranges::any_of(kKeys, holds)) throw std::runtime_error("it holds none of the progress");
     GameSave defaults;
     defaults.DeserializeOverwrite(json);
     copy.values = defaults.Serialize();

@@ -87,6 +87,13 @@ TEST_F(ProgressTest, CopiesWithoutADigestStillLoadAndTheirMembersAreReadLenientl
   // Both copies are sound again, so the next start is quiet.
   Relaunch();
   EXPECT_EQ(mSave.Serialize(), twin);
+
+  // Another file's JSON in place of an old twin is no copy of the progress, and the old main copy is read.
+  Store(kMain, mode + bytes);
+  Store(kTwin, R"({"mEnableMusic":true,"mMusicVolume":66})");
+  Relaunch();
+  EXPECT_EQ(mSave.Serialize(), kProgress);
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(HasSubstr("it holds none of the progress")));
 }
 
 // Whatever happens to one copy, cut, bit flip or another file's bytes, the other's values come back, and the
