@@ -127,19 +127,18 @@ void Replace(const std::string& path, Filler fill, const ReplaceOptions& options
   NoteWritten(path);
 }
 
-// The scratch name's process, when the name is one.
-std::optional<pid_t> ScratchOwner(std::string_view name) {
-  if (!name.starts_with(kScratchPrefix)) return std::nullopt;
+// Whether the name is one that NewScratchName gives, in another process.
+bool IsOthersScratchName(std::string_view name) {
+  if (!name.starts_with(kScratchPrefix)) return false;
   name.remove_prefix(kScratchPrefix.size());
   const size_t dash = name.find('-');
-  if (dash == std::string_view::npos) return std::nullopt;
+  if (dash == std::string_view::npos) return false;
   const std::string_view owner = name.substr(0, dash);
   const std::string_view count = name.substr(dash + 1);
   const auto isNumber = [](std::string_view digits) {
     return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
   };
-  if (!isNumber(owner) || !isNumber(count)) return std::nullopt;
-  return static_cast<pid_t>(std::stoll(std::string(owner)));
+  return isNumber(owner) && isNumber(count) && owner != std::to_string(getpid());
 }
 
 // A name beside `path` that nothing holds yet.
@@ -268,8 +267,7 @@ int RemoveLeftoverScratch(const std::string& folder) {
   for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator();
        it.increment(error)) {
     const std::string name = it->path().filename();
-    const std::optional<pid_t> owner = ScratchOwner(name);
-    if (owner && *owner != getpid() && Exists(it->path())) leftovers.push_back(name);
+    if (IsOthersScratchName(name) && Exists(it->path())) leftovers.push_back(name);
   }
   if (error) ThrowFileError(Operation::List, folder, error);
   for (const std::string& name : leftovers) Remove(paths::Join(folder, name));

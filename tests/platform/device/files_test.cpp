@@ -150,8 +150,8 @@ TEST(Files, EveryChangeOfAFolderIsFlushedAndAFailedFlushFailsIt) {
 // What a save leaves behind when the power goes: scratch files of another process go, and nothing else.
 TEST(Files, LeftoverScratchFilesGoAndADamagedFileIsSetAside) {
   const test::TempDir dir;
-  for (const char* name :
-       {".scratch-1-1", ".scratch-2-7", ".scratch-x-1", "a.scratch-1-1", "sub/.scratch-1-1"})
+  for (const char* name : {".scratch-1-1", ".scratch-99999999999999999999-7", ".scratch-x-1", "a.scratch-1-1",
+                           "sub/.scratch-1-1"})
     dir.Write(name, "left");
   dir.Write(".scratch-" + std::to_string(getpid()) + "-1", "being written");
   EXPECT_EQ(files::RemoveLeftoverScratch(dir.Path()), 2);
