@@ -4,6 +4,7 @@
 #include "core/app/game_app_load.h"
 #include "core/app/game_resident.h"
 #include "core/components.h"
+#include "core/files/damaged_file.h"
 #include "meta/components.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -34,6 +35,7 @@ void RegisterTypes() {
 void Start(GameApp::GameChoose mode) {
   engine::Start();
   RegisterTypes();
+  RemoveLeftoverScratchFiles();
 
   // The mode must be set before the component is created.
   const Ref<SceneObject> object = SceneObject::Create("GameApp");

@@ -11,6 +11,7 @@
 #include "platform/device/files.h"
 #include "platform/device/random.h"
 #include "platform/serial/nrbf.h"
+#include "platform/text/format.h"
 #include "puzzle/levels/level_manager.h"
 
 namespace zambro {
@@ -23,6 +24,8 @@ struct PreferenceFile {
   std::optional<UserPref> record;
   // It could not be read, so it may well be sound.
   bool isOutOfReach = false;
+  // It could be read, and is kept aside.
+  bool isDamaged = false;
 };
 
 PreferenceFile ReadPreferenceFile() {
@@ -32,9 +35,10 @@ PreferenceFile ReadPreferenceFile() {
     if (const auto bytes = ReadSideFile(GameSave::kUserPrefFile)) return {.record = DecodeUserPref(*bytes)};
     FWDebugUtil::LogNote("UserPref File not found..");
   } catch (const nrbf::Error& error) {
-    FWDebugUtil::LogNote(kFailure, error);
+    FWDebugUtil::LogError(kFailure, KeepDamagedSideFile(GameSave::kUserPrefFile, error));
+    return {.isDamaged = true};
   } catch (const FileError& error) {
-    FWDebugUtil::LogNote(kFailure, error);
+    FWDebugUtil::LogError(kFailure, error);
     return {.isOutOfReach = true};
   }
   return {};
@@ -44,18 +48,19 @@ UserPref NewUserPref() {
   return {.LastSaveDataGuid = rng::UniqueId(), .LastSkinName = LevelManager::ChessSkinClassic};
 }
 
-const UserPref& LoadPreferences(GameSave& save) {
+// Returns whether the record was made anew in place of a damaged one.
+bool LoadPreferences(GameSave& save) {
   const PreferenceFile file = ReadPreferenceFile();
   if (file.record) {
     save.mCurrentUserPref = file.record;
     LevelManager::ChessSkinClassic = file.record->LastSkinName;
   } else if (!file.isOutOfReach) {
     save.mCurrentUserPref = NewUserPref();
-    GameSave::SaveUserPref(*save.mCurrentUserPref);
+    if (!file.isDamaged) GameSave::SaveUserPref(*save.mCurrentUserPref);
   } else if (!save.mCurrentUserPref) {
     save.mCurrentUserPref = NewUserPref();
   }
-  return *save.mCurrentUserPref;
+  return file.isDamaged;
 }
 
 }  // namespace
@@ -66,14 +71,22 @@ void GameSave::SaveUserPref(const UserPref& userPref) {
   try {
     WriteSideFile(kUserPrefFile, EncodeUserPref(userPref));
   } catch (const FileError& error) {
-    if (!error.IsRepeat()) FWDebugUtil::LogNote("Error in SaveUserPref ex: {0}", error);
+    if (!error.IsRepeat()) FWDebugUtil::LogError("Error in SaveUserPref ex: {0}", error);
   }
 }
 
 void GameSave::OnGameStart() {
   GameSave& save = GetInstance();
-  const bool hasPlayedTutorial = LoadPreferences(save).TutorialIsPlayed;
-  save.mSavedGameInProgress = hasPlayedTutorial ? LoadGameInProgress() : std::nullopt;
+  const bool isPreferenceLost = LoadPreferences(save);
+  UserPref& userPref = *save.mCurrentUserPref;
+  // A damaged preference file costs its own values and nothing more: the unfinished game, whose file is
+  // sound, goes on, and one that is there to go on with was begun after the tutorial.
+  save.mSavedGameInProgress =
+      userPref.TutorialIsPlayed || isPreferenceLost ? LoadGameInProgress() : std::nullopt;
+  if (isPreferenceLost) {
+    userPref.TutorialIsPlayed = save.mSavedGameInProgress.has_value();
+    SaveUserPref(userPref);
+  }
   RankGainXPCtrl::GainXP_OnGameStart();
   // Last, because it is the only step that can throw, for a scripts' save that is not JSON.
   BoostersList_OnGameStart();

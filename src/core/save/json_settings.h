@@ -49,6 +49,9 @@ class UJsonBaseC {
   virtual void WriteMembers(Json& /*object*/) const {}
 
  private:
+  // Throws unless `object` is a JSON object that holds at least one of the saved members.
+  void RequireOwnMembers(const Json& object) const;
+
   std::string mName;
   int32_t mGuardCount = 0;
 };

@@ -30,8 +30,8 @@ constexpr std::array<BoosterKind, 3> kKinds{{{BoosterTypeEnum::BlowingBrick, "Bl
 std::optional<GameInBoosters> ReadStock() {
   try {
     if (const auto bytes = ReadSideFile(GameSave::kBoosterFile)) return DecodeBoosters(*bytes);
-  } catch (const nrbf::Error&) {
-    DeleteSideFile(GameSave::kBoosterFile);
+  } catch (const nrbf::Error& error) {
+    FWDebugUtil::LogError("GameSave error : {0}", KeepDamagedSideFile(GameSave::kBoosterFile, error));
   }
   return std::nullopt;
 }

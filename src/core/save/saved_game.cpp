@@ -37,8 +37,7 @@ std::optional<GameInProgress> GameSave::LoadGameInProgress() {
   } catch (const FileError& error) {
     FWDebugUtil::LogError(kReadFailure, error);
   } catch (const nrbf::Error& error) {
-    FWDebugUtil::LogError(kReadFailure, error);
-    DeleteSideFile(kGameInProgressFile);
+    FWDebugUtil::LogError(kReadFailure, KeepDamagedSideFile(kGameInProgressFile, error));
   }
   return std::nullopt;
 }
@@ -51,7 +50,7 @@ bool GameSave::SaveGameProgress() {
     WriteSideFile(kGameInProgressFile, EncodeGameInProgress(Snapshot(*this)));
     return true;
   } catch (const FileError& error) {
-    if (!error.IsRepeat()) FWDebugUtil::LogNote(error.what());
+    if (!error.IsRepeat()) FWDebugUtil::LogError(error.what());
     return false;
   }
 }

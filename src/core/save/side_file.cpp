@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/files/damaged_file.h"
 #include "core/logging/log.h"
 #include "core/save/game_save.h"
 #include "core/save/json_settings.h"
@@ -38,6 +39,11 @@ void WriteSideFile(std::string_view name, std::string_view bytes) {
     throw;
   }
   ForgetUnwritten(name);
+}
+
+std::string KeepDamagedSideFile(std::string_view name, const std::exception& flaw) {
+  ForgetUnwritten(name);
+  return KeepDamagedFile(PathOf(name), flaw.what());
 }
 
 void DeleteSideFile(std::string_view name) {

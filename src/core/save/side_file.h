@@ -1,6 +1,7 @@
 // The side files in the configuration folder, by name.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,5 +15,9 @@ void WriteSideFile(std::string_view name, std::string_view bytes);
 
 // A failure is logged.
 void DeleteSideFile(std::string_view name);
+
+// Moves a file that cannot be read out of the way, so that its data is not lost with it, and says where it
+// went, or why it could not go, for the caller to log.
+std::string KeepDamagedSideFile(std::string_view name, const std::exception& flaw);
 
 }  // namespace zambro

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/files/damaged_file.h"
 #include "core/logging/log.h"
 #include "core/zq/gameware.h"
 #include "core/zq/text_table.h"
@@ -73,15 +74,19 @@ void zq_gameware::CheckBill() {
   for (const files::Entry& entry : files::List(folder)) {
     if (files::Exists(paths::Join(folder, entry.name))) ids.push_back(entry.name);
   }
-  // A name that is no admitted id, such as one with a backslash, cannot match its entry and so goes.
   for (const std::string& id : ids) {
     FWDebugUtil::Log(id);
     const std::string file = InJournal(id);
     const std::string result = ReadFile(file, false, true);
     if (IdOf(result) == id) {
       M5UI2DParent::CallOnEvent("IAP_RST_RESTORE", {id, result});
-    } else {
-      DeleteFile(file);
+    } else if (!files::IsSetAside(id)) {
+      // A paid purchase may lie behind it, so it is kept where the store's support can find it. A name
+      // that is no admitted id, such as one with a backslash, cannot match its entry and goes the same way.
+      FWDebugUtil::LogError(
+          "The purchase entry {0}",
+          KeepDamagedFile(GetCachePath().append(file),
+                          result.empty() ? "it is empty" : "it is malformed or not its own"));
     }
   }
 }

@@ -79,7 +79,8 @@ void BeginOperation(Operation operation, const std::string& path) {
 }
 
 void ThrowFileError(Operation operation, const std::string& path, std::error_code reason) {
-  throw FileError(fmt::format("cannot {} \"{}\": {}", Verb(operation), path, reason.message()), reason);
+  throw FileError(fmt::format("cannot {} \"{}\": {}", Verb(operation), path, reason.message()), reason, false,
+                  operation);
 }
 
 void ThrowFileError(Operation operation, const std::string& path) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/device/clock.h"
 #include "platform/device/file_seam.h"
 #include "platform/device/paths.h"
 
@@ -22,7 +24,9 @@ namespace fs = std::filesystem;
 
 // A crash can leave a scratch file behind, so listings pass over names that start like this.
 constexpr std::string_view kScratchPrefix = ".scratch-";
+constexpr std::string_view kAsideMark = ".damaged-";
 constexpr size_t kChunkBytes = 64 * 1024;
+constexpr mode_t kNewFolderPermissions = 0777;
 
 fs::file_type TypeOf(const std::string& path) {
   std::error_code ignored;
@@ -47,21 +51,42 @@ void ForEachChunk(const File& file, Consumer consume) {
   }
 }
 
-// Makes a rename last. The new file is already in place, so a failure here is not the write's failure.
-void SyncFolder(const std::string& folder) {
-  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  fsync(descriptor);
+// Makes a change of the folder's entries outlast a power cut. A file system that cannot flush a folder at
+// all keeps its entries as it goes.
+void SyncFolder(std::string_view folder) {
+  const std::string path = folder.empty() ? "." : std::string(folder);
+  BeginOperation(Operation::Sync, path);
+  const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) ThrowFileError(Operation::Sync, path);
+  const int result = fsync(descriptor);
+  const int reason = errno;
   close(descriptor);
+  if (result != 0 && reason != EINVAL)
+    ThrowFileError(Operation::Sync, path, {reason, std::generic_category()});
 }
 
-// With every missing parent. It leaves the log to the caller.
+void MoveEntry(const std::string& from, const std::string& to) {
+  RequireWholePath(Operation::Rename, from);
+  BeginOperation(Operation::Rename, to);
+  if (std::rename(from.c_str(), to.c_str()) != 0) ThrowFileError(Operation::Rename, from);
+}
+
+void SyncFoldersOf(const std::string& from, const std::string& to) {
+  SyncFolder(paths::Folder(to));
+  if (paths::Folder(from) != paths::Folder(to)) SyncFolder(paths::Folder(from));
+}
+
+// With every missing parent, each flushed into the folder that holds it. It leaves the log to the caller.
 void CreateFolders(const std::string& path) {
   if (path.empty() || FolderExists(path)) return;
+  std::string_view parent = path;
+  while (parent.size() > 1 && parent.ends_with('/')) parent.remove_suffix(1);
+  parent = paths::Folder(parent);
+  CreateFolders(std::string(parent));
   BeginOperation(Operation::MakeFolder, path);
-  std::error_code error;
-  fs::create_directories(path, error);
-  if (error) ThrowFileError(Operation::MakeFolder, path, error);
+  if (mkdir(path.c_str(), kNewFolderPermissions) != 0 && (errno != EEXIST || !FolderExists(path)))
+    ThrowFileError(Operation::MakeFolder, path);
+  SyncFolder(parent);
 }
 
 struct ReplaceOptions {
@@ -86,14 +111,46 @@ void Replace(const std::string& path, Filler fill, const ReplaceOptions& options
     File file(scratch, File::Mode::Create);
     fill(file);
     file.Sync();
-    Rename(scratch, path);
+    MoveEntry(scratch, path);
   } catch (const FileError& error) {
     if (Exists(scratch)) unlink(scratch.c_str());
     throw FileError(fmt::format("\"{}\" was not written, and is as it was: {}", path, error.what()),
-                    error.Reason(), NoteFailedWrite(path, error.Reason()));
+                    error.Reason(), NoteFailedWrite(path, error.Reason()), error.FailedOperation());
+  }
+  try {
+    SyncFoldersOf(scratch, path);
+  } catch (const FileError& error) {
+    throw FileError(
+        fmt::format("\"{}\" was written, but a power cut could still undo it: {}", path, error.what()),
+        error.Reason(), NoteFailedWrite(path, error.Reason()), error.FailedOperation(), true);
   }
   NoteWritten(path);
-  SyncFolder(folder);
+}
+
+// Whether the name is one that NewScratchName gives, in another process.
+bool IsOthersScratchName(std::string_view name) {
+  if (!name.starts_with(kScratchPrefix)) return false;
+  name.remove_prefix(kScratchPrefix.size());
+  const size_t dash = name.find('-');
+  if (dash == std::string_view::npos) return false;
+  const std::string_view owner = name.substr(0, dash);
+  const std::string_view count = name.substr(dash + 1);
+  const auto isNumber = [](std::string_view digits) {
+    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return isNumber(owner) && isNumber(count) && owner != std::to_string(getpid());
+}
+
+// A name beside `path` that nothing holds yet.
+std::string AsideName(const std::string& path) {
+  const DateTime now = clocks::UtcNow();
+  const std::string stamped =
+      fmt::format("{}{}{:04}{:02}{:02}T{:02}{:02}{:02}", path, kAsideMark, now.Year(), now.Month(), now.Day(),
+                  now.Hour(), now.TimeOfDay().Minutes(), now.Second());
+  std::string aside = stamped;
+  for (int copy = 2; Exists(aside) || FolderExists(aside); ++copy)
+    aside = fmt::format("{}-{}", stamped, copy);
+  return aside;
 }
 
 void CollectFiles(const std::string& root, const std::string& below, std::vector<std::string>& found) {
@@ -149,16 +206,18 @@ void Copy(const std::string& from, const std::string& to) {
 }
 
 void Rename(const std::string& from, const std::string& to) {
-  RequireWholePath(Operation::Rename, from);
-  BeginOperation(Operation::Rename, to);
-  if (std::rename(from.c_str(), to.c_str()) != 0) ThrowFileError(Operation::Rename, from);
+  MoveEntry(from, to);
+  SyncFoldersOf(from, to);
 }
 
 bool Remove(const std::string& path) {
   BeginOperation(Operation::Remove, path);
-  if (unlink(path.c_str()) == 0) return true;
-  if (errno != ENOENT && errno != ENOTDIR) ThrowFileError(Operation::Remove, path);
-  return false;
+  if (unlink(path.c_str()) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) ThrowFileError(Operation::Remove, path);
+    return false;
+  }
+  SyncFolder(paths::Folder(path));
+  return true;
 }
 
 void MakeFolders(const std::string& path) {
@@ -166,7 +225,8 @@ void MakeFolders(const std::string& path) {
   try {
     CreateFolders(path);
   } catch (const FileError& error) {
-    throw FileError(error.what(), error.Reason(), NoteFailedWrite(path, error.Reason()));
+    throw FileError(fmt::format("the folder \"{}\" was not made: {}", path, error.what()), error.Reason(),
+                    NoteFailedWrite(path, error.Reason()), error.FailedOperation());
   }
   NoteWritten(path);
 }
@@ -177,7 +237,41 @@ bool RemoveFolder(const std::string& path) {
   std::error_code error;
   fs::remove_all(path, error);
   if (error) ThrowFileError(Operation::Remove, path, error);
+  SyncFolder(paths::Folder(path));
   return true;
+}
+
+std::string SetAside(const std::string& path) {
+  const std::string aside = AsideName(path);
+  Rename(path, aside);
+  return aside;
+}
+
+std::string CopyAside(const std::string& path) {
+  const std::string aside = AsideName(path);
+  Copy(path, aside);
+  return aside;
+}
+
+bool IsSetAside(std::string_view name) {
+  const size_t mark = name.rfind(kAsideMark);
+  return mark != std::string_view::npos && mark > 0 && name.size() > mark + kAsideMark.size() &&
+         std::isdigit(static_cast<unsigned char>(name[mark + kAsideMark.size()]));
+}
+
+int RemoveLeftoverScratch(const std::string& folder) {
+  if (!FolderExists(folder)) return 0;
+  BeginOperation(Operation::List, folder);
+  std::vector<std::string> leftovers;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator();
+       it.increment(error)) {
+    const std::string name = it->path().filename();
+    if (IsOthersScratchName(name) && Exists(it->path())) leftovers.push_back(name);
+  }
+  if (error) ThrowFileError(Operation::List, folder, error);
+  for (const std::string& name : leftovers) Remove(paths::Join(folder, name));
+  return static_cast<int>(leftovers.size());
 }
 
 std::vector<Entry> List(const std::string& folder) {

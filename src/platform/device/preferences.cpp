@@ -16,7 +16,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view kFileName = "preferences.json";
-constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr int kIndent = 2;
 
 // The values are the file's, with the changes that have not reached it on top. Keeping the two apart means
@@ -72,9 +71,8 @@ class Store {
   Json ReadFile() const {
     Json values = Json::parse(files::ReadIfExists(mPath).value_or("{}"), nullptr, false);
     if (values.is_object()) return values;
-    const std::string aside = mPath + std::string(kDamagedSuffix);
-    files::Rename(mPath, aside);
-    engine_log::Error("The preferences were damaged and have been moved to " + aside);
+    const std::string aside = files::SetAside(mPath);
+    engine_log::Error("The preferences \"" + mPath + "\" were damaged, and are kept as \"" + aside + "\"");
     return Json::object();
   }
 

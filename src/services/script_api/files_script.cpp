@@ -44,11 +44,23 @@ std::string Scramble(std::string_view text) {
   return mode + bytes;
 }
 
-int Save(const std::string& path, std::string_view bytes) {
+// A failure to make the file, or its folder, rather than to fill it.
+bool IsFailureToCreate(const FileError& error) {
+  const std::optional<files::Operation> failed = error.FailedOperation();
+  return !error.IsInPlace() && (failed == files::Operation::OpenToWrite ||
+                                failed == files::Operation::Rename || failed == files::Operation::MakeFolder);
+}
+
+enum class CreateFailure { AsASave, Apart };
+
+int Save(const std::string& path, std::string_view bytes,
+         CreateFailure createFailure = CreateFailure::AsASave) {
   try {
     AssetBundleUri::VerifyFileDir(path);
     files::WriteSafely(path, bytes);
   } catch (const FileError& error) {
+    if (createFailure == CreateFailure::Apart && IsFailureToCreate(error))
+      RaiseError("fail create file " + path);
     RaiseError(Format("fail save file {0} : {1}", path, error));
   }
   return Put(true);
@@ -97,7 +109,7 @@ int TOLUA_SaveEncryptDataText(lua_State*) {
   const std::string path = RequirePath(3, kBadFileName);
   const std::string_view text = RequireContent();
   if (files::FolderExists(path)) RaiseError("fail create file " + path);
-  return Save(path, text.empty() ? "" : Scramble(text));
+  return Save(path, text.empty() ? "" : Scramble(text), CreateFailure::Apart);
 }
 
 int TOLUA_LoadEncryptDataText(lua_State*) {

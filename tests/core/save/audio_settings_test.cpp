@@ -32,10 +32,24 @@ TEST_F(AudioSettings, ChangesCountOnlyOnceTheyAreReadAndRewriteTheWholeFile) {
             R"("mMusicVolume":12,"mSoundVolume":0,"mVoiceVolume":2147483647})");
 }
 
-TEST_F(AudioSettings, AFileThatIsNoJsonLeavesTheDefaults) {
-  mData.Write("cfg/JsonGameConfig.db", "{oops");
-  EXPECT_EQ(GameGlobal::LoadConfig().mMusicVolume, 66);
-  EXPECT_THAT(mLog.TakeProblems(), ::testing::ElementsAre(::testing::StartsWith("UJsonBaseC error : ")));
+// A cut, a wrong type or another file's bytes: the defaults stand, the log names the file, and the file is
+// kept aside rather than replaced by the next change.
+TEST_F(AudioSettings, ADamagedFileLeavesTheDefaultsAndIsKeptAside) {
+  for (const std::string_view damage :
+       {"{oops", R"({"mEnableMusic":true,"mMusicVolume":"loud"})", R"({"disk":"sound"})", "[1]"}) {
+    mData.Write("cfg/JsonGameConfig.db", damage);
+    mSettings = JsonGameConfig();
+    mSettings.Read();
+    EXPECT_EQ(mSettings.mMusicVolume, 66) << damage;
+    EXPECT_THAT(mLog.TakeProblems(), ::testing::ElementsAre(::testing::AllOf(
+                                         ::testing::StartsWith("UJsonBaseC error : "),
+                                         ::testing::HasSubstr(mSettings.mConfigUri() + "\" is damaged"))))
+        << damage;
+    EXPECT_FALSE(files::Exists(mSettings.mConfigUri())) << damage;
+  }
+  EXPECT_EQ(std::ranges::count_if(files::List(mData / "cfg"),
+                                  [](const files::Entry& entry) { return files::IsSetAside(entry.name); }),
+            4);
 }
 
 TEST_F(AudioSettings, AGuardPutsOffSavingUntilItEnds) {

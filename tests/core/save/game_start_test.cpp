@@ -15,6 +15,7 @@
 namespace zambro::test {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
@@ -164,19 +165,39 @@ TEST_F(GameStartTest, TheSkinIsRestoredAndALostGameIsNotSaved) {
   LevelManager::SingleInstance().mIsLevelOver.reset();
 }
 
-TEST_F(GameStartTest, MalformedFilesAreReplaced) {
+// A damaged file is logged by its name and kept aside, and costs only its own data: without its preferences,
+// the player still goes on with the unfinished game.
+TEST_F(GameStartTest, ADamagedFileIsKeptAsideAndCostsOnlyItsOwnData) {
   StoreVeteran();
   Store(kGameFile, "junk");
   Store(kBoosterFile, "junk");
   Relaunch();
-  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(StartsWith(" Excepion in reading gamedata:    ")));
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(AllOf(StartsWith(" Excepion in reading gamedata:    "),
+                                                   HasSubstr(PathOf(kGameFile) + "\" is damaged")),
+                                             AllOf(StartsWith("GameSave error : "),
+                                                   HasSubstr(PathOf(kBoosterFile) + "\" is damaged"))));
   EXPECT_FALSE(files::Exists(PathOf(kGameFile)));
+  EXPECT_FALSE(mSave.mSavedGameInProgress);
   EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 1, 1));
+  EXPECT_EQ(KeptAside(), 2);
 
+  StoreVeteran();
   Store(kPrefFile, "junk");
   Relaunch();
-  EXPECT_THAT(mLog.TakeNotes(), Contains(StartsWith("Error occured on userPref Deserialize.")));
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(AllOf(StartsWith("Error occured on userPref Deserialize."),
+                                                   HasSubstr(PathOf(kPrefFile) + "\" is damaged"))));
+  EXPECT_EQ(mSave.mSavedGameInProgress, SampleGame());
+  EXPECT_TRUE(mSave.mCurrentUserPref->TutorialIsPlayed);
+  EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(7, 8, 9));
   EXPECT_EQ(GameSave::GetUserPref(), mSave.mCurrentUserPref.value());
+  EXPECT_EQ(KeptAside(), 3);
+
+  // With no game to go on with, the new preferences start from the tutorial.
+  Store(kPrefFile, "junk");
+  files::Remove(PathOf(kGameFile));
+  Relaunch();
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(HasSubstr(PathOf(kPrefFile) + "\" is damaged")));
+  EXPECT_FALSE(mSave.mCurrentUserPref->TutorialIsPlayed);
 }
 
 TEST_F(GameStartTest, AFileThatCannotBeOpenedIsKept) {
@@ -190,7 +211,7 @@ TEST_F(GameStartTest, AFileThatCannotBeOpenedIsKept) {
     }
     EXPECT_EQ(files::Read(PathOf(name)), before) << name;
   }
-  EXPECT_EQ(mLog.TakeErrors().size(), 1u);
+  EXPECT_EQ(mLog.TakeErrors().size(), 2u);
 
   Relaunch();
   const FileFault fault(files::Operation::Open, ".gd");
@@ -320,7 +341,8 @@ TEST_F(GameStartTest, AGameStartOnADiskThatRefusesWritesGoesOnFromTheLastGame) {
     GameSave::OnGameStart();
     EXPECT_FALSE(mSave.mSavedGameInProgress);
   }
-  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(HasSubstr("Read-only file system")));
+  EXPECT_THAT(mLog.TakeErrors(),
+              ElementsAre(HasSubstr("No space left on device"), HasSubstr("Read-only file system")));
   Relaunch();
   EXPECT_EQ(mSave.mSavedGameInProgress, SampleGame());
 }

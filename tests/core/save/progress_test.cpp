@@ -1,10 +1,13 @@
 #include <set>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "core/save/encrypt.h"
+#include "core/save/progress_digest.h"
 #include "core/save/save_test.h"
 #include "platform/device/random.h"
+#include "platform/text/encoding.h"
 #include "support/file_fault.h"
 
 namespace zambro::test {
@@ -12,6 +15,7 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::AnyOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -31,7 +35,14 @@ TEST_F(ProgressTest, IsWrittenScrambledToBothCopiesAndComesBack) {
   const std::string bytes = files::Read(PathOf(kMain));
   EXPECT_EQ(bytes, files::Read(PathOf(kTwin)));
   EXPECT_THAT(bytes, Not(HasSubstr("BestScore")));
-  EXPECT_EQ(Encrypt::DecryptString(bytes), kProgress);
+  // The digest is one more member, which a reader of the five values passes over.
+  const std::string text = Encrypt::DecryptString(bytes);
+  EXPECT_THAT(text,
+              StartsWith(std::string_view(kProgress).substr(0, std::string_view(kProgress).size() - 1)));
+  EXPECT_EQ(progress_digest::Verify(text), progress_digest::Check::Sound);
+  GameSave plainReader;
+  plainReader.DeserializeOverwrite(*LocalSave::ReadJson(PathOf(kTwin)));
+  EXPECT_EQ(plainReader.Serialize(), kProgress);
 
   Relaunch();
   EXPECT_EQ(Eval("LocalSave.GetUpLoadStream()"), kProgress);
@@ -54,30 +65,88 @@ TEST_F(ProgressTest, OnlyTheLowBitsOfTheModeCountAndTheSharedGeneratorIsLeftAlon
   Encrypt::TestDecrypt();
 }
 
-TEST_F(ProgressTest, ThePlainTwinWinsAndItsMembersAreReadLeniently) {
-  Store(kMain, kProgress);
+// Copies from before the digest: when they agree they are read as they are; when they differ nothing tells
+// which is sound, so the twin is read as it always was, and both are kept for someone to look into.
+TEST_F(ProgressTest, CopiesWithoutADigestStillLoadAndTheirMembersAreReadLeniently) {
+  std::string bytes;
+  const char mode = static_cast<char>(Encrypt::EncryptString(kProgress, bytes));
+  Store(kMain, mode + bytes);
+  Store(kTwin, mode + bytes);
+  Relaunch();
+  EXPECT_EQ(mSave.Serialize(), kProgress);
+
   Store(kTwin, R"({"LevelSave":5,"BrickCount":null,"BestScore":"-12","KorviRank":0,"CurrentXP":true,"x":1})");
   Relaunch();
-  EXPECT_EQ(mSave.Serialize(),
-            R"({"LevelSave":"","BrickCount":90,"BestScore":-12,"KorviRank":1,"CurrentXP":0})");
+  const std::string twin = R"({"LevelSave":"","BrickCount":90,"BestScore":-12,"KorviRank":1,"CurrentXP":0})";
+  EXPECT_EQ(mSave.Serialize(), twin);
   EXPECT_EQ(Eval<int>("select('#', LocalSave.GetQuillonSave())"), 1);
+  EXPECT_THAT(mLog.TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("cannot be trusted"), HasSubstr(PathOf(kMain) + "\" as"),
+                                HasSubstr(PathOf(kTwin) + "\" as"))));
+  EXPECT_EQ(KeptAside(), 2);
+  // Both copies are sound again, so the next start is quiet.
+  Relaunch();
+  EXPECT_EQ(mSave.Serialize(), twin);
+
+  // Another file's JSON in place of an old twin is no copy of the progress, and the old main copy is read.
+  Store(kMain, mode + bytes);
+  Store(kTwin, R"({"mEnableMusic":true,"mMusicVolume":66})");
+  Relaunch();
+  EXPECT_EQ(mSave.Serialize(), kProgress);
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(HasSubstr("it holds none of the progress")));
 }
 
-TEST_F(ProgressTest, EitherCopyMayBeCutToAnyLength) {
+// Whatever happens to one copy, cut, bit flip or another file's bytes, the other's values come back, and the
+// log names the damaged one.
+TEST_F(ProgressTest, ADamagedCopyNeverWinsOverASoundOne) {
   LocalSave::ImportProgress(kProgress);
   mSave.Flush();
   const std::string whole = files::Read(PathOf(kMain));
+  std::vector<std::string> damages;
+  for (size_t size = 0; size < whole.size(); ++size) damages.push_back(whole.substr(0, size));
+  for (size_t at = 0; at < whole.size(); ++at) {
+    std::string flipped = whole;
+    flipped[at] = static_cast<char>(flipped[at] ^ (1 << (at % 8)));
+    damages.push_back(flipped);
+  }
+  damages.emplace_back(R"({"mEnableMusic":true,"mEnableSound":true,"mMusicVolume":66})");
+  damages.emplace_back(R"({"BestScore":0})");
+  damages.emplace_back(std::string("\0\1\0\0\0\xff\xff\xff\xff\1", 10));
   for (const std::string_view name : {kMain, kTwin}) {
-    for (size_t size = 0; size < whole.size(); ++size) {
-      Store(name, whole.substr(0, size));
+    for (const std::string& damage : damages) {
+      Store(name, damage);
       // With the stock's file out of reach, the load writes nothing and the loop stays quick.
       const FileFault fault(files::Operation::Open, "BoosterStatus.gd");
       Relaunch();
-      ASSERT_EQ(mSave.Serialize(), kProgress) << name << " at " << size;
-      EXPECT_EQ(mLog.TakeErrors().empty(), name == kMain || size <= 1);
+      ASSERT_EQ(mSave.Serialize(), kProgress) << name << " " << text::ToHex(damage);
+      EXPECT_THAT(mLog.TakeErrors(),
+                  Contains(AllOf(StartsWith("GameSave error : "), HasSubstr(PathOf(name)))))
+          << name << " " << text::ToHex(damage);
     }
     Store(name, whole);
   }
+  EXPECT_EQ(KeptAside(), 0);
+}
+
+// With neither copy sound, the game says so, keeps both, and reads what it can.
+TEST_F(ProgressTest, WhenNeitherCopyCanBeTrustedBothAreKept) {
+  LocalSave::ImportProgress(kProgress);
+  mSave.Flush();
+  std::string wrong = Encrypt::DecryptString(files::Read(PathOf(kMain)));
+  wrong[wrong.size() - 3] = wrong[wrong.size() - 3] == '0' ? '1' : '0';
+  Store(kMain, "");
+  Store(kTwin, wrong);
+  Relaunch();
+  EXPECT_THAT(mLog.TakeErrors(), Contains(AllOf(HasSubstr("cannot be trusted"), HasSubstr("is read from"))));
+  EXPECT_EQ(mSave.Serialize(), kProgress) << "a wrong digest alone spoils no value";
+  EXPECT_EQ(KeptAside(), 2);
+
+  Store(kMain, "x");
+  Store(kTwin, "");
+  Relaunch();
+  EXPECT_THAT(mLog.TakeErrors(), Contains(HasSubstr("The progress starts anew")));
+  EXPECT_EQ(mSave.mUserHighScore, 0);
+  EXPECT_EQ(KeptAside(), 4);
 }
 
 TEST_F(ProgressTest, NothingOfABadTwinIsApplied) {
@@ -92,7 +161,7 @@ TEST_F(ProgressTest, NothingOfABadTwinIsApplied) {
     EXPECT_EQ(mSave.mUserBrickCount, 90);
     EXPECT_TRUE(mSave.mCurrentUserPref);
     EXPECT_THAT(mLog.TakeErrors(),
-                ElementsAre(AnyOf(StartsWith("GameSave error : "), StartsWith("ReadJson error : "))));
+                Contains(AllOf(StartsWith("GameSave error : "), HasSubstr(PathOf(kTwin)))));
   }
 }
 
@@ -140,6 +209,7 @@ TEST_F(ProgressTest, ATwinThatCannotBeWrittenMakesWayForTheNewerMainCopy) {
 TEST_F(ProgressTest, ScriptsThatComeBeforeTheFirstSceneDoNotLoseIt) {
   for (const char* call :
        {"DoGameSaveToJson('{}')", "ClickToGameStart('{}')", R"(SyncLoadDataStream('{"LevelSave":"{}"}'))"}) {
+    Store(kMain, kProgress);
     Store(kTwin, kProgress);
     Forget();
     Run(std::string("LocalSave.") + call);

@@ -6,6 +6,7 @@
 
 #include "core/save/game_save.h"
 #include "core/save/local_save.h"
+#include "platform/device/files.h"
 #include "support/script_test.h"
 #include "support/temp_dir.h"
 
@@ -30,6 +31,12 @@ class SaveTest : public ScriptTest {
   static std::string PathOf(std::string_view name) { return GameSave::mConfigDir().append(name); }
   void Store(std::string_view name, std::string_view bytes) {
     mData.Write(std::string("cfg/").append(name), bytes);
+  }
+  // The damaged files kept in the configuration folder.
+  static int KeptAside() {
+    int kept = 0;
+    for (const files::Entry& entry : files::List(PathOf(""))) kept += files::IsSetAside(entry.name) ? 1 : 0;
+    return kept;
   }
 
   TempDataDir mData;

@@ -11,6 +11,7 @@
 #include "platform/text/encoding.h"
 #include "scripting/variant.h"
 #include "support/file_fault.h"
+#include "support/log_capture.h"
 #include "support/noise.h"
 #include "support/temp_dir.h"
 #include "ui/frames/frame_registry.h"
@@ -20,7 +21,9 @@ namespace {
 
 using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
 using ::testing::Optional;
 
 class Storage : public ::testing::Test {
@@ -45,6 +48,7 @@ class Storage : public ::testing::Test {
   }
 
   test::TempDataDir mData;
+  test::LogCapture mLog;
   std::vector<std::string> mEvents;
   // Called with the first argument of each event.
   std::function<void(const std::string&)> mOnEvent;
@@ -164,13 +168,22 @@ TEST_F(Storage, TheJournalKeepsOnlyWellFormedResultsUnderPlainNames) {
   for (const std::string& id : std::vector<std::string>{"../kept", "..", {"7\0", 2}, ""})
     EXPECT_NO_THROW(zq_gameware::DeleteBill(id));
   zq_gameware::CheckBill();
-  EXPECT_THAT(Journal(), ElementsAre("7", "folder/inside"));
+  // An entry that cannot be read may stand for a paid purchase, so it is kept aside under its own name.
+  const auto kept = [](std::string_view name) {
+    return MatchesRegex(std::string(name) + "\\.damaged-[0-9T]+");
+  };
+  EXPECT_THAT(Journal(), ElementsAre("7", kept("copy"), kept("empty"), "folder/inside"));
   EXPECT_THAT(mEvents, ElementsAre("IAP_RST_RESTORE 7 gold 7 new text with blanks"));
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(HasSubstr(mData / "bill/copy\" is damaged"),
+                                             HasSubstr(mData / "bill/empty\" is damaged")));
   EXPECT_TRUE(zq_gameware::CacheFileIsExists("kept"));
+  zq_gameware::CheckBill();
+  EXPECT_THAT(mLog.TakeErrors(), IsEmpty());
+  EXPECT_EQ(mEvents.size(), 2u);
 
   zq_gameware::DeleteBill("7");
   zq_gameware::DeleteBill("7");
-  EXPECT_THAT(Journal(), ElementsAre("folder/inside"));
+  EXPECT_THAT(Journal(), ElementsAre(kept("copy"), kept("empty"), "folder/inside"));
 }
 
 TEST_F(Storage, AReplayGoesOnWhileItsHandlersDeleteEntries) {
@@ -204,9 +217,13 @@ TEST_F(Storage, AFailedWriteLeavesTheJournalsEntryWholeAndNoScratchAnywhere) {
         zq_gameware::AddBill("gold 7 new text");
         ASSERT_FALSE(fault.Reached());
         break;
-      } catch (const FileError&) {
+      } catch (const FileError& error) {
         EXPECT_THAT(Root(), Each("bill")) << operation;
-        EXPECT_EQ(zq_gameware::ReadBill("7", false, true), before) << operation;
+        EXPECT_EQ(zq_gameware::ReadBill("7", false, true), error.IsInPlace() ? "gold 7 new text" : before)
+            << operation;
+        // The folder's flush comes after the rename, and the next count must find the old state again.
+        if (error.IsInPlace() && before.empty()) std::filesystem::remove(mData / "bill/7");
+        if (error.IsInPlace() && !before.empty()) zq_gameware::WriteBill("7", before, false, true);
       }
     }
     EXPECT_GT(operation, 4) << "open, write, flush and rename pass the seam, after the folder if it is new";

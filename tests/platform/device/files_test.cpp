@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/device/paths.h"
 #include "support/engine_log_capture.h"
@@ -27,6 +29,7 @@ TEST(Files, ASafeWriteThatFailsAnywhereLeavesTheOldFileAndNoScratch) {
   const std::string path = dir.Write("save", "old");
   int n = 1;
   for (;; ++n) {
+    bool isInPlace = false;
     try {
       const test::FileFault fault(n, test::FileFault::Extent::Onwards);
       files::WriteSafely(path, "new bytes");
@@ -34,11 +37,14 @@ TEST(Files, ASafeWriteThatFailsAnywhereLeavesTheOldFileAndNoScratch) {
       break;
     } catch (const FileError& error) {
       EXPECT_THAT(error.what(), HasSubstr(path));
+      isInPlace = error.IsInPlace();
     }
-    EXPECT_EQ(files::Read(path), "old");
+    // Only the folder's flush comes after the rename.
+    EXPECT_EQ(files::Read(path), isInPlace ? "new bytes" : "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(dir.Path())), 1);
+    if (isInPlace) files::WriteSafely(path, "old");
   }
-  EXPECT_GT(n, 4) << "open, write, flush and rename must all pass the seam";
+  EXPECT_GT(n, 5) << "open, write, flush, rename and the folder's flush must all pass the seam";
   EXPECT_EQ(files::Read(path), "new bytes");
 }
 
@@ -110,6 +116,63 @@ TEST(Files, CopiesListsMovesAndRemoves) {
   EXPECT_FALSE(files::Remove(dir / "a"));
   EXPECT_TRUE(files::RemoveFolder(dir / "b"));
   EXPECT_THAT(files::List(dir.Path()), ElementsAre());
+}
+
+// Each change of a folder's entries is flushed into that folder before the call returns, and a flush that
+// fails fails the call, as the next power cut could still undo the change.
+TEST(Files, EveryChangeOfAFolderIsFlushedAndAFailedFlushFailsIt) {
+  const test::TempDir dir;
+  const std::string file = dir.Write("a/file", "x");
+  std::vector<std::string> flushed;
+  const files::FaultHook previous =
+      files::SetFaultHook([&](files::Operation operation, const std::string& path) -> std::error_code {
+        if (operation == files::Operation::Sync) flushed.push_back(path);
+        return {};
+      });
+  files::MakeFolders(dir / "b/c");
+  files::Rename(file, dir / "b/moved");
+  files::Remove(dir / "b/moved");
+  files::RemoveFolder(dir / "b/c");
+  files::SetFaultHook(previous);
+  EXPECT_THAT(flushed, ElementsAre(dir.Path(), dir / "b", dir / "b", dir / "a", dir / "b", dir / "b"));
+
+  for (const auto& change : std::vector<std::function<void()>>{
+           [&] { files::MakeFolders(dir / "d"); }, [&] { files::Rename(dir.Write("e", "x"), dir / "f"); },
+           [&] { files::Remove(dir.Write("g", "x")); }, [&] { files::WriteSafely(dir / "h", "new"); }}) {
+    const test::FileFault fault(files::Operation::Sync, dir.Path());
+    EXPECT_THROW(change(), FileError);
+    EXPECT_TRUE(fault.Reached());
+  }
+  EXPECT_TRUE(files::FolderExists(dir / "d") && files::Exists(dir / "f") && !files::Exists(dir / "g"));
+  EXPECT_EQ(files::Read(dir / "h"), "new");
+}
+
+// What a save leaves behind when the power goes: scratch files of another process go, and nothing else.
+TEST(Files, LeftoverScratchFilesGoAndADamagedFileIsSetAside) {
+  const test::TempDir dir;
+  for (const char* name : {".scratch-1-1", ".scratch-99999999999999999999-7", ".scratch-x-1", "a.scratch-1-1",
+                           "sub/.scratch-1-1"})
+    dir.Write(name, "left");
+  dir.Write(".scratch-" + std::to_string(getpid()) + "-1", "being written");
+  EXPECT_EQ(files::RemoveLeftoverScratch(dir.Path()), 2);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+    left.push_back(std::filesystem::relative(entry.path(), dir.Path()));
+  std::ranges::sort(left);
+  EXPECT_THAT(left, ElementsAre(".scratch-" + std::to_string(getpid()) + "-1", ".scratch-x-1",
+                                "a.scratch-1-1", "sub", "sub/.scratch-1-1"));
+
+  const std::string damaged = dir.Write("save", "junk");
+  const std::string first = files::SetAside(damaged);
+  dir.Write("save", "junk again");
+  const std::string second = files::CopyAside(damaged);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(files::Read(first), "junk");
+  EXPECT_EQ(files::Read(second), "junk again");
+  EXPECT_EQ(files::Read(damaged), "junk again");
+  EXPECT_TRUE(files::IsSetAside(paths::FileName(first)) && files::IsSetAside(paths::FileName(second)));
+  for (const char* name : {"save", "order.damaged-", ".damaged-1", "a.damaged-x"})
+    EXPECT_FALSE(files::IsSetAside(name)) << name;
 }
 
 TEST(Files, AppendsAndReadsInPieces) {

@@ -72,8 +72,14 @@ TEST_F(Preferences, AFullDiskIsLoggedOnceAndTheValuesHoldUntilItHasRoom) {
 TEST_F(Preferences, ADamagedFileIsSetAside) {
   mDir.Write("preferences.json", "{\"name\":");
   preferences::SetInt("count", 1);
-  EXPECT_THAT(mLog.TakeProblems(), testing::ElementsAre(testing::HasSubstr("damaged")));
-  EXPECT_EQ(files::Read(mDir / "preferences.json.damaged"), "{\"name\":");
+  EXPECT_THAT(mLog.TakeProblems(),
+              testing::ElementsAre(testing::HasSubstr(mDir / "preferences.json\" were damaged")));
+  const std::vector<files::Entry> kept = files::List(mDir.Path());
+  const auto aside =
+      std::ranges::find_if(kept, [](const files::Entry& entry) { return files::IsSetAside(entry.name); });
+  ASSERT_NE(aside, kept.end());
+  EXPECT_THAT(aside->name, testing::StartsWith("preferences.json.damaged-"));
+  EXPECT_EQ(files::Read(mDir / aside->name), "{\"name\":");
 }
 
 }  // namespace

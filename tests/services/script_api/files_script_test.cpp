@@ -16,7 +16,9 @@ using Operation = files::Operation;
 using ScriptFiles = ScriptTest;
 
 // Whichever file operation fails, a script's file holds its old text or its new one, never a mix of the two.
+// A scrambled file that cannot be made is told apart, as scripts expect.
 TEST_F(ScriptFiles, ASaveThatFailsAnywhereKeepsTheOldText) {
+  const std::string path = mDataDir / "notes/a.txt";
   for (const std::string kind : {"", "Encrypt"}) {
     const auto save = [&kind](std::string_view text) {
       return Format("Venrik.Save{0}DataText('notes/a.txt', '{1}')", kind, text);
@@ -25,16 +27,27 @@ TEST_F(ScriptFiles, ASaveThatFailsAnywhereKeepsTheOldText) {
     Run(save("old text"));
     int operation = 1;
     for (;; ++operation) {
-      std::string error;
-      {
-        const FileFault fault(operation);
-        error = ErrorOf(save("new text"));
-        if (!fault.Reached()) break;
-      }
-      EXPECT_THAT(error, HasSubstr("fail save file " + (mDataDir / "notes/a.txt"))) << kind << operation;
-      EXPECT_EQ(Eval(load), "old text") << kind << operation;
+      std::optional<Operation> failed;
+      const files::FaultHook previous =
+          files::SetFaultHook([&, count = 0](Operation each, const std::string&) mutable -> std::error_code {
+            if (++count != operation) return {};
+            failed = each;
+            return std::make_error_code(std::errc::io_error);
+          });
+      const std::string error = ErrorOf(save("new text"));
+      files::SetFaultHook(previous);
+      if (!failed) break;
+      const bool creates =
+          kind == "Encrypt" && (failed == Operation::OpenToWrite || failed == Operation::Rename ||
+                                failed == Operation::MakeFolder);
+      EXPECT_THAT(error, HasSubstr((creates ? "fail create file " : "fail save file ") + path))
+          << kind << operation;
+      // The folder is flushed after the rename.
+      const bool isInPlace = error.find("was written") != std::string::npos;
+      EXPECT_EQ(Eval(load), isInPlace ? "new text" : "old text") << kind << operation;
+      if (isInPlace) Run(save("old text"));
     }
-    EXPECT_GT(operation, 4) << kind;
+    EXPECT_GT(operation, 5) << kind;
     EXPECT_EQ(Eval(load), "new text") << kind;
   }
 }
@@ -50,6 +63,8 @@ TEST_F(ScriptFiles, FailuresOfTheFileSystemAreErrorsOrAnswers) {
            Case{Operation::Open, "Venrik.LoadDataText('notes/a.txt')", "fail load file notes/a.txt : "},
            Case{Operation::Open, "Venrik.LoadEncryptDataText('notes/a.txt')",
                 "fail load file " + path + " : "},
+           Case{Operation::OpenToWrite, "Venrik.SaveEncryptDataText('notes/b.txt', 'x')",
+                "fail create file " + (mDataDir / "notes/b.txt")},
            Case{Operation::MakeFolder, "Venrik.VerifyDir(Venrik.CONST.dataPath .. 'new')", "new"},
            Case{Operation::MakeFolder, "Venrik.DeleteFileByType('new', '.txt')", "new"},
            Case{Operation::Remove, "assert(Venrik.DeleteFile('notes/a.txt') == false)", ""},

@@ -131,6 +131,30 @@ const std::array<DiskTrouble, 3> kDiskTroubles{{
 
 // Null while the disk is sound. The hook stays, so that the seam keeps track of what failed under it.
 std::atomic<const DiskTrouble*> gDiskTrouble = nullptr;
+// The operation in the data folder that ends the process, counted from 1 since `kill_at`; 0 for none.
+std::atomic<int> gKillAt = 0;
+std::atomic<int> gOperations = 0;
+
+// What the case's runner takes for a process that wants its step to run again.
+constexpr int kRunAgain = 75;
+
+[[noreturn]] void EndToRunAgain() {
+  std::fflush(nullptr);
+  std::_Exit(kRunAgain);
+}
+
+void HookDisk() {
+  static bool isHooked = false;
+  if (std::exchange(isHooked, true)) return;
+  files::SetFaultHook(
+      [data = folders::Persistent() + "/"](files::Operation operation, const std::string& path) {
+        if (!path.starts_with(data)) return std::error_code();
+        if (gKillAt > 0 && ++gOperations == gKillAt) EndToRunAgain();
+        const DiskTrouble* now = gDiskTrouble;
+        if (now == nullptr || std::ranges::count(now->failing, operation) == 0) return std::error_code();
+        return std::make_error_code(now->reason);
+      });
+}
 
 int TOLUA_fail_writes(lua_State*) {
   const DiskTrouble* trouble = nullptr;
@@ -139,19 +163,21 @@ int TOLUA_fail_writes(lua_State*) {
     if (found == kDiskTroubles.end()) RaiseError("a disk is \"full\", \"read-only\" or \"denied\"");
     trouble = &*found;
   }
-  static bool isHooked = false;
-  if (!std::exchange(isHooked, true)) {
-    files::SetFaultHook(
-        [data = folders::Persistent() + "/"](files::Operation operation, const std::string& path) {
-          const DiskTrouble* now = gDiskTrouble;
-          if (now == nullptr || !path.starts_with(data) || std::ranges::count(now->failing, operation) == 0)
-            return std::error_code();
-          return std::make_error_code(now->reason);
-        });
-  }
+  HookDisk();
   gDiskTrouble = trouble;
   return 0;
 }
+
+// The n-th file operation in the data folder from now on, counted from 1, ends the process before it is
+// made, as a power cut would; the case's runner then runs the step again.
+int TOLUA_kill_at(lua_State*) {
+  HookDisk();
+  gOperations = 0;
+  gKillAt = static_cast<int>(Get<double>(1));
+  return 0;
+}
+
+int TOLUA_run_again(lua_State*) { EndToRunAgain(); }
 
 // Every file of the data folder, by its path inside it, with the MD5 digest of its bytes. The memory that
 // `Drive.remember` keeps there, in board.lua, is left out.
@@ -164,6 +190,45 @@ int TOLUA_data_files(lua_State* L) {
     lua_setfield(L, -2, name.c_str());
   }
   return 1;
+}
+
+// The scratch files of writes that never reached their rename, anywhere in the data folder, which the list of
+// files passes over.
+int TOLUA_scratch_files(lua_State* L) {
+  lua_newtable(L);
+  int count = 0;
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(folders::Persistent(), error), end;
+       !error && it != end; it.increment(error)) {
+    if (!it->path().filename().string().starts_with(".scratch-")) continue;
+    Put(std::filesystem::relative(it->path(), folders::Persistent()).string());
+    lua_rawseti(L, -2, ++count);
+  }
+  return 1;
+}
+
+// Where `keep_files` keeps them: the scratch space beside the data folder.
+std::filesystem::path KeptFolder() { return std::filesystem::path(folders::Persistent()) / "../work/kept"; }
+
+int TOLUA_keep_files(lua_State*) {
+  const std::filesystem::path kept = KeptFolder();
+  std::filesystem::remove_all(kept);
+  for (const std::string& name : files::ListAllFiles(folders::Persistent())) {
+    if (name == kMemoryFile) continue;
+    std::filesystem::create_directories((kept / name).parent_path());
+    std::filesystem::copy_file(std::filesystem::path(folders::Persistent()) / name, kept / name);
+  }
+  return 0;
+}
+
+// The data folder holds exactly what was kept once more, and the memory of `remember`.
+int TOLUA_restore_files(lua_State*) {
+  const std::filesystem::path data = folders::Persistent();
+  for (const auto& entry : std::filesystem::directory_iterator(data)) {
+    if (entry.path().filename() != kMemoryFile) std::filesystem::remove_all(entry.path());
+  }
+  std::filesystem::copy(KeptFolder(), data, std::filesystem::copy_options::recursive);
+  return 0;
 }
 
 int TOLUA_kill(lua_State*) {
@@ -191,7 +256,12 @@ void RegisterDeviceCalls() {
   FunctionX("enter_folder", TOLUA_enter_folder);
   FunctionX("fail_writes", TOLUA_fail_writes);
   FunctionX("data_files", TOLUA_data_files);
+  FunctionX("scratch_files", TOLUA_scratch_files);
+  FunctionX("keep_files", TOLUA_keep_files);
+  FunctionX("restore_files", TOLUA_restore_files);
   FunctionX("kill", TOLUA_kill);
+  FunctionX("kill_at", TOLUA_kill_at);
+  FunctionX("run_again", TOLUA_run_again);
 }
 
 }  // namespace zambro::test

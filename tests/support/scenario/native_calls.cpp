@@ -26,6 +26,10 @@ int TOLUA_native(lua_State*) {
   return 0;
 }
 
+// A purchase that the activity reported, as the journal keeps it when the process ends before the scripts
+// heard of it.
+int TOLUA_journal(lua_State*) { return Put(zq_gameware::AddBill(Get<std::string_view>(1))); }
+
 int TOLUA_native_calls(lua_State* L) {
   lua_newtable(L);
   int count = 0;
@@ -71,6 +75,7 @@ void RecordNativeCalls() {
 void RegisterNativeCalls() {
   FunctionX("native", TOLUA_native);
   FunctionX("native_calls", TOLUA_native_calls);
+  FunctionX("journal", TOLUA_journal);
   FunctionX("has_native_call", TOLUA_has_native_call);
   FunctionX("desktop_services", TOLUA_desktop_services);
 }
