@@ -1,8 +1,10 @@
 #include "platform/render/font.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include <SDL_ttf.h>
@@ -21,6 +23,7 @@ constexpr int kMeasuringSize = 1024;
 constexpr int kPointsPerPixel = 4;
 constexpr int kDotsPerInch = 72 / kPointsPerPixel;
 constexpr uint8_t kFull = 255;
+constexpr std::array<std::string_view, 3> kBoldStyleWords{"Bold", "Black", "Heavy"};
 
 float AsShare(int measured) { return static_cast<float>(measured) / kMeasuringSize; }
 
@@ -40,6 +43,15 @@ GlyphImage TrimToInk(const SDL_Surface& surface, int left, int top) {
   }
   if (high.x < 0) return {};
   return {box.Crop(low.x, low.y, high.x - low.x + 1, high.y - low.y + 1), left + low.x, top - low.y};
+}
+
+// Only a face named plain "Bold" need say so in its flags: "SemiBold" and "ExtraBold" are told by their
+// names.
+bool IsBoldFace(TTF_Font& font) {
+  if ((TTF_GetFontStyle(&font) & TTF_STYLE_BOLD) != 0) return true;
+  const std::string_view style = TTF_FontFaceStyleName(&font) != nullptr ? TTF_FontFaceStyleName(&font) : "";
+  return std::ranges::any_of(
+      kBoldStyleWords, [&](std::string_view word) { return style.find(word) != std::string_view::npos; });
 }
 
 }  // namespace
@@ -116,7 +128,7 @@ class Font::Face {
       throw std::runtime_error(fmt::format("the font cannot be read: {}", TTF_GetError()));
     }
     TTF_SetFontHinting(mFont.get(), TTF_HINTING_NONE);
-    mIsBold = (TTF_GetFontStyle(mFont.get()) & TTF_STYLE_BOLD) != 0;
+    mIsBold = IsBoldFace(*mFont);
     mAscent = AsShare(TTF_FontAscent(mFont.get()));
     mDescent = -AsShare(TTF_FontDescent(mFont.get()));
   }
