@@ -45,8 +45,9 @@ sprite("TribeUI-Arrow", 40, 40, [[<path d="M6 14h14V5l16 15-16 15v-9H6z" fill="$
 
 -- The marks of a building's levels: one it has, and one still to come.
 local STAR = "M20 3l5 10.5 11.5 1.5-8.5 8 2 11.5L20 29l-10 5.5 2-11.5-8.5-8L15 13.5z"
-sprite("TribeUI-Check-Blue", 40, 40, art.gradient("g", lighter(palette.blue, 0.5), palette.blue) .. ([[
-  <path d="%s" fill="url(#g)" stroke="#fff" stroke-width="3" stroke-linejoin="round"/>
+-- The game names the earned mark blue, but it is the gold of every other star, as large as the empty mark.
+sprite("TribeUI-Check-Blue", 40, 40, art.gradient("g", "#ffe98a", palette.gold, "#ffa62b") .. ([[
+  <path d="%s" fill="url(#g)" stroke="#d9741a" stroke-width="3" stroke-linejoin="round"/>
   <path d="M20 10l-3 7-7 1" fill="none" stroke="#fff" stroke-width="2" stroke-linecap="round" opacity=".8"/>]])
   :format(STAR))
 sprite("TribeUI-CheckPlace-Blue", 40, 40, ([[<path d="%s" fill="#dcd3ea" stroke="#b9aed6" stroke-width="3"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/logging/log.h"
+#include "core/logging/string_builder.h"
 #include "core/zq/gameware.h"
 #include "desktop/notice.h"
 #include "desktop/social_stand_in.h"
@@ -14,6 +15,7 @@
 #include "platform/text/cut.h"
 #include "platform/text/strings.h"
 #include "services/native/plugin_bridge.h"
+#include "tables/localization/localization.h"
 
 namespace zambro {
 namespace {
@@ -31,6 +33,12 @@ constexpr float kNoticeSeconds = 2.f;
 // What the rewarded advert says it is worth. The scripts decide what the player gets for it.
 constexpr std::string_view kRewardType = "coins";
 constexpr int kRewardAmount = 10;
+
+// A store shows what it sells by the titles that the game gave it. Here the game's own texts stand for those,
+// in the player's language, with these ids; an item without one is named by its id.
+constexpr std::string_view kItemTitlePrefix = "text_app.Store-";
+constexpr std::string_view kBoughtTitleId = "text_app.Store-Bought";
+constexpr std::string_view kBoughtNoteId = "text_app.Store-BoughtNote";
 
 // What "buy" gets after the item's name.
 constexpr std::string_view kBuySuffix = " 0 0";
@@ -55,6 +63,11 @@ constexpr std::array<AdWords, 3> kAdWords{{
 std::string TextAt(const Arguments& arguments, size_t index) {
   const auto* text = index < arguments.size() ? std::get_if<std::string>(&arguments[index]) : nullptr;
   return text != nullptr ? *text : std::string();
+}
+
+std::string GameText(std::string_view id, std::string_view otherwise) {
+  const std::optional<std::string> found = MBLocalization::Find(id);
+  return found && *found != id ? *found : std::string(otherwise);
 }
 
 std::string AdReply(size_t kind, std::string_view word) {
@@ -174,7 +187,10 @@ void ActivityStandIn::Buy(const std::string& parameter) {
 
 Routine ActivityStandIn::Purchase(StandInHost& /*host*/, Self self, std::string item) {
   co_yield RealSeconds(kStoreSeconds);
-  Notice::Show("Purchase complete", Format("{0} is yours, free of charge.", item), kNoticeSeconds);
+  const std::string title = GameText(std::string(kItemTitlePrefix).append(item), item);
+  Notice::Show(GameText(kBoughtTitleId, "Purchase complete"),
+               FWStringBuilder::FormatString(GameText(kBoughtNoteId, "{0} is yours, free of charge."), title),
+               kNoticeSeconds, Notice::Look::Sheet);
   self->SendNow(Format("buy_rst {0} {1} {2} desktop", item, iap::getGUID(), zq_gameware::GetCurTime()));
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr int kMargin = 36;
+constexpr int kBannerHeight = 100;
 constexpr int kProgressWidth = 520;
 constexpr int kCornerTexels = 28;
 
@@ -153,9 +154,15 @@ bool Notice::IsBannerShown() { return gNotice && gNotice->mBanner->Owner().IsAct
 void Notice::OnLateFrame() {
   const float half = mRoot->ActiveHeight() / 2.f;
   const float cardHalf = mCard->Height() / 2.f;
-  const float y = mLook == Look::Video ? 0.f : half - kMargin - cardHalf;
+  const float bannerY = -half + kMargin + kBannerHeight / 2.f;
+  float y = half - kMargin - cardHalf;
+  if (mLook == Look::Video) y = 0.f;
+  if (mLook == Look::Sheet) {
+    y = -half + kMargin + cardHalf;
+    if (mBanner->Owner().IsActiveSelf()) y += kBannerHeight + kMargin;
+  }
   mCard->GetTransform().SetLocalPosition({0.f, y, 0.f});
-  mBanner->GetTransform().SetLocalPosition({0.f, -half + kMargin + 50.f, 0.f});
+  mBanner->GetTransform().SetLocalPosition({0.f, bannerY, 0.f});
 }
 
 // Fades by itself rather than by tween, so that a notice that replaces another takes over its alpha.

@@ -20,6 +20,7 @@ class Notice final : public Component {
   enum class Look {
     Card,   // A card at the top of the screen, as a message from the system.
     Video,  // A card in the middle over a dimmed game, with a bar that fills while the advert plays.
+    Sheet,  // A card at the bottom, as a store's receipt, which leaves the counters at the top in view.
   };
 
   // Replaces what is showing. It fades in, stays for `seconds` of real time, and fades out.

@@ -8,6 +8,7 @@
 #include "desktop/notice.h"
 #include "desktop/social_stand_in.h"
 #include "platform/device/system.h"
+#include "platform/scene/scene_object.h"
 #include "platform/text/strings.h"
 #include "resources/updater/game_app_vers.h"
 #include "scripting/variant.h"
@@ -99,6 +100,28 @@ TEST_F(DesktopServices, AFreePurchaseReachesTheScriptsAndTheJournal) {
   EXPECT_THAT(mEvents, ElementsAre("IAP_RST_RESTORE" + delivered.substr(delivered.find('|'))));
   // The sample's scripts know no such item, so they leave it in the journal each time they hear of it.
   EXPECT_THAT(mLog.TakeProblems(), ElementsAre(HasSubstr("gives nothing"), HasSubstr("gives nothing")));
+}
+
+// The receipt names the item as the game's texts do, in the player's language, and keeps to the bottom of the
+// screen, clear of the counters at the top that count the purchase.
+TEST_F(DesktopServices, TheReceiptNamesTheItemInThePlayersLanguageBelowTheCounters) {
+  Boot();
+  const auto receipt = [this](std::string_view item) {
+    mEvents.clear();
+    RunScript(Format(R"(Venrik.BuyItem("{0}"))", item));
+    RunUntilPosted("IAP_RST_OK");
+    RunFrames(2);
+    const Ref<SceneObject> card = scene::Find("DesktopNotices/Message/Card");
+    EXPECT_TRUE(card && card->GetTransform().LocalPosition().y < 0.f) << item;
+    return Notice::Showing();
+  };
+  EXPECT_THAT(receipt("gems_1"), ::testing::Pair("Purchase complete", "100 gems is yours, free of charge."));
+  RunScript(R"(Text.set_language("zh_cn"))");
+  EXPECT_THAT(receipt("pack_1"),
+              ::testing::Pair("购买成功", "礼包：200 宝石，每种道具各 1 个已到账，无需付费。"));
+  // An item that the game's texts do not name is named by its id.
+  EXPECT_EQ(receipt("trinket").second, "trinket已到账，无需付费。");
+  EXPECT_THAT(mLog.TakeProblems(), ElementsAre(HasSubstr("of trinket gives nothing")));
 }
 
 TEST_F(DesktopServices, TheGameClosingAClosedBannerGetsNoAnswer) {

@@ -149,6 +149,11 @@ local function booster(name, sprite, x)
   }) do
     table.insert(button.children, part)
   end
+  -- The game shows the locked look only while the booster is locked, and takes the button's touches away then:
+  -- so the locked look takes them, and answers.
+  for _, part in ipairs(button.children) do
+    if part.name == "GraySprite" then table.insert(part.components, { type = "BoxCollider", mSize = { 104, 108 } }) end
+  end
   return button
 end
 
@@ -198,6 +203,13 @@ local function bars()
       name = "Boosters", offset = { 0, BOOSTER_BAR / 2 + 4 },
       booster("ElectricBooster", "booster_Electric", -118), booster("CleanColorBooster", "booster_Ghost", 0),
       booster("WrenchBooster", "booster_Smasher", 118),
+      -- Says when a locked booster opens, for a moment after a tap on it.
+      ui.group {
+        name = "LockNote", y = 104, active = false,
+        ui.box { sprite = "pill", size = { 400, 60 } },
+        ui.sprite { sprite = "lock", size = { 40, 40 }, x = -166 },
+        caption { name = "TEXT", font_size = 28, size = { 320, 40 }, x = 20 },
+      },
     }),
     ui.anchor("BottomLeft", {
       ui.group {

@@ -24,6 +24,16 @@ end
 local function close(y) return ui.icon_button { name = "Close", icon = "close", style = "red", diameter = 76,
   x = WIDTH / 2 - 30, y = y } end
 
+-- The building's name on a ribbon over the window's top edge, as every pop-up has its title; the close button
+-- stands at that edge too.
+local function title(close_y)
+  return ui.group {
+    name = "Ribbon", y = close_y + 54,
+    ui.box { sprite = "ribbon", size = { 420, 92 }, depth = 7 },
+    ui.label { name = "Title", outline = "DarkRed", font_size = 38, size = { 300, 52 }, y = 10, depth = 8 },
+  }
+end
+
 return ui.frame {
   module = "ui_tribe_build",
   with = { { type = "NGUIPopupAnimation", mTarget = "Window", mFullscreen = "Shade" } },
@@ -40,6 +50,7 @@ return ui.frame {
       level_picture("BuildFrom", -130, 120),
       level_picture("BuildTo", 0, 128),
       tribe_ui.sprite { name = "To", art = "arrow", size = { 48, 48 }, y = 180, depth = 6 },
+      title(244),
       close(244),
     },
     ui.group {
@@ -80,6 +91,7 @@ return ui.frame {
       ui.picture { name = "Icon", size = { 150, 150 }, y = 30, depth = 4 },
       tribe_ui.box { art = "level", size = { 170, 48 }, y = -90, depth = 5 },
       tribe_ui.label { name = "TEXT", font_size = 30, size = { 150, 40 }, y = -88, depth = 6 },
+      title(126),
       close(126),
     },
   },

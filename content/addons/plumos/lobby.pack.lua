@@ -4,6 +4,7 @@
 -- a view take a sorting layer above the frame's own.
 
 local lobby = require("lobby")
+local logo = require("logo")
 local mage = require("mage")
 local palette = require("palette")
 local stage = require("stage")
@@ -128,6 +129,29 @@ local function rank_badge()
   }
 end
 
+-- The player's best score, in the sky over the mage's head.
+local function best_score()
+  return ui.group {
+    name = "Best", y = 120,
+    ui.box { sprite = "pill", size = { 320, 100 } },
+    lobby.sprite { name = "Icon", sprite = "badge_best", size = { 64, 64 }, x = -114, y = 4 },
+    ui.label {
+      name = "Caption", text_id = "text_app.GameUI-BestScore", outline = "DarkBlue", font_size = 26,
+      size = { 200, 32 }, x = 26, y = 24,
+    },
+    ui.label { name = "TEXT", text = "0", colour = palette.white, font_size = 42, size = { 200, 48 }, x = 26, y = -14 },
+  }
+end
+
+-- A caption under a round button, as the wheel and the gift have theirs.
+local function caption_below(button, text_id)
+  local body = button.children[1]
+  body.children[#body.children + 1] = ui.label {
+    name = "Caption", text_id = text_id, outline = "DarkBlue", font_size = 24, size = { 150, 32 }, y = -58, depth = 3,
+  }
+  return button
+end
+
 -- The stage: the scenery of the board, the mage and the way into a game, with the wheel, the daily bonus and the
 -- rank on the left and the gems, the settings and the adverts' offers on the right. The scenery is that of the
 -- board, as wide as the page, so that none of it shows on the next one.
@@ -146,6 +170,13 @@ pack.template("./1Char", ui.group {
         name = "StartGame", text_id = "text_app.GameUI-ButtonPlay", icon = "play", size = { 380, 132 }, y = 140,
       },
     }),
+    -- Between the name and the mage, whatever the screen's height.
+    ui.anchor("Center", { name = "Middle", best_score() }),
+    -- The game's name, small, in the sky between the two columns of buttons.
+    ui.anchor("Top", {
+      name = "Top", offset = { 0, -20 },
+      ui.group { name = "Name", y = -250, scale = 0.6, logo(lobby.ATLAS, {}) },
+    }),
     ui.anchor("TopLeft", {
       name = "TopLeft", offset = { 0, -20 },
       rank_badge(),
@@ -157,7 +188,8 @@ pack.template("./1Char", ui.group {
       gem_counter { name = "BUTTON", x = -116, y = -40 },
       ui.icon_button { name = "SETTING", icon = "gear", diameter = 88, x = -64, y = -140 },
       ui.icon_button { name = "PRIVACY", icon = "shield", style = "blue", diameter = 88, x = -64, y = -250 },
-      ui.icon_button { name = "FREEADS", icon = "video", style = "green", diameter = 88, x = -64, y = -360 },
+      caption_below(ui.icon_button { name = "FREEADS", icon = "video", style = "green", diameter = 88, x = -64,
+        y = -360 }, "text_app.ShopUI-Chest1Name"),
     }),
   },
 })

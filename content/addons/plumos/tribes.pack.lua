@@ -78,8 +78,10 @@ pack.template("./BonusBubble", ui.group {
   },
 })
 
--- A row of the building list: the building now and next, its level marks, the cost and the button.
-local marks = { name = "STATUS", x = 40, y = 30, scale = 0.62 }
+-- A row of the building list: the building now and next, its name over its level marks and the cost, and the
+-- button. The name, the marks and the cost share one column, which starts where the pictures end.
+local COLUMN = -5
+local marks = { name = "STATUS", x = COLUMN, y = 4, scale = 0.62 }
 for i = 1, 5 do marks[i] = tribe_ui.sprite { name = tostring(i), art = "mark", size = { 40, 40 }, depth = 4 } end
 
 local function picture(name, x)
@@ -99,8 +101,11 @@ pack.template("./TribeBuildItem", ui.group {
     tribe_ui.sprite { name = ">", art = "arrow", size = { 32, 32 }, x = -55, y = -30, depth = 5 },
     picture("To", -20),
   },
+  ui.label {
+    name = "Name", font_size = 28, colour = palette.ink, x = COLUMN, y = 36, size = { 240, 34 }, depth = 5,
+  },
   ui.group(marks),
-  tribe_ui.cost { name = "COST", x = 40, y = -26 },
+  tribe_ui.cost { name = "COST", x = COLUMN, y = -30 },
   tribe_ui.button { name = "BUTTON", text_id = "text_app.ButtonBuild", size = { 150, 80 }, x = 210 },
 })
 

@@ -55,6 +55,8 @@ void AnimationItemBooster::End() {
   if (!mKind.spendsWhileBusy) LogFailureOf([this] { Spend(); });
 }
 
+// A booster is spent only when its show changed the board, so a use that finds nothing to act on costs
+// nothing.
 void AnimationItemBooster::Spend() const {
   BoosterItem* item = GameSave::FindBoosterItem(mKind.booster);
   if (item == nullptr || !mHasChangedBoard) return;

@@ -72,11 +72,13 @@ void BrickWidget::OnDrag(const Transform& BrickGrid, int fingerId, const Ray& ra
 
   const Vec3 movedOnGrid =
       BrickGrid.InverseTransformPoint(moved) - BrickGrid.InverseTransformPoint(Vec3(0.f));
-  float x = GetTransform().LocalPosition().x + movedOnGrid.x;
+  const Vec3 position = GetTransform().LocalPosition();
+  float x = position.x + movedOnGrid.x;
   const float cells = (x - mDragStartOffset.x) / kCell;
   if (cells > static_cast<float>(mMoveSpace[1])) x = XOfColumn(BrickInRow + mMoveSpace[1]);
   if (-cells > static_cast<float>(mMoveSpace[0])) x = XOfColumn(BrickInRow - mMoveSpace[0]);
-  MoveTo(x);
+  // It keeps its row but follows the finger's depth, which changes only on a grid askew to the drag's plane.
+  GetTransform().SetLocalPosition({x, position.y, position.z + movedOnGrid.z});
   if (mHandSprite) mHandSprite->GetTransform().SetLocalRotation(RotationZ(kHandTilt));
   ShowHighlighter();
 }

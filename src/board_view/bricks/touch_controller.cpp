@@ -90,6 +90,7 @@ void SlidePuzzle::CONTROL_T::OnMouseButtonUp() {
   const int fingerId = std::exchange(mTouchIndex, kNoFinger);
   const auto [brick, type] = std::exchange(mClickToUserAction, UserAction::EmptyUserAction);
   if (brick && type == UserAction::BrickDrag) brick->OnDragEnd(fingerId);
+  // A tap that never moved releases its brick too: a brick left pressed would refuse every later finger.
   if (brick) brick->OnPress(false, fingerId, Vec3(0.f));
 }
 

@@ -42,14 +42,15 @@ void AnimationItemManager::Reset() {
   SingleInstance().mStartedItemsList.clear();
 }
 
-void AnimationItemManager::StartPlay(const AnimationItemDescr& descr) {
-  SingleInstance().mStartedItemsList.push_back(descr);
+void AnimationItemManager::StartPlay(AnimationItemDescrPtr descr) {
+  auto& started = SingleInstance().mStartedItemsList;
+  if (std::ranges::find(started, descr) == started.end()) started.push_back(std::move(descr));
 }
 
-void AnimationItemManager::Stop(const AnimationItemDescr& descr) {
+void AnimationItemManager::Stop(AnimationItemDescrPtr descr) {
   const float rest =
-      descr.mEffectType == EffectTypeEnum::ElectricGroundBlowing ? kElectricRestSeconds : kRestSeconds;
-  GameStamp().After(rest, [descr] { CoEffectDelayAndContinueStopRoutine(descr); });
+      descr->mEffectType == EffectTypeEnum::ElectricGroundBlowing ? kElectricRestSeconds : kRestSeconds;
+  GameStamp().After(rest, [descr = std::move(descr)] { CoEffectDelayAndContinueStopRoutine(*descr); });
 }
 
 // The goals are found by the brick's record, so they come first. Whatever fails, the board must go on.
@@ -61,7 +62,8 @@ void AnimationItemManager::RemoveDestroyedBrick(int32_t brickId) {
 void AnimationItemManager::CoEffectDelayAndContinueStopRoutine(const AnimationItemDescr& descr) {
   if (descr.mAnimTypeEnum == AnimationTypeEnum::DestroyRow) RemoveDestroyedBrick(descr.mID);
   auto& started = SingleInstance().mStartedItemsList;
-  const auto found = std::ranges::find(started, descr.mID, &AnimationItemDescr::mID);
+  const auto found = std::ranges::find(started, descr.mID,
+                                       [](const AnimationItemDescrPtr& running) { return running->mID; });
   if (found != started.end()) {
     started.erase(found);
   } else {
@@ -70,7 +72,9 @@ void AnimationItemManager::CoEffectDelayAndContinueStopRoutine(const AnimationIt
   }
 }
 
-void AnimationItemManager::AddBoosterAnimation(AnimationTypeEnum type) { StartPlay({.mAnimTypeEnum = type}); }
+void AnimationItemManager::AddBoosterAnimation(AnimationTypeEnum type) {
+  StartPlay(std::make_shared<const AnimationItemDescr>(AnimationItemDescr{.mAnimTypeEnum = type}));
+}
 
 void AnimationItemManager::RemoveBoosterAnimation(AnimationTypeEnum type) {
   if (type == AnimationTypeEnum::HighlightRow) {
@@ -86,7 +90,7 @@ void AnimationItemManager::CoDelayAndRemoveHighlightAnimation() {
 
 void AnimationItemManager::RemoveAll(AnimationTypeEnum type) {
   std::erase_if(SingleInstance().mStartedItemsList,
-                [type](const AnimationItemDescr& descr) { return descr.mAnimTypeEnum == type; });
+                [type](const AnimationItemDescrPtr& descr) { return descr->mAnimTypeEnum == type; });
 }
 
 }  // namespace zambro

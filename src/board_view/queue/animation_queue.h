@@ -44,6 +44,10 @@ struct AnimationItemDescr {
   AnimationTypeEnum mAnimTypeEnum = AnimationTypeEnum::None;
 };
 
+// The running animations are known by identity: an item registers the one that it keeps, and two with equal
+// fields are two animations.
+using AnimationItemDescrPtr = std::shared_ptr<const AnimationItemDescr>;
+
 class AnimationItemManager {
  public:
   class AnimationItem {
@@ -63,8 +67,10 @@ class AnimationItemManager {
   static void Reset();
 
   // An item calls each once: when it starts, and when it ends or is cut short. The board then rests a moment.
-  static void StartPlay(const AnimationItemDescr& descr);
-  static void Stop(const AnimationItemDescr& descr);
+  // A descriptor that is registered already is not registered again. The end withdraws the first one with
+  // the same brick id, whichever it is.
+  static void StartPlay(AnimationItemDescrPtr descr);
+  static void Stop(AnimationItemDescrPtr descr);
   // What the end of a destroy animation does: the brick's goal items take off, and its object and record go.
   static void RemoveDestroyedBrick(int32_t brickId);
 
@@ -78,7 +84,7 @@ class AnimationItemManager {
   static void RemoveAll(AnimationTypeEnum type);
 
   std::vector<std::shared_ptr<AnimationItem>> mCacheQueue;
-  std::vector<AnimationItemDescr> mStartedItemsList;
+  std::vector<AnimationItemDescrPtr> mStartedItemsList;
 };
 
 }  // namespace zambro

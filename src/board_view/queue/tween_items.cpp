@@ -26,6 +26,9 @@ void AnimationItemTransform::PlayAnimation() {
   const Ref<SceneObject> object = mTarget.Get();
   const Tween tween = object ? OnTweenAnimation(object->GetTransform()) : Tween();
   if (tween.IsFinished()) return Action_OnTweenKill();
+  // A tween that this item still runs ends at its end values, and says so, before the new one takes its id.
+  // The new one reads its start values only when it starts.
+  tween::Complete(StringIdForTweener, Callbacks::Run);
 
   const auto bind = [this](void (AnimationItemTransform::*action)()) {
     return Callback<>::WithoutOwner([self = shared_from_this(), action] { (*self.*action)(); });
@@ -53,8 +56,8 @@ void AnimationItemTransform::Action_OnTweenKill() {
   if (!mTarget.IsSameGame()) return;
   if (mHasStarted) {
     AnimationItemManager::Stop(mItemDescr);
-  } else if (mItemDescr.mAnimTypeEnum == AnimationTypeEnum::DestroyRow) {
-    AnimationItemManager::RemoveDestroyedBrick(mItemDescr.mID);
+  } else if (mItemDescr->mAnimTypeEnum == AnimationTypeEnum::DestroyRow) {
+    AnimationItemManager::RemoveDestroyedBrick(mItemDescr->mID);
   }
 }
 

@@ -1,6 +1,7 @@
 // The queue's items that move, shake, scale or tint one brick.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -26,7 +27,8 @@ class AnimationItemTransform : public AnimationItemManager::AnimationItem,
   void DeInit() { OnDeInit(); }
 
   TweenSettings mTweenParams;
-  AnimationItemDescr mItemDescr;
+  // What it registers while its tween runs.
+  std::shared_ptr<const AnimationItemDescr> mItemDescr = std::make_shared<const AnimationItemDescr>();
   const std::string StringIdForTweener;
 
  protected:
@@ -61,8 +63,10 @@ class AnimationItemTransformList {
     return item;
   }
 
+  // One that is kept already is not kept twice, which would give it to two users.
   void Put(Item& item) {
-    if (data.size() < limit) data.push_back(std::static_pointer_cast<Item>(item.shared_from_this()));
+    std::shared_ptr<Item> kept = std::static_pointer_cast<Item>(item.shared_from_this());
+    if (data.size() < limit && std::ranges::find(data, kept) == data.end()) data.push_back(std::move(kept));
   }
 
  private:

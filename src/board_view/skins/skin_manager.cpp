@@ -72,7 +72,7 @@ SlideSkinManager& SlideSkinManager::SingleInstance() {
   return instance;
 }
 
-SlideSkinManager::Skin& SlideSkinManager::GetCurrentSkin() {
+const SlideSkinManager::Skin& SlideSkinManager::GetCurrentSkin() {
   SlideSkinManager& self = SingleInstance();
   if (self.mCurrentSkin == nullptr) self.LoadSkin("HolySkin");
   return *self.mCurrentSkin;
@@ -82,10 +82,12 @@ void SlideSkinManager::SwitchSkin(std::string_view skinName) {
   SingleInstance().LoadSkin(skinName == LevelManager::kHordeSkin ? "ClassicSkin" : "HolySkin");
 }
 
+// A skin holds nothing but the names of its templates, fixed when it is made, so one of each class serves
+// every switch: a new one would be the same in all that can be seen.
 void SlideSkinManager::LoadSkin(std::string_view CallName) {
-  static ClassicSkin classic;
-  static HolySkin holy;
-  mCurrentSkin = CallName == "ClassicSkin" ? static_cast<Skin*>(&classic) : &holy;
+  static const ClassicSkin classic;
+  static const HolySkin holy;
+  mCurrentSkin = CallName == "ClassicSkin" ? static_cast<const Skin*>(&classic) : &holy;
 }
 
 }  // namespace zambro

@@ -47,14 +47,14 @@ class SlideSkinManager {
 
   static SlideSkinManager& SingleInstance();
 
-  static Skin& GetCurrentSkin();
+  static const Skin& GetCurrentSkin();
   // "HordeSkin" is the classic set of bricks; every other name is the holy one.
   static void SwitchSkin(std::string_view skinName);
   // By the name of its class.
   void LoadSkin(std::string_view CallName);
 
  private:
-  Skin* mCurrentSkin = nullptr;
+  const Skin* mCurrentSkin = nullptr;
 };
 
 class ClassicSkin final : public SlideSkinManager::Skin {

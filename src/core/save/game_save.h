@@ -1,5 +1,8 @@
 // The player's progress and the state of the game being played, in one object that the puzzle, the board and
 // the lobby share. Nothing is saved unless somebody asks, not even at pause or quit. Main thread only.
+//
+// Its operations lie in core/save/ by topic, as each section below names; the three side files all pass
+// through side_file.cpp.
 #pragma once
 
 #include <cstdint>
@@ -69,7 +72,7 @@ class GameSave final : public UJsonBase<GameSave> {
   // a full disk goes on from the last game and not from the last one that was saved.
   std::map<std::string, std::optional<std::string>, std::less<>> mUnwrittenSideFiles;
 
-  // The progress file.
+  // The progress file (progress_file.cpp, which also writes its two copies).
 
   std::string Serialize() const;
   // Keys that are missing or null leave their values alone. Throws, and changes nothing, for what is no
@@ -77,7 +80,7 @@ class GameSave final : public UJsonBase<GameSave> {
   void DeserializeOverwrite(const Json& json);
   static void SaveOnQuit();
 
-  // Starting a game.
+  // Starting a game (game_start.cpp).
 
   // Reads the three side files anew.
   static void OnGameStart();
@@ -85,12 +88,12 @@ class GameSave final : public UJsonBase<GameSave> {
   static void TestForTutorial();
   static void WriteGameStartCounter();
 
-  // Preferences. Failures are logged.
+  // Preferences (game_start.cpp). Failures are logged.
 
   static std::optional<UserPref> GetUserPref();
   static void SaveUserPref(const UserPref& userPref);
 
-  // The unfinished game.
+  // The unfinished game (saved_game.cpp; its file's format is in side_file_format.cpp).
 
   // A malformed file is deleted.
   static std::optional<GameInProgress> LoadGameInProgress();
@@ -101,7 +104,7 @@ class GameSave final : public UJsonBase<GameSave> {
   // Deletes the file, and forgets the game that was read from it.
   static void ResetGameInProgress();
 
-  // Boosters.
+  // Boosters (saved_boosters.cpp).
 
   // A malformed file is deleted.
   static std::optional<GameInBoosters> LoadGameBooster();
@@ -115,6 +118,7 @@ class GameSave final : public UJsonBase<GameSave> {
   static BoosterItem* FindBoosterItem(BoosterTypeEnum boosterType);
 
  private:
+  // The twin copy, or else the main one (progress_file.cpp).
   void Load() override;
   void Save() override;
 };

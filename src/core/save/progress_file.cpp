@@ -63,6 +63,7 @@ void GameSave::DeserializeOverwrite(const Json& json) {
 }
 
 void GameSave::Load() {
+  // The twin is written last, so it is read first; when it is missing or damaged, the main copy serves.
   if (!TryLoadCopy(*this, mConfigTmpUri())) TryLoadCopy(*this, mConfigUri());
   try {
     OnGameStart();

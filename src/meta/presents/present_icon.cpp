@@ -58,15 +58,16 @@ void PresentIcon::PrepareImage(const PresentObject& present) const {
 }
 
 void PresentIcon::StopFlight() const {
+  CancelEarlierFlights();
+  mUnnamedFlight.Kill();
+}
+
+void PresentIcon::CancelEarlierFlights() const {
   tween::Kill(GetTransform());
   tween::Kill(StringIdForMoveTarget);
 }
 
-TweenSequence PresentIcon::StartFlight(const PresentObject& present, Vec3 scale,
-                                       std::function<void()> onArrival) {
-  PrepareImage(present);
-  StopFlight();
-  GetTransform().SetLocalScale(scale);
+TweenSequence PresentIcon::NamedFlight(std::function<void()> onArrival) {
   return tween::Sequence()
       .SetId(StringIdForMoveTarget)
       .OnComplete({this, [this, onArrival = std::move(onArrival)] {
@@ -82,11 +83,14 @@ void PresentIcon::InsertWayToPanel(const TweenSequence& flight, float start, flo
       .Insert(start, tween::Scale(GetTransform(), scale, end - start).SetEase(Ease::InOutQuad));
 }
 
+// The brick's flight does not cancel an older one: it always starts on an icon fresh from the pool.
 void PresentIcon::BlockToPanelPrepare(const PresentObject& present, float seconds) {
   PlaySound(kDepartureSound);
+  PrepareImage(present);
+  GetTransform().SetLocalScale(Flat(kSmall));
   const float toCentre = seconds * 0.3f;
   const TweenSequence flight =
-      StartFlight(present, Flat(kSmall))
+      NamedFlight()
           .Append(tween::Scale(GetTransform(), 1.f, toCentre).SetEase(Ease::OutCirc))
           .Join(tween::Move(GetTransform(), SlidePuzzle::GetBoardCenterAdPosition(), toCentre)
                     .SetEase(Ease::Linear))
@@ -95,34 +99,45 @@ void PresentIcon::BlockToPanelPrepare(const PresentObject& present, float second
 }
 
 void PresentIcon::BlockToPopupPrepare(const PresentObject& present, float seconds) {
+  PrepareImage(present);
+  CancelEarlierFlights();
+  GetTransform().SetLocalScale(Vec3(kTiny));
   const auto askForPopup = [] {
     M5UI2DParent::CallOnEvent("ZAMBRO_PRESENT_POPUP");
     PlaySound(kCentreSound);
   };
   const float toCentre = seconds * 0.4f;
-  StartFlight(present, Vec3(kTiny), askForPopup)
+  NamedFlight(askForPopup)
       .Append(tween::Scale(GetTransform(), 1.f, toCentre).SetEase(Ease::OutCirc))
       .Join(tween::Move(GetTransform(), SlidePuzzle::GetBoardCenterAdPosition(), toCentre))
       .AppendInterval(seconds - toCentre);
 }
 
+// This flight has no id, so a later flight on the same icon does not cancel it. Only handing the icon back
+// does, through the handle kept here: else it would go on moving the icon's next use.
 void PresentIcon::PopupToPanelPrepare(const PresentObject& present, float seconds) {
   constexpr float kGrowthSeconds = 0.1f;
-  const TweenSequence flight =
-      StartFlight(present, Flat(kTiny))
-          .Append(tween::Scale(GetTransform(), 1.f, kGrowthSeconds).SetEase(Ease::InCirc));
-  InsertWayToPanel(flight, seconds * 0.4f, seconds, Flat(kSmall));
+  PrepareImage(present);
+  GetTransform().SetLocalScale(Flat(kTiny));
+  CancelEarlierFlights();
+  mUnnamedFlight = tween::Sequence()
+                       .Append(tween::Scale(GetTransform(), 1.f, kGrowthSeconds).SetEase(Ease::InCirc))
+                       .OnComplete({this, [this] { PrefabPoolExtensions::EffectCache(Owner()); }});
+  InsertWayToPanel(mUnnamedFlight, seconds * 0.4f, seconds, Flat(kSmall));
 }
 
 void PresentIcon::PanelToPresentPrepare(const PresentObject& present, float seconds) {
+  PrepareImage(present);
   Vec3 target = RewardPosition(present);
   target.z = kRewardZ;
+  GetTransform().SetLocalScale(Vec3(present.PresentObjectType == PresentObjectType::Gem ? kSmall : 1.f));
+  CancelEarlierFlights();
   const auto showAmount = [target, amount = present.GemAmount] {
     PlaySound(kRewardSound);
     ScoreManager::PopPresentGemText(target, amount);
   };
   const float growth = seconds * 0.3f;
-  StartFlight(present, Vec3(present.PresentObjectType == PresentObjectType::Gem ? kSmall : 1.f), showAmount)
+  NamedFlight(showAmount)
       .Insert(0.f, tween::Move(GetTransform(), target, seconds).SetEase(Ease::InQuad))
       .Insert(0.f, tween::Scale(GetTransform(), 1.f, growth).SetEase(Ease::OutCubic))
       .Insert(growth, tween::Scale(GetTransform(), Flat(kSmall), seconds - growth).SetEase(Ease::InCubic));

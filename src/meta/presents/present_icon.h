@@ -2,6 +2,7 @@
 // is handed back early, its flight ends without a word.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/device/random.h"
@@ -31,10 +32,13 @@ class PresentIcon final : public Component {
  private:
   void OnDisable() override { StopFlight(); }
 
+  // Ends every flight, as when the icon is handed back early.
   void StopFlight() const;
-  // `onArrival` is called once the icon has been handed back.
-  TweenSequence StartFlight(const PresentObject& present, Vec3 scale,
-                            std::function<void()> onArrival = nullptr);
+  // Ends the flights that a later one can find: those with the icon's tween id, and loose tweens of its
+  // transform.
+  void CancelEarlierFlights() const;
+  // A sequence with the icon's tween id that hands the icon back at its end and then calls `onArrival`.
+  TweenSequence NamedFlight(std::function<void()> onArrival = nullptr);
   void InsertWayToPanel(const TweenSequence& flight, float start, float end, Vec3 scale) const;
 
   AssetPtr<Sprite> BonusGem;
@@ -42,6 +46,7 @@ class PresentIcon final : public Component {
   AssetPtr<Sprite> CleanColorSprite;
   AssetPtr<Sprite> WrenchSprite;
   const std::string StringIdForMoveTarget = rng::UniqueId();
+  TweenSequence mUnnamedFlight;
 };
 
 }  // namespace zambro

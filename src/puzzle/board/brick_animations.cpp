@@ -29,7 +29,8 @@ constexpr int32_t kOrderPerRow = 4;
 void Queue(std::shared_ptr<AnimationItemTransform> item, SceneObject& brick, int32_t brickId, Ease ease,
            AnimationTypeEnum type, float delay = 0.f) {
   item->SetTarget(brick);
-  item->mItemDescr = {.mID = brickId, .mAnimTypeEnum = type};
+  item->mItemDescr =
+      std::make_shared<const AnimationItemDescr>(AnimationItemDescr{.mID = brickId, .mAnimTypeEnum = type});
   item->mTweenParams.ease = ease;
   item->mTweenParams.delay = delay;
   AnimationItemManager::Enqueue(std::move(item));

@@ -2,6 +2,13 @@
 // changes at once, and the next step waits until the animation queue has shown the change.
 //
 // Static operations act on the board of the loaded scene, and do nothing or give a fallback without one.
+//
+// Its members lie by topic in puzzle/board/: bricks.cpp (records and objects of bricks), moves.cpp (a
+// player's slide), settle.cpp (the frame's step, falls, saving), clears.cpp (full rows and their scores),
+// blasts.cpp (electric bricks), rows.cpp (new rows, the preview), lifecycle.cpp (a game from start to end),
+// game_over.cpp (a full board, the revival) and scene_hooks.cpp (the scene's objects, the present panel, the
+// character's moods); touches are in board_view/bricks/touch_controller.cpp, skins in
+// board_view/skins/skin_switch.cpp.
 #pragma once
 
 #include <array>
@@ -147,7 +154,7 @@ class SlidePuzzle final : public Component {
   static void PlayEmotionWon();
   static void TriggerGoalReached(CollectGoal /*goalType*/) {}
 
-  // Touches and skins; board_view/ defines these.
+  // Touches (board_view/bricks/touch_controller.cpp) and skins (board_view/skins/skin_switch.cpp).
   void TouchControlPrepare();
   static void SwitchChessSkin(std::string_view skinName);
   void CreateMonsterSkin(std::string_view skinName);

@@ -14,6 +14,11 @@
 
 namespace zambro {
 
+// Brick by brick: each slides into the gap beside it, by every count of cells that the gap holds. That is
+// the same set as going gap by gap and sliding the brick on either side of each gap into it, since a brick's
+// free cells on one side are exactly the gap on that side. Rows above the lowest empty one hold nothing on a
+// board at rest, so they add nothing. Only the order differs, which changes which of the equally likely hints
+// a given seed picks.
 std::vector<MoveSuggester::BlockMovement> MoveSuggester::FindReadyToMovement(const BoardMatrix& matrix) {
   std::vector<BlockMovement> movements;
   for (const PlacedBrick& brick : board::Bricks(matrix)) {

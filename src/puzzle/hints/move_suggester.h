@@ -74,9 +74,10 @@ class SuggestMoveHelper {
   static void CheckForShowingAnimation();
 
  private:
+  // The hint's display: the board's MoveSuggester::ShowAnimation, which registers itself when it is made.
   static inline F_ShowAnimationAction mShowAnimationAction;
   static inline bool mIsOn = false;
-  // The game time at which the wait began.
+  // The stopwatch: the game time at which the wait began.
   static inline double Chronometerome = 0.0;
 };
 

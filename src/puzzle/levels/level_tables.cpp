@@ -1,7 +1,12 @@
 #include "puzzle/levels/level_tables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/text/format.h"
 #include "puzzle/model/brick_constants.h"
@@ -24,6 +29,31 @@ std::vector<Entry> RepeatByWeight(const std::vector<Item>& items, Project projec
   return table;
 }
 
+template <class Item>
+int64_t TotalWeight(const std::vector<Item>& items) {
+  int64_t total = 0;
+  for (const Item& item : items) total += std::max(item.Probability, 0);
+  return total;
+}
+
+template <class Item>
+std::optional<std::string> TooHeavy(const std::vector<Item>& items, std::string_view what) {
+  if (TotalWeight(items) <= static_cast<int64_t>(kMaxTableSize)) return std::nullopt;
+  return Format("its {0}' weights add up to more than {1}", what, kMaxTableSize);
+}
+
+std::optional<std::string> BrickListFault(const LevelItem& level) {
+  if (auto fault = TooHeavy(level.BrickList, "bricks")) return fault;
+  if (IsUsableBrickSet(MakeBrickSet(level))) return std::nullopt;
+  return "its bricks need weights of 99 or more in all, a gap, a brick, and lengths of 1 to 4";
+}
+
+std::optional<std::string> ColorListFault(const LevelItem& level) {
+  if (auto fault = TooHeavy(level.ColorList, "colours")) return fault;
+  if (IsUsableColorTable(MakeColorTable(level))) return std::nullopt;
+  return "its colours need a weight above 0, and ids of 0 to 4";
+}
+
 }  // namespace
 
 std::vector<Brick> MakeBrickSet(const LevelItem& level) {
@@ -43,13 +73,12 @@ std::vector<int32_t> MakeDefaultColorTable() {
 
 std::vector<std::string> DropUnusableData(LevelItem& level) {
   std::vector<std::string> faults;
-  if (!level.BrickList.empty() && !IsUsableBrickSet(MakeBrickSet(level))) {
-    faults.emplace_back(
-        "its bricks need weights of 99 or more in all, a gap, a brick, and lengths of 1 to 4");
+  if (std::optional<std::string> fault = level.BrickList.empty() ? std::nullopt : BrickListFault(level)) {
+    faults.push_back(std::move(*fault));
     level.BrickList.clear();
   }
-  if (!level.ColorList.empty() && !IsUsableColorTable(MakeColorTable(level))) {
-    faults.emplace_back("its colours need a weight above 0, and ids of 0 to 4");
+  if (std::optional<std::string> fault = level.ColorList.empty() ? std::nullopt : ColorListFault(level)) {
+    faults.push_back(std::move(*fault));
     level.ColorList.clear();
   }
   if (level.IsTutorial() && level.BrickSetup.size() > BrickConstants::mBoardHeight) {

@@ -1,6 +1,8 @@
 // The package store: finds every asset and raw file by name, in any letter case, and loads it. Downloaded
 // content wins over shipped content and bundles over packages; a name that none has is a built-in resource.
 // Main thread only.
+//
+// Its members lie by topic in resources/store/, in the files that the sections below name.
 #pragma once
 
 #include <cstddef>
@@ -82,7 +84,7 @@ class PkgBundleMgr {
 
   // Raw files and text assets arrive as carriers. Null only before the store and its worker have started.
   static RequestPtr LoadAsync(std::string_view name);
-  // The same, but what would wait for the pump is loaded at once.
+  // The same, but what would wait for the pump is loaded at once (request_pump.cpp).
   static RequestPtr LoadAsyncBoost(std::string_view name);
 
   static int32_t RequestCount();
@@ -90,7 +92,7 @@ class PkgBundleMgr {
 
   // Asks for a sweep of the assets that nothing holds. It runs once no request is active.
   static void UnloadUnusedAssets() { mPostUnloadUnusedAssets = true; }
-  // Drops the handles of objects that are gone.
+  // Drops the handles of objects that are gone (name_index.cpp).
   static void ValidateAssetInfos();
 
   // `prefix` followed by `file`, joined once for each pair. The result lasts as long as the program.

@@ -135,6 +135,8 @@ void RegisterPackages(Rodh3ContextStruct& context) {
   }
 }
 
+// Downloaded content carries scripts that the game will run, so it opens only when it is signed for the key
+// that the application shipped with; otherwise the shipped content serves.
 bool IsTrusted(const std::string& downloadPath) {
   return application_package::VerifyDownload(AssetBundleUri::mAppDataPath(), downloadPath);
 }

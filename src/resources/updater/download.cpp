@@ -44,7 +44,8 @@ struct Transfer {
   bool isCopying = false;
   bool wasStopped = false;
 
-  // Appends only to the bytes that a partial answer continues; a whole answer starts the file again.
+  // Appends only to the bytes that a partial answer continues. A server that ignores the range answers 200
+  // with the whole file, which starts the file again: appended, it would follow a copy of its own start.
   void OnHead(const HttpHead& answer) {
     head = answer;
     if (answer.status / 100 != kSuccessClass) return;

@@ -16,6 +16,7 @@
 #include "platform/device/clock.h"
 #include "platform/device/files.h"
 #include "platform/lua/lua_state.h"
+#include "platform/lua/references.h"
 #include "platform/package/asset_bundle.h"
 #include "platform/scene/scene_object.h"
 #include "platform/serial/fields.h"
@@ -52,6 +53,21 @@ bool PushGlobalFunction(lua_State* L, const char* name) {
   if (lua_isfunction(L, -1)) return true;
   lua_pop(L, 1);
   return false;
+}
+
+// Takes the value on top of the stack off it; none above the message handler gives nil.
+LuaBase PopValue(lua_State* L) {
+  if (lua_gettop(L) <= kTraceback) return nullptr;
+  LuaBase value(L, -1);
+  lua_pop(L, 1);
+  return value;
+}
+
+int TypeOf(lua_State* L, const LuaBase& value) {
+  value.Push(L);
+  const int type = lua_type(L, -1);
+  lua_pop(L, 1);
+  return type;
 }
 
 }  // namespace
@@ -208,13 +224,19 @@ void GameUpdater::ShowBar(float value) {
 }
 
 // Each step is a function: the script's main chunk, then whatever onDownloadFinished returns. A number ends
-// the loop as its exit code.
+// the loop as its exit code; anything else, such as the message of a step that failed, only ends it.
 Routine GameUpdater::CoroutineGameUpdater() {
   co_yield NextFrame{};
   const std::shared_ptr<StreamCopyHelper> copy = StreamCopyHelper::Create();
   lua_State* L = m_luaState->Get();
+  LuaBase next = PopValue(L);
 
-  while (lua_isfunction(L, -1) && lua_pcall(L, 0, 0, kTraceback) == 0) {
+  while (TypeOf(L, next) == LUA_TFUNCTION) {
+    next.Push(L);
+    if (lua_pcall(L, 0, 0, kTraceback) != 0) {
+      next = PopValue(L);
+      break;
+    }
     co_yield FixedStep{};
     for (std::shared_ptr<AsyncTask> task = asynTask->Get(); task && task->IsRunning();
          task = asynTask->Get()) {
@@ -225,7 +247,7 @@ Routine GameUpdater::CoroutineGameUpdater() {
       }
     }
     if (!PushGlobalFunction(L, "onDownloadFinished")) {
-      lua_pushnil(L);
+      next = nullptr;
       continue;
     }
     if (const std::shared_ptr<AsyncTask> task = asynTask->Get()) {
@@ -240,13 +262,16 @@ Routine GameUpdater::CoroutineGameUpdater() {
       lua_pushnil(L);
       lua_pushnil(L);
     }
-    // A failure leaves its message on top, which ends the loop.
+    // A failure gives its message in place of the result.
     lua_pcall(L, 2, 1, kTraceback);
+    next = PopValue(L);
   }
 
   copy->Dispose();
-  if (lua_type(L, -1) != LUA_TNUMBER) co_return;
+  if (TypeOf(L, next) != LUA_TNUMBER) co_return;
+  next.Push(L);
   const double code = std::trunc(lua_tonumber(L, -1));
+  lua_pop(L, 1);
   if (code == kGoOnToTheGame) {
     CoroutineToolX::X_StartBoostCoroutine(this, "Waiting2Game", Waiting2Game());
   } else if (code == kStartOver) {

@@ -123,6 +123,8 @@ int CopyFile(lua_State* L) {
     FWDebugUtil::LogError("copyFile parameters error");
     return PushBoolean(L, false);
   }
+  // The target is replaced only by a whole copy: a missing or unreadable source leaves it as it was, since
+  // the update script may still need it.
   try {
     files::Copy(*from, *to);
     return PushBoolean(L, true);

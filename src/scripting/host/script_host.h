@@ -65,7 +65,9 @@ class LuaToAddonMgr {
   static inline int m_ref_OnScrollChanged = LUA_NOREF;
   static inline int m_ref_OnScrollNearest = LUA_NOREF;
 
-  // Where set, it is asked for each script file, by path and extension, before the package store is.
+  // Where set, it is asked for each script file, by path and extension, before the package store is. Only
+  // the tests set it, to give the real host script files of their own, a fixture's modules or a start
+  // script that does nothing, without packing them; the game leaves it empty and reads packages alone.
   static inline std::function<std::optional<std::string>(const std::string& file)> mFileOverlay;
 
   // Start and end.

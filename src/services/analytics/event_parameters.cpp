@@ -1,7 +1,10 @@
 #include "services/analytics/event_parameters.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,14 +14,40 @@
 namespace zambro {
 namespace {
 
-// Listens to the parser, since a parsed document no longer knows that 1.5 was written 1.50.
+// The numbers of a JSON text as they are written, in their order. Outside strings, a number is the only
+// token that starts with a minus or a digit.
+std::vector<std::string_view> WrittenNumbers(std::string_view json) {
+  constexpr std::string_view kNumberCharacters = "0123456789+-.eE";
+  std::vector<std::string_view> numbers;
+  for (size_t i = 0; i < json.size();) {
+    if (json[i] == '"') {
+      // Past the string, whose escapes may hide a quote.
+      for (++i; i < json.size() && json[i] != '"'; ++i) {
+        if (json[i] == '\\') ++i;
+      }
+      ++i;
+    } else if (json[i] == '-' || (json[i] >= '0' && json[i] <= '9')) {
+      const size_t end = std::min(json.find_first_not_of(kNumberCharacters, i), json.size());
+      numbers.push_back(json.substr(i, end - i));
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return numbers;
+}
+
+// Listens to the parser, since a parsed document no longer knows that 1.5 was written 1.50, nor an integer
+// -0. The parser reports the numbers in the order in which they stand.
 class MemberReader final : public Json::json_sax_t {
  public:
+  explicit MemberReader(std::string_view json) : mNumbers(WrittenNumbers(json)) {}
+
   bool null() override { return Take("null"); }
   bool boolean(bool value) override { return Take(value ? "true" : "false"); }
-  bool number_integer(number_integer_t value) override { return Take(std::to_string(value)); }
-  bool number_unsigned(number_unsigned_t value) override { return Take(std::to_string(value)); }
-  bool number_float(number_float_t, const string_t& written) override { return Take(written); }
+  bool number_integer(number_integer_t value) override { return TakeNumber(std::to_string(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return TakeNumber(std::to_string(value)); }
+  bool number_float(number_float_t, const string_t& written) override { return TakeNumber(written); }
   bool string(string_t& value) override { return Take(value); }
   bool binary(binary_t&) override { return true; }
 
@@ -56,13 +85,20 @@ class MemberReader final : public Json::json_sax_t {
     return true;
   }
 
+  bool TakeNumber(std::string parsed) {
+    const size_t index = mNextNumber++;
+    return Take(index < mNumbers.size() ? std::string(mNumbers[index]) : std::move(parsed));
+  }
+
+  std::vector<std::string_view> mNumbers;
+  size_t mNextNumber = 0;
   int mDepth = 0;
 };
 
 }  // namespace
 
 std::optional<std::vector<AnalyticsEvent::Parameter>> ParseEventParameters(std::string_view json) {
-  MemberReader reader;
+  MemberReader reader(json);
   if (!json.empty()) Json::sax_parse(json, &reader);
   return std::move(reader.mMembers);
 }

@@ -66,6 +66,7 @@ void TcpClient::fprintf(LOG_TYPE t, std::string_view msg, FormatArgs args) {
   SendText(ToJsonText({{"event", "log"}, {"type", std::string(EnumName(t))}, {"text", line}}));
 }
 
+// A line too long for one frame is dropped: raising from inside the log would fail the code that logged.
 void TcpClient::ForwardLine(LOG_TYPE t, std::string_view line) {
   try {
     fprintf(t, line);

@@ -1,4 +1,11 @@
-// The main script module. Its functions lie in one file for each topic, and each file adds its own names.
+// The main script module. Its functions lie in one file for each topic, and each file adds its own names, in
+// the order in which LuaToGameFunc::Register calls them. In services/script_api/: modules_script.cpp
+// (modules, protected calls), files_script.cpp (the scripts' files), locale_script.cpp (language, localised
+// texts), device_script.cpp (the device, the social network, purchases), scenes_script.cpp (scenes, the
+// fade, the boot), timers_script.cpp (clocks, timers, the script heap), assets_script.cpp (LuaToLoadAsset)
+// and logging_script.cpp (LuaToLogger). Elsewhere in services/: analytics/analytics_script.cpp,
+// gm_link/gm_link_script.cpp, ads/ads_script.cpp, http/http_script.cpp and audio/audio_script.cpp
+// (LuaToPlaySound).
 #pragma once
 
 #include <string_view>

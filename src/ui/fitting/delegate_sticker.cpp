@@ -1,5 +1,7 @@
 #include "ui/fitting/delegate_sticker.h"
 
+#include <algorithm>
+
 #include "platform/render/screen.h"
 #include "platform/serial/fields.h"
 #include "ui/fitting/stretched_sticker.h"
@@ -24,18 +26,29 @@ Vec2 Fractions(Side side) {
   }
 }
 
-// The safe area's offset is taken off the left and the top. Without an offset, all that is unsafe is taken
-// off both ends.
+// Along one axis, in pixels: what is unsafe at the start (the left, or the top) and at the end (the right, or
+// the bottom).
+struct Insets {
+  float start;
+  float end;
+};
+
+// The safe area's offset is taken off the start, and the rest of the screen off the end. Without an offset,
+// all that is unsafe is taken off both ends.
+Insets UnsafeInsets(float offset, float safeLength, float screenLength) {
+  if (offset > 0.f) return {offset, std::max(0.f, screenLength - safeLength - offset)};
+  const float unsafe = std::max(0.f, screenLength - safeLength);
+  return {unsafe, unsafe};
+}
+
 Rect SafePart(Rect area) {
   const Rect safe = screen::SafeArea();
-  const Vec2 unitsPerPixel = area.Size() / glm::max(screen::Size(), 2.f);
-  const Vec2 offset = glm::max(safe.Min(), 0.f);
-  const Vec2 rest = glm::max(screen::Size() - safe.Size() - offset, 0.f);
-
-  const Vec2 leftAndTop = unitsPerPixel * glm::mix(rest, offset, glm::greaterThan(offset, Vec2(0.f)));
-  const Vec2 rightAndBottom = unitsPerPixel * rest;
-  return Rect::Between(area.Min() + Vec2(leftAndTop.x, rightAndBottom.y),
-                       area.Max() - Vec2(rightAndBottom.x, leftAndTop.y));
+  const Vec2 screenSize = screen::Size();
+  const Vec2 unitsPerPixel = area.Size() / glm::max(screenSize, 2.f);
+  const auto [left, right] = UnsafeInsets(safe.Min().x, safe.Size().x, screenSize.x);
+  const auto [top, bottom] = UnsafeInsets(safe.Min().y, safe.Size().y, screenSize.y);
+  return Rect::Between(area.Min() + unitsPerPixel * Vec2(left, bottom),
+                       area.Max() - unitsPerPixel * Vec2(right, top));
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ void StretchedSticker::OnFirstFrame() {
   DoStretched();
 }
 
-// Those who asked to be called once are not called again: a screen keeps the layout it was made with.
+// Odd as it reads, a resize measures again only while `runOnlyOnce` is set. Its registrants then asked to be
+// called once, so the new size is recorded and nobody is called again: a screen keeps the layout it was made
+// with. A sticker with `runOnlyOnce` cleared measures at its first update only.
 void StretchedSticker::ScreenSizeChanged() {
   if (mStarted && runOnlyOnce) DoStretched();
 }

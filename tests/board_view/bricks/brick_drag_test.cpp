@@ -122,6 +122,22 @@ TEST_F(BrickDrag, ASecondFingerChangesNothing) {
   EXPECT_EQ(TopRow(), "..aa..b.");
 }
 
+TEST_F(BrickDrag, FollowsTheFingersDepthOnAGridAskewToItsPlane) {
+  Drag(1.f, 1.f);
+  const Ref<BrickWidget> brick = SlidePuzzle::FindBrickWidget(Save().mBoardMatrix[kTop][1]);
+  const Vec3 before = brick->GetTransform().LocalPosition();
+  const Ref<SceneObject> askew = SceneObject::Create("Askew", mBoard->Owner());
+  askew->GetTransform().SetLocalRotation(FromEuler({0.f, 90.f, 0.f}));
+  brick->OnDrag(askew->GetTransform(), 0,
+                M5UI2DParent::NGUICamera->GetCamera()->ScreenPointToRay(PointOf(2.f)));
+
+  const Vec3 after = brick->GetTransform().LocalPosition();
+  EXPECT_NEAR(after.x, before.x, 0.01f);
+  EXPECT_NEAR(std::abs(after.z - before.z), BrickConstants::BrickPixel, 0.01f);
+  Release();
+  EXPECT_EQ(brick->GetTransform().LocalPosition().z, after.z);
+}
+
 TEST_F(BrickDrag, ATouchIsRefusedUntilThereIsACamera) {
   const Vec2 point = PointOf(1.f);
   const Ref<EventCamera> camera = std::exchange(M5UI2DParent::NGUICamera, nullptr);

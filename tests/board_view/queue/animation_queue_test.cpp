@@ -2,6 +2,7 @@
 
 #include "board_view/bricks/brick_widget.h"
 #include "board_view/effects/trail_particle_player.h"
+#include "board_view/queue/tween_items.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tween.h"
 #include "puzzle/board/board_test.h"
@@ -73,6 +74,57 @@ TEST_F(AnimationQueue, AShowHoldsBackWhatWaitsAndAHighlightLingers) {
   RunFrames(6);
   AnimationItemManager::DoUpdateProgress();
   EXPECT_EQ(item->mPlays, 1);
+}
+
+TEST_F(AnimationQueue, ADescriptorRunsOnceHoweverOftenItStartsAndItsTwinRunsBeside) {
+  const auto fall = std::make_shared<const AnimationItemDescr>(
+      AnimationItemDescr{.mID = 5, .mAnimTypeEnum = AnimationTypeEnum::FallFreeBricks});
+  const auto twin = std::make_shared<const AnimationItemDescr>(*fall);
+  mLog.Take();
+  AnimationItemManager::StartPlay(fall);
+  AnimationItemManager::StartPlay(fall);
+  AnimationItemManager::StartPlay(twin);
+
+  AnimationItemManager::Stop(fall);
+  RunFrames(10);
+  EXPECT_TRUE(AnimationItemManager::GetIsAnimationInProgress());
+  AnimationItemManager::Stop(fall);
+  RunFrames(10);
+  EXPECT_FALSE(AnimationItemManager::GetIsAnimationInProgress());
+  EXPECT_THAT(mLog.TakeNotes(), ::testing::IsEmpty());
+  AnimationItemManager::Stop(twin);
+  RunFrames(10);
+  EXPECT_THAT(mLog.TakeNotes(),
+              ::testing::ElementsAre("Stop method could not found id: 5 of type FallFreeBricks"));
+}
+
+TEST_F(AnimationQueue, AnItemPlayedAgainFirstCompletesWhatItStillRuns) {
+  const Ref<SceneObject> brick = SceneObject::Create("Brick", mBoard->BrickGrid);
+  const auto item = std::make_shared<AnimationItemScaleTo>(Vec3(2.f), 1.f);
+  item->SetTarget(*brick);
+  item->PlayAnimation();
+  RunFrames(20);
+  ASSERT_LT(brick->GetTransform().LocalScale().x, 2.f);
+
+  item->PlayAnimation();
+  EXPECT_EQ(brick->GetTransform().LocalScale(), Vec3(2.f));
+  RunFrames(70);
+  EXPECT_EQ(brick->GetTransform().LocalScale(), Vec3(2.f));
+}
+
+TEST_F(AnimationQueue, AMoveItemPlayedAgainIsKeptOnceForItsNextUse) {
+  const Ref<SceneObject> brick = SceneObject::Create("Brick", mBoard->BrickGrid);
+  const auto item = AnimationItemMoveBy::Create({0.f, 10.f, 0.f}, 0.5f);
+  item->SetTarget(*brick);
+  item->PlayAnimation();
+  RunFrames(10);
+  item->PlayAnimation();
+  RunFrames(60);
+
+  const auto first = AnimationItemMoveBy::Create({}, 1.f);
+  const auto second = AnimationItemMoveBy::Create({}, 1.f);
+  EXPECT_EQ(first, item);
+  EXPECT_NE(second, item);
 }
 
 TEST_F(AnimationQueue, ADeathLeavesTheNextUseOfItsObjectAlone) {

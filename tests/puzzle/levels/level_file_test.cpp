@@ -56,11 +56,26 @@ TEST(LevelFile, WhatCannotBePlayedCountsAsNoEntries) {
   LevelItem sound = ParseLevel(Bricks(98, 1, 4) + Colors(4, 1));
   EXPECT_TRUE(DropUnusableData(sound).empty());
 
-  for (const std::string& bad :
-       {Bricks(50, 48, 1), Bricks(0, 100, 1), Bricks(-5, 100, 1), Bricks(99, 1, 1), Bricks(50, 50, 0),
-        Bricks(50, 50, 5), Bricks(1, 2'000'000'000, 1), Colors(1, 0), Colors(5, 1), Colors(-1, 1)}) {
+  const std::string bricks =
+      "its bricks need weights of 99 or more in all, a gap, a brick, and lengths of 1 to 4";
+  const std::string colours = "its colours need a weight above 0, and ids of 0 to 4";
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {Bricks(50, 48, 1), bricks},
+      {Bricks(0, 100, 1), bricks},
+      {Bricks(-5, 100, 1), bricks},
+      {Bricks(99, 1, 1), bricks},
+      {Bricks(50, 50, 0), bricks},
+      {Bricks(50, 50, 5), bricks},
+      {Bricks(1, 2'000'000'000, 1), "its bricks' weights add up to more than 100000"},
+      {Bricks(2'147'483'647, 2'147'483'647, 1), "its bricks' weights add up to more than 100000"},
+      {Colors(1, 0), colours},
+      {Colors(5, 1), colours},
+      {Colors(-1, 1), colours},
+      {Colors(1, 2'147'483'647), "its colours' weights add up to more than 100000"},
+  };
+  for (const auto& [bad, fault] : cases) {
     LevelItem level = ParseLevel(bad);
-    EXPECT_EQ(DropUnusableData(level).size(), 1U) << bad;
+    EXPECT_THAT(DropUnusableData(level), ::testing::ElementsAre(fault)) << bad;
     EXPECT_TRUE(level.BrickList.empty() && level.ColorList.empty()) << bad;
   }
 }

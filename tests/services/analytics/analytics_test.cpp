@@ -35,11 +35,20 @@ class Analytics : public GameTest {
 TEST_F(Analytics, MembersBecomeTextsAsWrittenAndInOrder) {
   Boot();
   RunScript(
-      R"(Venrik.Firebase_LogEvent("Buy", [[{"z":"a\"b","n":-3,"f":1.50,"o":{"x":[1]},"t":true,"a":null}]]))");
+      R"(Venrik.Firebase_LogEvent("Buy", [[{"z":"a\"b","n":-3,"f":1.50,"o":{"x":[1]},"t":true,"a":null,)"
+      R"("m":-0,"e":1E+2,"u":18446744073709551615}]]))");
   GoogleFirebaseMgr::LogEvent("Plain", "{}");
 
-  const AnalyticsEvent bought{
-      "Buy", {{"z", "a\"b"}, {"n", "-3"}, {"f", "1.50"}, {"o", ""}, {"t", "true"}, {"a", "null"}}};
+  const AnalyticsEvent bought{"Buy",
+                              {{"z", "a\"b"},
+                               {"n", "-3"},
+                               {"f", "1.50"},
+                               {"o", ""},
+                               {"t", "true"},
+                               {"a", "null"},
+                               {"m", "-0"},
+                               {"e", "1E+2"},
+                               {"u", "18446744073709551615"}}};
   EXPECT_THAT(mClient->mEvents, ElementsAre(bought, AnalyticsEvent{"Plain", {}}));
   EXPECT_EQ(mClient->mUser["sign_up_method"], "Android");
   EXPECT_EQ(mClient->mSessionTimeout, std::chrono::minutes(30));

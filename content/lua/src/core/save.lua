@@ -8,6 +8,9 @@ local BOOSTER_COUNTERS = {
   WrenchBoard = BoosterManager.WrenchBoardItemCount,
 }
 
+-- Where the host keeps a game that was left before its end; it deletes the file once the game is over.
+local GAME_IN_PROGRESS = "cfg/GameInProgress.gd"
+
 _G.Save = {}
 
 local data
@@ -26,6 +29,9 @@ function Save.text() return cjson.encode(Save.data()) end
 function Save.write() LocalSave.DoGameSaveToJson(Save.text()) end
 
 function Save.gems() return Save.data().Gold end
+
+-- Whether the next game goes on with one that the player left.
+function Save.has_game_waiting() return Venrik.IsFileExists(GAME_IN_PROGRESS) end
 
 -- At every game's start the host copies these counts over its own, so they must follow each change.
 function Save.set_boosters(booster, count)

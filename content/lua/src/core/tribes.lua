@@ -65,6 +65,9 @@ function Tribes.is_complete(tribe)
   return TribeManager.GetTribeIsComplete(tribe, Tribes.progress_text(tribe))
 end
 
+-- A building's name, in the player's language.
+function Tribes.name(building) return Text.get("text_tribe.Building" .. building_of(building)) end
+
 -- The first island is open from the start, and each next one once the one before it is complete.
 function Tribes.is_open(tribe)
   local before
@@ -131,11 +134,56 @@ local function show(parent, tribe)
   end
 end
 
+-- The island's map is this wide, in its own units; it is drawn in helpers/tribes.lua.
+local MAP_WIDTH = 1600
+local SLIDE_SECONDS = 0.4
+
+-- The building that the player is likely to look for: the last one built, while its gem waits, or else the first
+-- that can still go up.
+function Tribes.focus(tribe)
+  local next_one
+  for _, building in ipairs(Tribes.buildings(tribe)) do
+    local value = Tribes.progress(tribe)[tostring(building.id)] or 0
+    if value >= 1000 then return building.id end
+    if not next_one and value % 1000 < building.top then next_one = building.id end
+  end
+  return next_one
+end
+
+-- Moves the island sideways so that the building stands in the middle of the page, or as near to it as the map's
+-- edges allow, at once or over `seconds`.
+function Tribes.bring_into_view(building, seconds)
+  local island = TribeManager.GetScrollCtrl()
+  local spot = island and building and island:GO_Find(tostring(building))
+  local backdrop = island and island:GO_Find("BG")
+  if not (spot and backdrop and shown_under and Venrik.Check(shown_under)) then return end
+  -- The page's edges, in the island's own units.
+  local left = uGUI.ScreenToWorldPoint({ x = 0, y = 0, z = 0 })
+  local right = uGUI.ScreenToWorldPoint({ x = Engine.Screen.width, y = 0, z = 0 })
+  local middle = shown_under.GO_worldPoint
+  local half = (right.x - left.x) / 2
+  local page_left = island:GO_WorldPointToLocal({ x = middle.x - half, y = middle.y, z = middle.z })
+  local page_right = island:GO_WorldPointToLocal({ x = middle.x + half, y = middle.y, z = middle.z })
+  local map_x = island:GO_WorldPointToLocal(backdrop.GO_worldPoint).x
+  local spot_x = island:GO_WorldPointToLocal(spot.GO_worldPoint).x
+  local shift = (page_left.x + page_right.x) / 2 - spot_x
+  shift = math.max(math.min(shift, page_left.x - map_x + MAP_WIDTH / 2), page_right.x - map_x - MAP_WIDTH / 2)
+  local x, y, z = island:GO_GetPosition()
+  local target = { x = x + shift * (island:GO_GetScale()), y = y, z = z }
+  if seconds and seconds > 0 then
+    island:GO_TweenPosition(target, seconds, "OutCubic")
+  else
+    island:GO_SetPosition(target.x, target.y, target.z)
+  end
+end
+
 -- Shows the current island under `parent`, in place of the one shown before; an island that is there already
 -- stays as it is, with its upgrades running. The lobby's tribe page calls this.
 function Tribes.place(parent)
   local tribe = Tribes.current()
-  if not is_shown(parent, tribe) then show(parent, tribe) end
+  if is_shown(parent, tribe) then return end
+  show(parent, tribe)
+  Tribes.bring_into_view(Tribes.focus(tribe))
 end
 
 -- Hands the island back, as when its page goes.
@@ -164,6 +212,7 @@ function Tribes.build(level_id)
   if not Tribes.can_pay(level_id) then return false end
   UI.close("TribeBuild")
   UI.close("TribeBuildList")
+  Tribes.bring_into_view(building_of(level_id), SLIDE_SECONDS)
   TribeManager.BuildUpgrade(level_id)
   return true
 end

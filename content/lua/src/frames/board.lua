@@ -9,6 +9,9 @@ local BOOSTER_USES = {
   WrenchBooster = BoosterManager.ClickToUseSmasher,
 }
 local ACCEPTED = 0
+-- The rank at which each booster opens, as the result screen announces it (text_ui.Skill2, text_ui.Skill3).
+local UNLOCK_RANKS = { ElectricBooster = 1, CleanColorBooster = 2, WrenchBooster = 3 }
+local LOCK_NOTE_SECONDS = 2.5
 
 OnEvent = UI.dispatch
 
@@ -97,12 +100,30 @@ local function wire_game(self)
   UI.on_event(self, "ZAMBRO_GOTO_GAMEOVER", function(message, best) announce("GameOver", message, best) end)
 end
 
+-- A tap on a locked booster shakes its lock and says when it opens: at a rank, or once the tutorial is over.
+local function tell_locked(self, name)
+  local rank = UNLOCK_RANKS[name]
+  local note = UI.find(self, "Bars/Boosters/LockNote")
+  local text = RankManager.GetCurrentRank() < rank and Text.get("text_ui.BoosterLocked", rank)
+    or Text.get("text_ui.BoosterAfterTutorial")
+  note:GO_Find("TEXT"):GO_GetFontString().text = text
+  note.GO_active = true
+  note:GO_TweenNGUIPopScale(1.1)
+  UI.find(self, "Bars/Boosters/" .. name .. "/PlusSignCounter"):GO_TweenNGUIShakePunch()
+  local shown = {}
+  self.lock_note = shown
+  Timer.after(LOCK_NOTE_SECONDS, function()
+    if self.lock_note == shown and Venrik.Check(note) then note.GO_active = false end
+  end)
+end
+
 local function wire_rewards(self)
   for name, use in pairs(BOOSTER_USES) do
     local path = "Bars/Boosters/" .. name
     UI.on_click(self, path, function()
       if use() ~= ACCEPTED then UI.find(self, path .. "/PlusSignCounter"):GO_TweenNGUIPopScale(1.5) end
     end)
+    UI.on_click(self, path .. "/GraySprite", function() tell_locked(self, name) end)
   end
 
   -- Once its video has been watched.

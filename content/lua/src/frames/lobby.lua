@@ -38,6 +38,10 @@ local function show_stock()
   end
 end
 
+local function show_best()
+  set_text(STAGE, "DrawControl/Middle/Best/TEXT", Text.number(LocalSave.GetUserHighScore()))
+end
+
 -- The title and the bricks of the tribe map, as the host writes them when the page opens.
 local function show_tribe_texts(tribe)
   local position = 0
@@ -134,6 +138,34 @@ local function watch_for_gems(from)
   Ads.show(function() fly_gems(from, define(AD_GEMS)) end)
 end
 
+-- The chest's booster flies from it to its counter, which counts it on landing, and the chest's line says what
+-- it was for a while.
+local CHEST_LINE_SECONDS = 4
+local COUNTERS = { BlowingBrick = "Blowing", CleanColor = "Ghost", WrenchBoard = "Wrench" }
+local SHAPES = { BlowingBrick = 1, CleanColor = 2, WrenchBoard = 3 } -- the kinds of icon that fly
+
+local function open_chest(offer)
+  local id, count = PlumoStore.GetBoosterRandom()
+  local booster = BOOSTER_IDS[id]
+  Sound.play(Sound.REWARD)
+  Save.give_boosters(booster, count)
+  Save.write()
+  local shop = view(SHOP)
+  local counter = shop and shop:GO_Find("DrawControl/TopRight/" .. COUNTERS[booster])
+  if counter then
+    PlumoStore.BoosterFlyMove(shop:GO_Find("DrawControl"), SHAPES[booster], offer.GO_worldPoint, counter.GO_worldPoint)
+  else
+    uGUI.SendNGUIEvent("ZAMBRO_FLUSH_GOLD")
+  end
+  local line = offer:GO_Find("TEXT")
+  if not line then return end
+  line:GO_GetFontString().text = Text.get("text_ui.ChestWon", count, Text.get("text_ui.Booster" .. booster))
+  line:GO_TweenNGUIPopScale(1.2)
+  Timer.after(CHEST_LINE_SECONDS, function()
+    if Venrik.Check(line) then line:GO_GetFontString().text = Text.get("text_app.ShopUI-Chest2Desc") end
+  end)
+end
+
 -- The shop's two advert offers: gems for a video, and a random booster from the chest for another. Each waits for
 -- its clock between two videos, and shows the time left on its button.
 local OFFERS = {
@@ -142,11 +174,7 @@ local OFFERS = {
     reward = function(offer) fly_gems(offer, define(AD_GEMS)) end },
   { get = MainMediator.GetChestAdButton, wait = PlumoStore.WatchChestAdLastTime,
     stamp = PlumoStore.WriteChestAdLastTime,
-    reward = function()
-      local id, count = PlumoStore.GetBoosterRandom()
-      Sound.play(Sound.REWARD)
-      Save.add_boosters(BOOSTER_IDS[id], count)
-    end },
+    reward = function(offer) open_chest(offer) end },
 }
 
 local function clock(seconds)
@@ -265,6 +293,7 @@ function OnLoad(self)
   UI.on_event(self, "LOBBY_PAGE_SHOWN", function()
     if view(TRIBE) then show_tribe(self) end
     show_stock()
+    show_best()
   end)
   -- An upgrade paid for, or the next island, which the tribes have put in place already.
   UI.on_event(self, "TRIBE_CHANGED", function()

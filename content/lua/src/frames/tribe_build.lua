@@ -29,10 +29,18 @@ local function fill(self)
   end
 end
 
+-- The ribbons of both blocks, whichever shows.
+local TITLES = { "Window/Child/Ribbon/Title", "Window/BuildLevelCtrl/Ribbon/Title" }
+
+local function show_name(self)
+  for _, path in ipairs(TITLES) do UI.find(self, path):GO_GetFontString().text = Tribes.name(self.level_id) end
+end
+
 function OnLoad(self)
   function self.on_open(level_id)
     self.level_id = level_id
     fill(self)
+    show_name(self)
   end
   local function close() UI.close("TribeBuild") end
   UI.on_click(self, "Window/Child/Close", close)
@@ -43,6 +51,8 @@ function OnLoad(self)
     UI.find(self, "Window/Condition/GoldLine"):GO_TweenNGUIShakePunch()
   end)
   UI.on_event(self, "LANGUAGE_CHANGED", function()
-    if UI.is_open("TribeBuild") then fill(self) end
+    if not UI.is_open("TribeBuild") then return end
+    fill(self)
+    show_name(self)
   end)
 end

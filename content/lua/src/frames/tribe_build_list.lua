@@ -10,9 +10,16 @@ local function fill(self)
   local row = lua_mb.Get("tribe_list")[tribe]
   self.u_title.text = row and Text.get(row.Title) or ""
   TribeBuildListUICtrl.BuildListOpen(window(self))
-  -- Named by their place, for whoever looks for one.
+  -- Named by their place, for whoever looks for one; the rows are the island's buildings in order.
   local rows = UI.find(self, "Window/List/Top/View/Rows")
-  for i = 0, rows.GO_childCount - 1 do rows:GO_GetChild(i).name = "Row" .. (i + 1) end
+  local buildings = Tribes.buildings(tribe)
+  for i = 0, rows.GO_childCount - 1 do
+    local row_object = rows:GO_GetChild(i)
+    row_object.name = "Row" .. (i + 1)
+    local building = buildings[i + 1]
+    local name = row_object:GO_Find("Name")
+    if name then name:GO_GetFontString().text = building and Tribes.name(building.id) or "" end
+  end
 end
 
 function OnLoad(self)

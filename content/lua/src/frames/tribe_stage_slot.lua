@@ -1,5 +1,6 @@
--- One slot of the list of islands: the island of the slot's index in tribe_list, open or locked, and how far it is
--- built. A tap on an open island goes there.
+-- One slot of the list of islands: the island of the slot's index in tribe_list, open or locked, and how many of
+-- its buildings are complete, at their top level, as the island's own completion counts them. A tap on an open
+-- island goes there.
 
 local CARD = "ScaleFixer/Card"
 
@@ -14,7 +15,7 @@ function OnScrollChanged(self)
   local built, all = Tribes.count_built(tribe)
   find(self, "Icon"):GO_GetNGUILazyTexture():SetTexture(row.IconAddr)
   find(self, "Title"):GO_GetFontString().text = Text.get(row.Title)
-  find(self, "Count"):GO_GetFontString().text = Text.get("text_tribe.Built", built, all)
+  find(self, "Count"):GO_GetFontString().text = Text.get("text_tribe.Completed", built, all)
   find(self, "Locked").GO_active = not is_open
   find(self, "Done").GO_active = built == all
 end

@@ -23,15 +23,16 @@ Drive.leave_board()
 Drive.await(function() return Drive.page() == 1 end)
 expect.differs(LocalSave.GetUserBrickCount(), bricks)
 
--- A swipe to the left shows the next page: the island. On the last page a swipe drags the island instead.
+-- A swipe to the left shows the next page: the island, open on the building to build first. On the last page a
+-- swipe drags the island instead.
 Drive.swipe(-1)
 expect.same(Drive.page(), 2)
 expect.same(Tribes.current(), 110)
 expect.same(Drive.find("Top2Css/TITLE/TEXT"):GO_GetFontString().text, "1.Meadow Isle")
-assert(Drive.find("110200/Holder") and not Drive.find("110100/Holder"))
+assert(Drive.find("110100/Holder") and not Drive.find("110400/Holder"))
 Drive.swipe(-1)
 expect.same(Drive.page(), 2)
-assert(not Drive.find("110200/Holder"))
+assert(Drive.find("110400/Holder") and not Drive.find("110100/Holder"))
 
 -- The bricks of a few more games, as the saved progress of another phone brings them.
 LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 2000 }))
@@ -44,9 +45,8 @@ expect.same({ Drive.await_event("TRIBE_BUILDING_COMPLETE", 2) }, { 110100, 1001 
 Drive.await_event("TRIBE_BUILDING_BONUS", 3)
 expect.same(LocalSave.GetUserBrickCount(), 2000 - 40)
 expect.same(Drive.find("Top2Safe/BrickCount/TEXT"):GO_GetFontString().text, "1,960")
--- It stands beyond the left edge until the island is dragged.
-Drive.swipe(1)
-expect.same(Drive.page(), 2)
+-- The island slid back to it for the build.
+assert(Drive.find("110100/Holder"))
 gems = Save.gems()
 Drive.click("BonusGemCtrl/110100/Bubble/Gem")
 Drive.seconds(2)
@@ -85,8 +85,8 @@ Drive.await(function() return UI.is_open("TribeStage") end, 2)
 Drive.click("Sheet/Close")
 Drive.await(function() return not UI.is_open("TribeStage") end)
 
--- Pushing the island past its edge turns the page, as a swipe beside it would.
-Drive.swipe(1)
+-- The new island opens on its first building, at its left edge: pushing it on past the edge turns the page, as
+-- a swipe beside it would.
 Drive.swipe(1)
 expect.same(Drive.page(), 1)
 Drive.click("Button_0/child/child/Button")

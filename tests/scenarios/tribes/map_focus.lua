@@ -1,0 +1,55 @@
+-- options: --size 1080x2340
+-- options: --size 1536x2048
+-- The tribe map opens on the building that the player builds next, or on the one whose gem waits, in full view;
+-- the building list and the building's screen name it.
+
+local function go_to(page)
+  Drive.click(("Button_%d/child/child/Button"):format(page))
+  Drive.await(function() return Drive.page() == page end)
+  Drive.seconds(0.5)
+end
+
+-- The holder's middle on the screen, and whether the picture stands whole within the screen's width.
+local function in_view(building)
+  local holder = TribeManager.GetScrollCtrl():GO_Find(building .. "/Holder")
+  local middle = uGUI.WorldToScreenPoint(holder.GO_worldPoint)
+  local half_width = Engine.Screen.width * 0.12
+  return middle.x - half_width > 0 and middle.x + half_width < Engine.Screen.width, middle.x
+end
+
+LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 5000 }))
+Drive.open_lobby()
+go_to(2)
+local first = Tribes.buildings(110)[1].id
+expect.same(Tribes.focus(110), first)
+expect.same((in_view(first)), true)
+
+-- The list names each row's building.
+Drive.click("GotoBuild")
+Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+for i, building in ipairs(Tribes.buildings(110)) do
+  local name = Drive.find(("Rows/Row%d/Name"):format(i)):GO_GetFontString().text
+  expect.same(name, Tribes.name(building.id))
+  expect.differs(name, "text_tribe.Building" .. building.id)
+end
+
+-- The second building goes up from the list: the map slides to it first, and opens on it again later.
+local second = Tribes.buildings(110)[2].id
+Drive.click("Rows/Row2/BUTTON")
+Drive.seconds(0.6)
+expect.same((in_view(second)), true)
+Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+expect.same(Tribes.focus(110), second)
+go_to(1)
+go_to(2)
+expect.same((in_view(second)), true)
+
+-- Its screen bears its name once the gem is collected.
+Drive.click(second .. "/Holder")
+Drive.seconds(2)
+Drive.click(second .. "/Holder")
+Drive.await(function() return UI.is_open("TribeBuild") end, 2)
+expect.same(Drive.find("Window/Child/Ribbon/Title"):GO_GetFontString().text, Tribes.name(second))
+Drive.key("back")
+Drive.await(function() return not UI.is_open("TribeBuild") end, 2)
+expect.no_errors()
