@@ -17,7 +17,7 @@ local ALLOWED = {
   "Lobby/MonoView/Bottom/Bar$",
   "/Shade/?$", -- the dimmer under a pop-up or a notice covers the whole screen, whatever rounding does
   "0Shop/DrawControl/Top/Awning$", -- the shop's awning is wider than a tablet's screen
-  "/Sheet/Ribbon$", "/Close/Body", -- a pop-up's ribbon and its close button sit across its edge
+  "/Ribbon/?$", "/Close/Body", -- a pop-up's ribbon and its close button sit across its edge
   "/Gems/Icon$", "/Best/Icon$", "Bars/Best/$", "TopRight/%a+/Icon$", -- a counter's icon caps the end of its pill
   "/HOT$", -- a special offer's rosette sits on its card's corner
   "LuckySpin/Sheet/Top/COIN$", -- the wheel's pointer stands over its rim
@@ -220,7 +220,7 @@ stop("game-over-experience")
 Drive.seconds(2.5)
 stop("game-over")
 
--- Home again, the desktop's own notice of a video for gems.
+-- Home again, the desktop's own notices: a video for gems, and a purchase.
 Drive.desktop_services()
 Drive.click("Sheet/Home")
 Drive.open_lobby()
@@ -230,5 +230,10 @@ Drive.await(Ads.is_ready, 5)
 Drive.click("FREEADS")
 Drive.seconds(1)
 stop("video")
+Drive.seconds(8)
+go_to(0)
+Drive.click("pack_1/COST")
+Drive.seconds(0.5)
+stop("purchase")
 
 assert(#problems == 0, "\n" .. table.concat(problems, "\n"))
