@@ -13,7 +13,8 @@ local LETTERS = {
   { "blue", "###.", "#..#", "###.", "#.#.", "#..#" },
   { "pink", ".##.", "#..#", "#..#", "#..#", ".##." },
 }
-local CELL_WIDTH, CELL_HEIGHT, MARGIN, GAP, LOGO_CELLS = 23, 29, 8, 13, 25
+-- The gap leaves clear sky between two letters' dark backings, which reach 6 past their bricks.
+local CELL_WIDTH, CELL_HEIGHT, MARGIN, GAP, LOGO_CELLS = 21, 29, 8, 24, 25
 
 local function letter_picture(letter, width, height)
   local backing, bricks = "", ""

@@ -11,6 +11,7 @@
 #include "desktop/console_log.h"
 #include "desktop/options.h"
 #include "desktop/social_stand_in.h"
+#include "platform/audio/audio_device.h"
 #include "platform/base/scope_exit.h"
 #include "platform/device/folders.h"
 #include "platform/device/system.h"
@@ -30,6 +31,7 @@ void Play(const Options& options) {
   SocialStandIn::Install();
 
   main_loop::OpenWindow("Zambro");
+  if (!audio::HasDevice()) std::cerr << "zambro: no sound device, so the game plays without sound\n";
   game::Start(options.mode);
   const ScopeExit shutdown(game::Shutdown);
   while (!engine::IsQuitRequested()) {

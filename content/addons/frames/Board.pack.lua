@@ -141,7 +141,7 @@ local function booster(name, sprite, x)
     full,
     ui.sprite { name = "GraySprite", sprite = sprite, size = { 66, 66 }, y = 5, colour = palette.dusk .. "b0" },
     ui.sprite {
-      name = "PlusSignCounter", sprite = "BottomUi-Circle", size = { 38, 38 }, x = 42, y = -38,
+      name = "PlusSignCounter", sprite = "BottomUi-Circle", size = { 38, 38 }, x = 42, y = -36,
       ui.sprite { name = "imgPlusSign", sprite = "plus", size = { 28, 28 } },
       ui.sprite { name = "imgLocked", sprite = "lock", size = { 44, 44 }, x = -6, y = 6 },
       caption { name = "COUNT", font_size = 26, size = { 32, 34 } },
@@ -199,7 +199,8 @@ local function bars()
       ui.anchor("BottomRight", { name = "1P", offset = { -84, BOOSTER_BAR / 2 }, present_panel() }),
     },
     ui.anchor("Bottom", {
-      name = "Boosters", offset = { 0, BOOSTER_BAR / 2 },
+      -- A little above the middle of its bar, so that the counters keep off the screen's edge.
+      name = "Boosters", offset = { 0, BOOSTER_BAR / 2 + 4 },
       booster("ElectricBooster", "booster_Electric", -118), booster("CleanColorBooster", "booster_Ghost", 0),
       booster("WrenchBooster", "booster_Smasher", 118),
       -- Says when a locked booster opens, for a moment after a tap on it.

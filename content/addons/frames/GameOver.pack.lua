@@ -8,7 +8,7 @@ local function rank_circle()
   }
   fill.components[1].mFillDirection = "Radial"
   return ui.group {
-    name = "Rank", export = "rank", x = -156, y = -26, with = { { type = "ProgressBar", mForeground = "Fill" } },
+    name = "Rank", export = "rank", y = -24, with = { { type = "ProgressBar", mForeground = "Fill" } },
     ui.sprite { atlas = fx.ATLAS, sprite = "ring", size = { 124, 124 }, colour = "#dcbf8e" },
     fill,
     ui.label { name = "TEXT", font_size = 54, size = { 76, 70 } },
@@ -21,10 +21,11 @@ return ui.popup {
   ui.label { name = "Score", export = "score", font_size = 104, y = 192 },
   ui.counter { name = "Best", icon = "star", export = "best", width = 300, y = 102 },
   ui.box { sprite = "well", size = { 500, 156 }, y = -24 },
+  -- The experience flies in from the middle of the screen, so the rank stands there, between its two texts.
   rank_circle(),
-  ui.label { text_id = "text_ui.Rank", font_size = 40, x = 72, y = 6 },
+  ui.label { text_id = "text_ui.Rank", font_size = 34, size = { 150, 84 }, x = -164, y = -24 },
   ui.label {
-    name = "Gain", export = "gain", font_size = 32, size = { 310, 60 }, colour = palette.violet, x = 72, y = -48,
+    name = "Gain", export = "gain", font_size = 30, size = { 150, 84 }, colour = palette.violet, x = 164, y = -24,
   },
   ui.button { name = "PlayAgain", text_id = "text_ui.PlayAgain", icon = "restart", size = { 440, 112 }, y = -174 },
   ui.button { name = "Home", text_id = "text_ui.Home", icon = "home", style = "violet", size = { 320, 88 }, y = -284 },

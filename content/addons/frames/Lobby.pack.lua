@@ -11,7 +11,7 @@ local PAGE_NAMES = { "text_ui.PageShop", "text_ui.PagePlay", "text_ui.PageTribe"
 
 -- The poses of a page button's face: small and at rest, or large, raised and named.
 local SMALL = { scale = 1, y = 0, alpha = 0, icon_y = 0 }
-local LARGE = { scale = 1.14, y = 16, alpha = 1, icon_y = 10 }
+local LARGE = { scale = 1.14, y = 16, alpha = 1, icon_y = 18 }
 local SECONDS = 0.25
 
 local function pose_tracks(from, to, seconds, shift)
@@ -56,12 +56,13 @@ local function page_button(page)
       name = "child", with = { animator },
       ui.group {
         name = "child",
-        lobby.box { name = "Plain", sprite = art.page_button, size = { 170, 116 }, depth = 2 },
+        lobby.box { name = "Plain", sprite = art.page_button, size = { 170, 120 }, depth = 2 },
         lobby.box { name = "Selected", sprite = art.page_button_selected, size = { 170, 120 }, depth = 3 },
-        lobby.sprite { name = "Icon", sprite = art.page_icons[page + 1], size = { 96, 96 }, depth = 4 },
+        lobby.sprite { name = "Icon", sprite = art.page_icons[page + 1], size = { 84, 84 }, depth = 4 },
+        -- Under the raised icon, and above the face's lower rim.
         ui.label {
-          name = "Name", text_id = PAGE_NAMES[page + 1], outline = "DarkBlue", font_size = 28, size = { 190, 36 },
-          y = -46, depth = 5,
+          name = "Name", text_id = PAGE_NAMES[page + 1], outline = "DarkBlue", font_size = 26, size = { 150, 32 },
+          y = -36, depth = 5,
         },
         ui.group {
           name = "Button", with = { { type = "BoxCollider", mSize = { 200, 140 }, mCenter = { 0, -2 } } },

@@ -77,8 +77,10 @@ return ui.frame {
       name = "GoodsCtrl", y = -150,
       tribe_ui.box { art = "level", size = { 380, 56 }, depth = 3 },
       ui.group { name = "STATUS", tribe_ui.sprite { art = "bonus", size = { 56, 56 }, x = -150, depth = 4 } },
+      -- White-outlined by the game as well, so it is dark, to read on the light blue bar.
       tribe_ui.label {
-        name = "TextTitle", text_id = "text_tribe.Bonus", font_size = 28, size = { 170, 40 }, x = -30, depth = 5,
+        name = "TextTitle", text_id = "text_tribe.Bonus", colour = palette.ink, font_size = 28, size = { 170, 40 },
+        x = -30, depth = 5,
       },
       tribe_ui.label {
         name = "TextPercent", font_size = 32, outline = "Green", size = { 110, 44 }, x = 120, depth = 5,

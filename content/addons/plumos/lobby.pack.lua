@@ -235,8 +235,9 @@ pack.template("./2Tribe", ui.group {
       ui.group {
         name = "BrickCount",
         ui.box { sprite = "pill", size = { 200, 56 } },
-        ui.sprite { sprite = "brick", size = { 48, 48 }, x = -70 },
-        ui.label { name = "TEXT", text = "0", colour = palette.white, font_size = 32, size = { 120, 44 }, x = 20 },
+        -- Within the pill's round end.
+        ui.sprite { sprite = "brick", size = { 44, 44 }, x = -64 },
+        ui.label { name = "TEXT", text = "0", colour = palette.white, font_size = 32, size = { 116, 44 }, x = 22 },
       },
     }),
     ui.anchor("Bottom", {

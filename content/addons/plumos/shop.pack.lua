@@ -7,6 +7,8 @@ local ui = require("ui")
 
 local art = lobby.art
 local PACK, AD, GEMS = { 660, 216 }, { 290, 290 }, { 196, 252 }
+-- A card's face ends some way above its box, over a rim and a shadow; a gem offer's price sits on that rim.
+local PRICE_Y = -90
 
 -- The root of an entry: its size for the list's bounds, and drags that scroll the list.
 local function entry(kind, size, o)
@@ -59,21 +61,21 @@ pack.template("./StoreItem", entry("PackageItem", PACK, {
 
 pack.template("./GoldBuyItem", entry("GoldItem", GEMS, {
   lobby.box { name = "Card", sprite = art.card_gems, size = GEMS },
-  ui.group { name = "SCALE", y = 28, scale = 0.5, ui.picture { name = "GOLD", size = { 320, 272 }, depth = 2 } },
+  ui.group { name = "SCALE", y = 38, scale = 0.5, ui.picture { name = "GOLD", size = { 320, 272 }, depth = 2 } },
   badge(-66, 96),
-  ui.label { name = "TEXT", text = "x100", outline = "DarkBlue", font_size = 34, size = { 170, 40 }, y = -54 },
+  ui.label { name = "TEXT", text = "x100", outline = "DarkBlue", font_size = 34, size = { 170, 40 }, y = -44 },
   lobby.box {
-    name = "COST", sprite = art.price, size = { 164, 64 }, y = -100, depth = 3,
+    name = "COST", sprite = art.price, size = { 164, 64 }, y = PRICE_Y, depth = 3,
     ui.label { name = "X", colour = palette.white, font_size = 30, size = { 140, 40 }, y = 4, depth = 4 },
   },
 }))
 
 pack.template("./NoADSItem", entry("NoAdsItem", GEMS, {
   lobby.box { name = "Card", sprite = art.card_gems, size = GEMS },
-  lobby.sprite { sprite = art.offer_noads, size = { 140, 116 }, y = 34, depth = 2 },
-  ui.label { name = "TEXT", outline = "DarkBlue", font_size = 28, size = { 176, 40 }, y = -54 },
+  lobby.sprite { sprite = art.offer_noads, size = { 140, 116 }, y = 44, depth = 2 },
+  ui.label { name = "TEXT", outline = "DarkBlue", font_size = 28, size = { 176, 40 }, y = -44 },
   lobby.box {
-    name = "COST", sprite = art.price, size = { 164, 64 }, y = -100, depth = 3,
+    name = "COST", sprite = art.price, size = { 164, 64 }, y = PRICE_Y, depth = 3,
     ui.label { name = "X", colour = palette.white, font_size = 30, size = { 140, 40 }, y = 4, depth = 4 },
   },
 }))
@@ -82,9 +84,9 @@ local function advert(name, picture)
   pack.template("./" .. name, entry(name == "FreeADSItem" and "FreeAdItem" or "ChestAdItem", AD, {
     lobby.box { name = "Card", sprite = art.card_offer, size = AD },
     ui.label { name = "TITLE", outline = "Green", font_size = 34, size = { 250, 44 }, y = 108 },
-    lobby.sprite { name = "Picture", sprite = picture, size = { 150, 124 }, y = 30, depth = 2 },
-    ui.label { name = "TEXT", colour = palette.white, font_size = 24, size = { 250, 56 }, y = -56 },
-    price { name = "WATCH", label = "TEXT", icon = "video", y = -108, size = { 210, 68 } },
+    lobby.sprite { name = "Picture", sprite = picture, size = { 132, 110 }, y = 38, depth = 2 },
+    ui.label { name = "TEXT", colour = palette.white, font_size = 24, size = { 250, 40 }, y = -38 },
+    price { name = "WATCH", label = "TEXT", icon = "video", y = -94, size = { 200, 64 } },
   }))
 end
 advert("FreeADSItem", art.offer_video)

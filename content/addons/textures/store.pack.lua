@@ -76,7 +76,8 @@ local CHESTS = {
   { 0.75, palette.violet, palette.gold, 5 }, { 1, palette.red, palette.gold, 6 },
 }
 for number, plan in ipairs(CHESTS) do
-  local shine = number >= 3 and sparkles({ { 22, 50, 1 }, { 180, 40, 1.3 }, { 170, 120, 0.8 } }) or ""
+  -- Beside the widest chest, lid and all, so that no sparkle cuts into one.
+  local shine = number >= 3 and sparkles({ { 12, 36, 0.9 }, { 186, 26, 1.1 }, { 186, 108, 0.7 } }) or ""
   local glow = number == #CHESTS and art.halo("glow", palette.gold, 0.5) .. '<circle cx="100" cy="96" r="96" '
     .. 'fill="url(#glow)"/>' or ""
   pack.texture(("./STORE-PACK-%02d"):format(number), art.svg(200, 168, glow .. chest(unpack(plan)) .. shine), SHARP)

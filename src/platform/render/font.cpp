@@ -1,8 +1,10 @@
 #include "platform/render/font.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include <SDL_ttf.h>
@@ -21,6 +23,7 @@ constexpr int kMeasuringSize = 1024;
 constexpr int kPointsPerPixel = 4;
 constexpr int kDotsPerInch = 72 / kPointsPerPixel;
 constexpr uint8_t kFull = 255;
+constexpr std::array<std::string_view, 3> kBoldStyleWords{"Bold", "Black", "Heavy"};
 
 float AsShare(int measured) { return static_cast<float>(measured) / kMeasuringSize; }
 
@@ -40,6 +43,15 @@ GlyphImage TrimToInk(const SDL_Surface& surface, int left, int top) {
   }
   if (high.x < 0) return {};
   return {box.Crop(low.x, low.y, high.x - low.x + 1, high.y - low.y + 1), left + low.x, top - low.y};
+}
+
+// Only a face named plain "Bold" need say so in its flags: "SemiBold" and "ExtraBold" are told by their
+// names.
+bool IsBoldFace(TTF_Font& font) {
+  if ((TTF_GetFontStyle(&font) & TTF_STYLE_BOLD) != 0) return true;
+  const std::string_view style = TTF_FontFaceStyleName(&font) != nullptr ? TTF_FontFaceStyleName(&font) : "";
+  return std::ranges::any_of(
+      kBoldStyleWords, [&](std::string_view word) { return style.find(word) != std::string_view::npos; });
 }
 
 }  // namespace
@@ -66,13 +78,17 @@ class Font::Face {
   float Ascent() const { return mAscent; }
   float Descent() const { return mDescent; }
   bool Has(char32_t codePoint) const { return mFont && TTF_GlyphIsProvided32(mFont.get(), codePoint) != 0; }
+  // As the file draws it, before any emboldening.
+  bool IsBold() const { return mIsBold; }
 
-  float Advance(char32_t codePoint) {
+  // Emboldened, a glyph is wider and takes a little more room.
+  float Advance(char32_t codePoint, bool isEmboldened) {
     if (!mFont) return 0.f;
-    const auto [entry, isNew] = mAdvances.try_emplace(codePoint);
+    const auto [entry, isNew] = mAdvances.try_emplace(uint64_t{isEmboldened} << 32U | codePoint);
     if (isNew) {
       int advance = 0;
-      TTF_GlyphMetrics32(AtSize(kMeasuringSize), codePoint, nullptr, nullptr, nullptr, nullptr, &advance);
+      TTF_GlyphMetrics32(AtSize(kMeasuringSize, isEmboldened), codePoint, nullptr, nullptr, nullptr, nullptr,
+                         &advance);
       entry->second = AsShare(advance);
     }
     return entry->second;
@@ -81,13 +97,14 @@ class Font::Face {
   float Kerning(char32_t left, char32_t right) {
     if (!mFont) return 0.f;
     const auto [entry, isNew] = mKernings.try_emplace(uint64_t{left} << 32U | right);
-    if (isNew) entry->second = AsShare(TTF_GetFontKerningSizeGlyphs32(AtSize(kMeasuringSize), left, right));
+    if (isNew)
+      entry->second = AsShare(TTF_GetFontKerningSizeGlyphs32(AtSize(kMeasuringSize, false), left, right));
     return entry->second;
   }
 
-  GlyphImage Rasterise(char32_t codePoint, float pixelSize) {
+  GlyphImage Rasterise(char32_t codePoint, float pixelSize, bool isEmboldened) {
     if (!mFont) return {};
-    TTF_Font* font = AtSize(pixelSize);
+    TTF_Font* font = AtSize(pixelSize, isEmboldened);
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, codePoint, &left, nullptr, nullptr, &top, nullptr);
@@ -111,14 +128,18 @@ class Font::Face {
       throw std::runtime_error(fmt::format("the font cannot be read: {}", TTF_GetError()));
     }
     TTF_SetFontHinting(mFont.get(), TTF_HINTING_NONE);
+    mIsBold = IsBoldFace(*mFont);
     mAscent = AsShare(TTF_FontAscent(mFont.get()));
     mDescent = -AsShare(TTF_FontDescent(mFont.get()));
   }
 
-  TTF_Font* AtSize(float pixelSize) {
+  // The library emboldens a face that is not bold by itself.
+  TTF_Font* AtSize(float pixelSize, bool isEmboldened) {
     const int points = std::max(RoundToInt(pixelSize * kPointsPerPixel), 1);
     if (std::exchange(mPoints, points) != points)
       TTF_SetFontSizeDPI(mFont.get(), points, kDotsPerInch, kDotsPerInch);
+    const int style = isEmboldened ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (std::exchange(mStyle, style) != style) TTF_SetFontStyle(mFont.get(), style);
     return mFont.get();
   }
 
@@ -126,9 +147,11 @@ class Font::Face {
   std::string mFile;       // The library reads it for as long as the font is open.
   std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> mFont{nullptr, TTF_CloseFont};
   int mPoints = 0;
+  int mStyle = TTF_STYLE_NORMAL;
+  bool mIsBold = false;
   float mAscent = 0.f;
   float mDescent = 0.f;
-  std::unordered_map<char32_t, float> mAdvances;
+  std::unordered_map<uint64_t, float> mAdvances;
   std::unordered_map<uint64_t, float> mKernings;
 };
 
@@ -147,7 +170,10 @@ float Font::Ascent() const { return OwnFace().Ascent(); }
 
 float Font::Descent() const { return OwnFace().Descent(); }
 
-float Font::Advance(char32_t codePoint) const { return FaceFor(codePoint).Advance(codePoint); }
+float Font::Advance(char32_t codePoint) const {
+  Face& face = FaceFor(codePoint);
+  return face.Advance(codePoint, IsEmboldened(face));
+}
 
 float Font::Kerning(char32_t left, char32_t right) const {
   Face& face = OwnFace();
@@ -155,7 +181,8 @@ float Font::Kerning(char32_t left, char32_t right) const {
 }
 
 GlyphImage Font::Rasterise(char32_t codePoint, float pixelSize) const {
-  return FaceFor(codePoint).Rasterise(codePoint, pixelSize);
+  Face& face = FaceFor(codePoint);
+  return face.Rasterise(codePoint, pixelSize, IsEmboldened(face));
 }
 
 void Font::VisitFields(FieldVisitor& field) {
@@ -178,6 +205,13 @@ void Font::OnDestroy() {
 Font::Face& Font::OwnFace() const {
   if (!mFace) throw std::logic_error(fmt::format("the font '{}' has no face", Name()));
   return mFace->Opened(FaceName());
+}
+
+// A bold face lends its weight to the glyphs that a lighter fallback draws for it, so that a text keeps one
+// weight whatever its script.
+bool Font::IsEmboldened(const Face& face) const {
+  const Face& own = OwnFace();
+  return &face != &own && own.IsBold() && !face.IsBold();
 }
 
 const std::string& Font::FaceName() const { return mFaceName.empty() ? Name() : mFaceName; }

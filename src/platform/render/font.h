@@ -55,6 +55,7 @@ class Font final : public Asset {
   void OnDestroy() override;
   Face& OwnFace() const;
   Face& FaceFor(char32_t codePoint) const;
+  bool IsEmboldened(const Face& face) const;
   const std::string& FaceName() const;
 
   std::shared_ptr<Face> mFace;

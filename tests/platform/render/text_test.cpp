@@ -76,6 +76,14 @@ TEST_F(TextTest, DrawsColoursOutlinesAndFallbackGlyphs) {
   EXPECT_EQ(CountPixels(outlined, kRed), CountPixels(plain, kRed)) << "no outline covers a letter";
 }
 
+TEST_F(TextTest, FallbackGlyphsTakeTheWeightOfABoldFace) {
+  const Ref<TextRenderer> text = AddText("口", 50.f);
+  const int lent = CountPixels(Screenshot(), kWhite, 128);
+  text->SetFont(MakeAsset<Font>(files::Read(kChineseFontFile)), 50.f);
+  const int own = CountPixels(Screenshot(), kWhite, 128);
+  EXPECT_GT(lent, own * 5 / 4) << "the glyph keeps the fallback's light weight";
+}
+
 TEST_F(TextTest, IsAsSharpScaledUpAsAtItsOwnSize) {
   const Ref<TextRenderer> text = AddText("Ag", 60.f);
   const Image native = Screenshot();

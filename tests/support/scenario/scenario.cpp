@@ -43,6 +43,7 @@ void Scenario::Run(const std::string& path, const std::function<void()>& atFirst
     RegisterNativeCalls();
     RegisterBoardCalls();
     RegisterCensusCalls();
+    RegisterLayoutCalls();
     mLog.RegisterCalls();
   }
   for (const char* library : {"expect.lua", "drive.lua", "board.lua"}) {

@@ -33,6 +33,7 @@ void RegisterBoardCalls();
 void RegisterInterfaceCalls();
 void RegisterNativeCalls();
 void RegisterCensusCalls();
+void RegisterLayoutCalls();
 
 // From now on `Drive.events` knows every post on the event bus.
 void RecordEvents();

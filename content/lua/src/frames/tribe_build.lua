@@ -2,12 +2,30 @@
 
 OnEvent = UI.dispatch
 
+-- Where the bonus bar stands as the window is made, and where it goes when it shows: under a next level, what is
+-- above the button rises to give the bar a line of its own; at the top level, the building rises. Either way the
+-- bar and the button keep off the window's edge.
+local BONUS_Y = -150
+local NEXT_ROOM, NEXT_BONUS_Y = 44, -102
+local TOP_ROOM, TOP_BONUS_Y = 30, -124
+
 local function fill(self)
   local target = self.level_id + 1
   TribeBuildUICtrl.BuildCondition(UI.find(self, "Window"), target)
-  local row = lua_mb.Get("build_list")[target]
+  local rows = lua_mb.Get("build_list")
+  local row, current = rows[target], rows[self.level_id]
+  local bonus, top = UI.find(self, "Window/GoodsCtrl"), UI.find(self, "Window/BuildLevelCtrl")
+  bonus:GO_SetPosition(0, BONUS_Y)
+  top:GO_SetPosition(0, 0)
   if row and row.AddPct > 0 then
     UI.find(self, "Window/GoodsCtrl/TextPercent"):GO_GetFontString().text = ("+%d%%"):format(row.AddPct)
+    local condition = UI.find(self, "Window/Condition")
+    local x, y = condition:GO_GetPosition()
+    condition:GO_SetPosition(x, y + NEXT_ROOM)
+    bonus:GO_SetPosition(0, NEXT_BONUS_Y)
+  elseif not row and current and current.AddPct > 0 then
+    top:GO_SetPosition(0, TOP_ROOM)
+    bonus:GO_SetPosition(0, TOP_BONUS_Y)
   end
 end
 

@@ -1,0 +1,239 @@
+-- options: --size 720x1280 --seed 7
+-- options: --size 1080x2340 --seed 7
+-- options: --size 1536x2048 --seed 7
+-- Every page and pop-up, as a player meets them. On each, no widget may cross the screen's edge or that of the
+-- box it stands on, and no label may show an id in place of a text. The pictures go to $ZAMBRO_SHOTS, if it is
+-- set.
+local folder = os.getenv("ZAMBRO_SHOTS")
+local size = Engine.Screen.width .. "x" .. Engine.Screen.height
+-- Screen pixels that rounding may put a widget past an edge.
+local SLACK = 1.5
+
+-- What may cross an edge, and why. Each is a pattern that the end of a widget's path is matched against.
+local ALLOWED = {
+  -- Scenery runs on past the screen: the title's sky, stars and hills, the lobby's backing and sea, the stage's and
+  -- the board's mountains, and the backing of the page buttons.
+  "Backstage%.glue/Twilight/", "Lobby/Backing$", "BGControl/CG%-Sea/Fill$", "BoardCss/", "Board/Scenery/",
+  "Lobby/MonoView/Bottom/Bar$",
+  "/Shade/?$", -- the dimmer under a pop-up or a notice covers the whole screen, whatever rounding does
+  "0Shop/DrawControl/Top/Awning$", -- the shop's awning is wider than a tablet's screen
+  "/Ribbon/?$", "/Close/Body", -- a pop-up's ribbon and its close button sit across its edge
+  "/Gems/Icon$", "/Best/Icon$", "Bars/Best/$", "TopRight/%a+/Icon$", -- a counter's icon caps the end of its pill
+  "/HOT$", -- a special offer's rosette sits on its card's corner
+  "LuckySpin/Sheet/Top/COIN$", -- the wheel's pointer stands over its rim
+  "Board/Fit/Curtains/", -- the tutorial's curtains dim all the screen but the rows in play
+  "DesktopNotices/.*/Rim$", -- a notice's rim frames its card
+}
+
+local problems = {}
+
+local function allowed(path)
+  for _, pattern in ipairs(ALLOWED) do
+    if path:find(pattern) then return true end
+  end
+end
+
+local function crosses(inner, outer)
+  return inner.left < outer.left - SLACK or inner.bottom < outer.bottom - SLACK or inner.right > outer.right + SLACK
+    or inner.top > outer.top + SLACK
+end
+
+local function describe(rect)
+  return ("%.0f,%.0f-%.0f,%.0f"):format(rect.left, rect.bottom, rect.right, rect.top)
+end
+
+-- The id of a text, such as "text_ui.Play", or a name such as "word_1" among the words.
+local function looks_like_id(text)
+  text = text:gsub("%[%x%x%x%x%x%x%]", ""):gsub("%[%-%]", "")
+  return text:find("^[%a_][%w_]*%.[%w_%-]+$") ~= nil or text:find("%w_%w") ~= nil
+end
+
+local function intersection(one, other)
+  return {
+    left = math.max(one.left, other.left), bottom = math.max(one.bottom, other.bottom),
+    right = math.min(one.right, other.right), top = math.min(one.top, other.top),
+  }
+end
+
+local function is_empty(rect) return rect.right - rect.left <= SLACK or rect.top - rect.bottom <= SLACK end
+
+local function contains(rect, x, y) return x >= rect.left and x <= rect.right and y >= rect.bottom and y <= rect.top end
+
+local function area(rect) return (rect.right - rect.left) * (rect.top - rect.bottom) end
+
+local function parent_of(path) return path:match("^(.*)/[^/]*$") end
+
+-- The box that a widget stands on: the smallest box drawn before it, at its own level or above, below which its
+-- middle lies.
+local function box_below(boxes, path, rect)
+  local x, y = (rect.left + rect.right) / 2, (rect.bottom + rect.top) / 2
+  local level = parent_of(path)
+  while level do
+    local best
+    for _, box in ipairs(boxes[level] or {}) do
+      if contains(box.rect, x, y) and (not best or area(box.rect) < area(best.rect)) then best = box end
+    end
+    if best then return best end
+    level = parent_of(level)
+  end
+end
+
+local function check(where)
+  local screen = { left = 0, bottom = 0, right = Engine.Screen.width, top = Engine.Screen.height }
+  -- The boxes drawn so far, by the path of their parent.
+  local boxes = {}
+  for _, widget in ipairs(Drive.widgets()) do
+    local rect, path = widget.rect, widget.path
+    local function report(what) problems[#problems + 1] = ("%s, %s: %s"):format(where, path, what) end
+    -- Whatever lies outside the screen, or outside the region of a scroll view that clips it, is not seen.
+    local shown = widget.clip and intersection(widget.clip, screen) or screen
+    if not is_empty(intersection(rect, shown)) then
+      if widget.text and looks_like_id(widget.text) then report("shows an id in '" .. widget.text .. "'") end
+      if not allowed(path) then
+        if not widget.clip and crosses(rect, screen) then report("crosses the screen's edge at " .. describe(rect)) end
+        -- A scroll view's clipped children count as far as they show.
+        local seen = widget.clip and intersection(rect, shown) or rect
+        local box = box_below(boxes, path, seen)
+        if box and crosses(seen, box.rect) then
+          report(("crosses the edge of %s %s at %s"):format(box.path, describe(box.rect), describe(rect)))
+        end
+      end
+      if widget.sliced then
+        local level = parent_of(path) or ""
+        boxes[level] = boxes[level] or {}
+        table.insert(boxes[level], { path = path, rect = rect })
+      end
+    end
+  end
+end
+
+local function stop(name)
+  Drive.seconds(0.5)
+  if folder then Drive.screenshot(("%s/%s-%s.png"):format(folder, size, name)) end
+  check(name)
+end
+
+local function go_to(page)
+  Drive.click(("Button_%d/child/child/Button"):format(page))
+  Drive.await(function() return Drive.page() == page end)
+end
+
+local function close(path, frame)
+  Drive.click(path)
+  Drive.await(function() return not UI.is_open(frame) end)
+end
+
+-- The title, and its settings.
+Drive.await(function() return Drive.find("Title/Play") end)
+Drive.seconds(1.5)
+stop("title")
+Drive.click("Gear")
+stop("title-settings")
+Drive.click("zh_cn")
+stop("title-settings-zh")
+Drive.click("en_us")
+close("Settings/Sheet/Close", "Settings")
+
+-- The lobby's pages.
+Drive.open_lobby()
+stop("stage")
+go_to(0)
+stop("shop")
+Drive.drag(0.5, 0.3, 0.5, 0.78, 8)
+stop("shop-gems")
+LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 1000 }))
+go_to(2)
+stop("tribe")
+Drive.click("GotoBuild")
+Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+stop("building-list")
+Drive.click("Rows/Row2/BUTTON")
+Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+Drive.seconds(1)
+stop("tribe-built")
+Drive.click("GotoBuild")
+Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+close("Window/List/Top/Close", "TribeBuildList")
+Drive.click("BonusGemCtrl/110200/Bubble/Gem")
+Drive.seconds(2)
+Drive.click("110200/Holder")
+Drive.await(function() return UI.is_open("TribeBuild") end, 2)
+stop("building")
+close("Window/Child/Close", "TribeBuild")
+-- A next level with a bonus, and a top level with one.
+for _, shown in ipairs({
+  { 110102, "building-bonus", "Window/Child/Close" }, { 110103, "building-top", "Window/BuildLevelCtrl/Close" },
+}) do
+  UI.popup("TribeBuild", shown[1])
+  stop(shown[2])
+  close(shown[3], "TribeBuild")
+end
+Drive.click("TribeIcon")
+Drive.await(function() return UI.is_open("TribeStage") end, 2)
+stop("islands")
+close("Sheet/Close", "TribeStage")
+
+go_to(1)
+Drive.click("LUCKYSPIN")
+stop("spin")
+Drive.click("Sheet/Stop")
+Drive.await_event("ZAMBRO_LUCKYSPIN_GAINITEM", 12)
+stop("spin-prize")
+Drive.click("Sheet/Close")
+Drive.await_event("ZAMBRO_LUCKYSPIN_ONEMORE", 3)
+stop("spin-again")
+close("Sheet/Close", "LuckySpin")
+Drive.click("SETTING")
+stop("settings")
+close("Settings/Sheet/Close", "Settings")
+Drive.key("back")
+Drive.await(function() return UI.is_open("Leave") end)
+stop("leave")
+close("Sheet/Stay", "Leave")
+
+-- The board, its tutorial, and its pop-ups.
+Drive.open_board()
+if Drive.settle().tutorial then
+  stop("tutorial")
+  Drive.slide(1, 0, 1)
+  Drive.await(function() return not Drive.board().tutorial end)
+  Drive.seconds(3)
+end
+Drive.settle()
+stop("board")
+Drive.key("back")
+stop("pause")
+Drive.key("back")
+Drive.await(function() return not UI.is_open("Pause") end)
+UI.popup("Present")
+stop("present")
+close("Present/Sheet/Close", "Present")
+-- Enough points for some experience, which flies to the rank at the end.
+while Drive.board().score < 40 do assert(not Drive.play().over) end
+repeat until Drive.play(Drive.worst_move).over
+Drive.await_event("ZAMBRO_PUZZLE_REVIVAL")
+stop("revival")
+Drive.click("GiveUp", 10)
+Drive.await_event("ZAMBRO_GOTO_GAMEOVER")
+Drive.seconds(0.4)
+stop("game-over-experience")
+Drive.seconds(2.5)
+stop("game-over")
+
+-- Home again, the desktop's own notices: a video for gems, and a purchase.
+Drive.desktop_services()
+Drive.click("Sheet/Home")
+Drive.open_lobby()
+-- The game asked for a video before the desktop answered, so it asks again.
+Venrik.AdMobRequestRewardBasedVideo()
+Drive.await(Ads.is_ready, 5)
+Drive.click("FREEADS")
+Drive.seconds(1)
+stop("video")
+Drive.seconds(8)
+go_to(0)
+Drive.click("pack_1/COST")
+Drive.seconds(0.5)
+stop("purchase")
+
+assert(#problems == 0, "\n" .. table.concat(problems, "\n"))

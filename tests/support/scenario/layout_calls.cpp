@@ -1,0 +1,120 @@
+// The call of `Drive` that tells where each drawn widget lies on the screen, for checks of the layout.
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/widgets/basic_sprite.h"
+#include "platform/widgets/event_camera.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/widget_root.h"
+#include "scripting/script_api.h"
+#include "support/scenario/scenario.h"
+
+namespace zambro::test {
+namespace {
+
+// In screen pixels from the bottom left: the box around the corners of a rectangle in an object's space.
+Rect OnScreen(const Camera& camera, const Transform& space, Rect local) {
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Vec2 corner :
+       {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
+    const Vec2 point(camera.WorldToScreenPoint(space.TransformPoint(Vec3(corner, 0.f))));
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return Rect::Between(low, high);
+}
+
+// What the clipping panels at and above the object leave of the screen; none when none clips.
+std::optional<Rect> ClipOnScreen(const Camera& camera, SceneObject& object) {
+  std::optional<Rect> shown;
+  for (Ref<Panel> panel = Panel::At(object); panel; panel = Panel::At(panel->Owner().Parent())) {
+    if (!panel->Clips()) continue;
+    const Rect clip = OnScreen(camera, panel->GetTransform(), panel->ClipRect());
+    if (!shown) {
+      shown = clip;
+      continue;
+    }
+    const Vec2 low = glm::max(shown->Min(), clip.Min());
+    shown = Rect::Between(low, glm::max(low, glm::min(shown->Max(), clip.Max())));
+  }
+  return shown;
+}
+
+// Where a label's text stands in its box, which it may leave empty in part.
+Rect PrintedRect(Label& label) {
+  const Rect box = label.LocalRect();
+  const Vec2 printed = label.PrintedSize();
+  const Vec2 corner = box.Min() + (box.Size() - printed) * label.PivotOffset();
+  return Rect::Between(corner, corner + printed);
+}
+
+void PutRect(lua_State* L, const char* key, Rect rect) {
+  lua_newtable(L);
+  SetField(L, "left", rect.x);
+  SetField(L, "bottom", rect.y);
+  SetField(L, "right", rect.Max().x);
+  SetField(L, "top", rect.Max().y);
+  lua_setfield(L, -2, key);
+}
+
+// The camera that draws the tree of a widget root, such as the game's or the desktop's notices. Each root is
+// searched once a call.
+class Cameras {
+ public:
+  Ref<Camera> Of(const Widget& widget) {
+    const Ref<WidgetRoot> root = widget.Owner().GetComponentInParents<WidgetRoot>();
+    if (!root) return EventCamera::CurrentCamera();
+    const auto [found, isNew] = mByRoot.try_emplace(root.Get());
+    if (isNew) {
+      const std::vector<Ref<Camera>> cameras = root->Owner().GetComponentsInChildren<Camera>();
+      found->second = cameras.empty() ? EventCamera::CurrentCamera() : cameras.front();
+    }
+    return found->second;
+  }
+
+ private:
+  std::map<const WidgetRoot*, Ref<Camera>> mByRoot;
+};
+
+// Each widget that the last panel rebuild drew: `path`, `type`, `rect` (for a label, that of its text) and
+// perhaps `clip` on the screen, with the `text` of a label and whether a sprite is `sliced`. They come in the
+// order of the tree, parents first.
+int TOLUA_widgets(lua_State* L) {
+  lua_newtable(L);
+  int count = 0;
+  Cameras cameras;
+  for (const Ref<SceneObject> root : scene::TopLevel()) {
+    root->ForEachComponentInChildren<Widget>([&](Widget& widget) {
+      SceneObject& object = widget.Owner();
+      const Ref<Camera> camera = cameras.Of(widget);
+      if (!camera || !widget.RenderQueue() || Panel::AlphaAt(object) <= Panel::kLeastVisibleAlpha) return;
+      // A hidden frame waits beyond the camera's far distance.
+      if (camera->WorldToScreenPoint(object.GetTransform().Position()).z > camera->FarClip()) return;
+      lua_newtable(L);
+      SetField(L, "path", object.Path());
+      SetField(L, "type", std::string(widget.Type().name));
+      auto* label = dynamic_cast<Label*>(&widget);
+      PutRect(L, "rect",
+              OnScreen(*camera, object.GetTransform(), label ? PrintedRect(*label) : widget.LocalRect()));
+      if (const std::optional<Rect> clip = ClipOnScreen(*camera, object)) PutRect(L, "clip", *clip);
+      if (label) SetField(L, "text", label->Text());
+      if (const auto* sprite = dynamic_cast<const BasicSprite*>(&widget))
+        SetField(L, "sliced", sprite->GetSpriteType() == SpriteType::Sliced);
+      lua_rawseti(L, -2, ++count);
+    });
+  }
+  return 1;
+}
+
+}  // namespace
+
+void RegisterLayoutCalls() { FunctionX("widgets", TOLUA_widgets); }
+
+}  // namespace zambro::test
