@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -127,8 +129,19 @@ void Replace(const std::string& path, Filler fill, const ReplaceOptions& options
   NoteWritten(path);
 }
 
-// Whether the name is one that NewScratchName gives, in another process.
-bool IsOthersScratchName(std::string_view name) {
+// Whether a process of that number runs. One that runs under another user still counts, and so does the
+// number of a process that took a dead one's: its scratch file then waits for a later start.
+bool IsRunning(std::string_view number) {
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), pid);
+  // Zero would ask after this process's group, and no process has a number beyond the type's range.
+  if (error != std::errc() || end != number.data() + number.size() || pid <= 0) return false;
+  return kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Whether the name is one that NewScratchName gives, in another process that has ended, so that no write
+// can still be filling it.
+bool IsLeftoverScratchName(std::string_view name) {
   if (!name.starts_with(kScratchPrefix)) return false;
   name.remove_prefix(kScratchPrefix.size());
   const size_t dash = name.find('-');
@@ -138,7 +151,7 @@ bool IsOthersScratchName(std::string_view name) {
   const auto isNumber = [](std::string_view digits) {
     return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
   };
-  return isNumber(owner) && isNumber(count) && owner != std::to_string(getpid());
+  return isNumber(owner) && isNumber(count) && owner != std::to_string(getpid()) && !IsRunning(owner);
 }
 
 // A name beside `path` that nothing holds yet.
@@ -267,7 +280,7 @@ int RemoveLeftoverScratch(const std::string& folder) {
   for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator();
        it.increment(error)) {
     const std::string name = it->path().filename();
-    if (IsOthersScratchName(name) && Exists(it->path())) leftovers.push_back(name);
+    if (IsLeftoverScratchName(name) && Exists(it->path())) leftovers.push_back(name);
   }
   if (error) ThrowFileError(Operation::List, folder, error);
   for (const std::string& name : leftovers) Remove(paths::Join(folder, name));
