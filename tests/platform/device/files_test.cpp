@@ -164,9 +164,9 @@ TEST(Files, LeftoverScratchFilesGoAndADamagedFileIsSetAside) {
   const std::string ended = ".scratch-" + EndedProcess() + "-1";
   const std::string ours = ".scratch-" + std::to_string(getpid()) + "-1";
   const std::string running = ".scratch-" + std::to_string(getppid()) + "-3";
-  for (const std::string& name : {ended, std::string(".scratch-99999999999999999999-7"),
-                                  std::string(".scratch-0-2"), std::string(".scratch-x-1"),
-                                  std::string("a.scratch-1-1"), "sub/" + ended})
+  for (const std::string& name :
+       {ended, std::string(".scratch-99999999999999999999-7"), std::string(".scratch-0-2"),
+        std::string(".scratch-x-1"), std::string("a.scratch-1-1"), "sub/" + ended})
     dir.Write(name, "left");
   for (const std::string& name : {ours, running}) dir.Write(name, "being written");
   EXPECT_EQ(files::RemoveLeftoverScratch(dir.Path()), 3);
