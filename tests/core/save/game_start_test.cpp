@@ -208,6 +208,10 @@ TEST_F(GameStartTest, AFileThatCannotBeOpenedIsKept) {
       const FileFault fault(files::Operation::Open, std::string(name));
       Relaunch();
       EXPECT_TRUE(fault.Reached() && mSave.mCurrentUserPref && mSave.mCurrentGameBoosters) << name;
+      // Out of reach, the preferences cost no more than when damaged.
+      if (name != kGameFile) {
+        EXPECT_EQ(mSave.mSavedGameInProgress, SampleGame()) << name;
+      }
     }
     EXPECT_EQ(files::Read(PathOf(name)), before) << name;
   }
