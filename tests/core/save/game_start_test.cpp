@@ -78,6 +78,15 @@ TEST_F(GameStartTest, ANewStockTakesOneScriptCountAndAStoredOneAll) {
   EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 20, 1));
   Run("LocalSave.ClickToSyncGameData()");
   EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 20, 30));
+
+  // A stock in place of a damaged file, or one out of reach, takes all that the scripts' save still holds.
+  Store(kBoosterFile, "junk");
+  Relaunch();
+  EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 20, 30));
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(HasSubstr(PathOf(kBoosterFile) + "\" is damaged")));
+  const FileFault fault(files::Operation::Open, std::string(kBoosterFile));
+  Relaunch();
+  EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(2, 20, 30));
 }
 
 TEST_F(GameStartTest, AScriptSaveThatIsNotJsonIsLoggedAtLaunchAndRaisedInScripts) {
