@@ -73,17 +73,21 @@ void MoveEntry(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) ThrowFileError(Operation::Rename, from);
 }
 
+// The folder that holds the entry, also when a folder's path ends in a slash.
+std::string_view ParentOf(std::string_view path) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  return paths::Folder(path);
+}
+
 void SyncFoldersOf(const std::string& from, const std::string& to) {
-  SyncFolder(paths::Folder(to));
-  if (paths::Folder(from) != paths::Folder(to)) SyncFolder(paths::Folder(from));
+  SyncFolder(ParentOf(to));
+  if (ParentOf(from) != ParentOf(to)) SyncFolder(ParentOf(from));
 }
 
 // With every missing parent, each flushed into the folder that holds it. It leaves the log to the caller.
 void CreateFolders(const std::string& path) {
   if (path.empty() || FolderExists(path)) return;
-  std::string_view parent = path;
-  while (parent.size() > 1 && parent.ends_with('/')) parent.remove_suffix(1);
-  parent = paths::Folder(parent);
+  const std::string_view parent = ParentOf(path);
   CreateFolders(std::string(parent));
   BeginOperation(Operation::MakeFolder, path);
   if (mkdir(path.c_str(), kNewFolderPermissions) != 0 && (errno != EEXIST || !FolderExists(path)))
@@ -229,7 +233,7 @@ bool Remove(const std::string& path) {
     if (errno != ENOENT && errno != ENOTDIR) ThrowFileError(Operation::Remove, path);
     return false;
   }
-  SyncFolder(paths::Folder(path));
+  SyncFolder(ParentOf(path));
   return true;
 }
 
@@ -250,7 +254,7 @@ bool RemoveFolder(const std::string& path) {
   std::error_code error;
   fs::remove_all(path, error);
   if (error) ThrowFileError(Operation::Remove, path, error);
-  SyncFolder(paths::Folder(path));
+  SyncFolder(ParentOf(path));
   return true;
 }
 

@@ -134,8 +134,12 @@ TEST(Files, EveryChangeOfAFolderIsFlushedAndAFailedFlushFailsIt) {
   files::Rename(file, dir / "b/moved");
   files::Remove(dir / "b/moved");
   files::RemoveFolder(dir / "b/c");
+  // A folder's path may end in a slash; what changes is still the folder that holds it.
+  files::MakeFolders(dir / "b/d/");
+  EXPECT_TRUE(files::RemoveFolder(dir / "b/d/"));
   files::SetFaultHook(previous);
-  EXPECT_THAT(flushed, ElementsAre(dir.Path(), dir / "b", dir / "b", dir / "a", dir / "b", dir / "b"));
+  EXPECT_THAT(flushed, ElementsAre(dir.Path(), dir / "b", dir / "b", dir / "a", dir / "b", dir / "b",
+                                   dir / "b", dir / "b"));
 
   for (const auto& change : std::vector<std::function<void()>>{
            [&] { files::MakeFolders(dir / "d"); }, [&] { files::Rename(dir.Write("e", "x"), dir / "f"); },
