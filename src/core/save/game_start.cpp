@@ -48,19 +48,32 @@ UserPref NewUserPref() {
   return {.LastSaveDataGuid = rng::UniqueId(), .LastSkinName = LevelManager::ChessSkinClassic};
 }
 
-// Returns whether the record was made anew in place of a damaged one.
-bool LoadPreferences(GameSave& save) {
+// How the record in memory came to be.
+enum class Preferences {
+  // Read from its file, or made for a first start.
+  Known,
+  // Made anew in place of a damaged file, which is kept aside.
+  MadeForDamaged,
+  // Made anew, in memory only, as the file could not be read and may well be sound.
+  MadeForUnread,
+};
+
+Preferences LoadPreferences(GameSave& save) {
   const PreferenceFile file = ReadPreferenceFile();
   if (file.record) {
     save.mCurrentUserPref = file.record;
     LevelManager::ChessSkinClassic = file.record->LastSkinName;
+  } else if (file.isDamaged) {
+    save.mCurrentUserPref = NewUserPref();
+    return Preferences::MadeForDamaged;
   } else if (!file.isOutOfReach) {
     save.mCurrentUserPref = NewUserPref();
-    if (!file.isDamaged) GameSave::SaveUserPref(*save.mCurrentUserPref);
+    GameSave::SaveUserPref(*save.mCurrentUserPref);
   } else if (!save.mCurrentUserPref) {
     save.mCurrentUserPref = NewUserPref();
+    return Preferences::MadeForUnread;
   }
-  return file.isDamaged;
+  return Preferences::Known;
 }
 
 }  // namespace
@@ -77,16 +90,14 @@ void GameSave::SaveUserPref(const UserPref& userPref) {
 
 void GameSave::OnGameStart() {
   GameSave& save = GetInstance();
-  const bool isPreferenceLost = LoadPreferences(save);
+  const Preferences preferences = LoadPreferences(save);
   UserPref& userPref = *save.mCurrentUserPref;
-  // A damaged preference file costs its own values and nothing more: the unfinished game, whose file is
-  // sound, goes on, and one that is there to go on with was begun after the tutorial.
-  save.mSavedGameInProgress =
-      userPref.TutorialIsPlayed || isPreferenceLost ? LoadGameInProgress() : std::nullopt;
-  if (isPreferenceLost) {
-    userPref.TutorialIsPlayed = save.mSavedGameInProgress.has_value();
-    SaveUserPref(userPref);
-  }
+  // Preferences that are lost, or out of reach, cost their own values and nothing more: the unfinished game,
+  // whose file is sound, goes on, and one that is there to go on with was begun after the tutorial.
+  const bool isGuessed = preferences != Preferences::Known;
+  save.mSavedGameInProgress = userPref.TutorialIsPlayed || isGuessed ? LoadGameInProgress() : std::nullopt;
+  if (isGuessed) userPref.TutorialIsPlayed = save.mSavedGameInProgress.has_value();
+  if (preferences == Preferences::MadeForDamaged) SaveUserPref(userPref);
   RankGainXPCtrl::GainXP_OnGameStart();
   // Last, because it is the only step that can throw, for a scripts' save that is not JSON.
   BoostersList_OnGameStart();

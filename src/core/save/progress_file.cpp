@@ -98,9 +98,10 @@ Copy ReadCopy(const std::string& path) {
 std::string Quoted(std::string_view path) { return Format("\"{0}\"", path); }
 
 // Keeps each copy that is there in a file of its own, for someone to look into, before the next save
-// replaces them. Says where, or why not.
-std::string KeepAside(std::initializer_list<const Copy*> copies) {
+// replaces them. Says where, or why not, and whether every one was kept.
+std::pair<std::string, bool> KeepAside(std::initializer_list<const Copy*> copies) {
   std::string kept;
+  bool isEveryOneKept = true;
   for (const Copy* copy : copies) {
     if (!copy->IsPresent()) continue;
     if (!kept.empty()) kept += ", ";
@@ -108,9 +109,10 @@ std::string KeepAside(std::initializer_list<const Copy*> copies) {
       kept += Format("{0} as {1}", Quoted(copy->path), Quoted(files::CopyAside(copy->path)));
     } catch (const FileError& error) {
       kept += Format("{0} could not be kept ({1})", Quoted(copy->path), error.what());
+      isEveryOneKept = false;
     }
   }
-  return kept;
+  return {kept, isEveryOneKept};
 }
 
 std::string FlawOf(const Copy& copy) {
@@ -148,11 +150,13 @@ std::pair<const Copy*, bool> Choose(const Copy& twin, const Copy& main) {
       if (!best && copy->state == state && copy->json) best = copy;
     }
   }
+  const auto [kept, isEveryOneKept] = KeepAside({&twin, &main});
+  // A copy that could not be kept is not written over at once; the next save of the game still replaces it.
   LogFailure(Format("the two copies of the progress cannot be trusted: {0}, and {1}. They are kept: {2}. {3}",
-                    FlawOf(twin), FlawOf(main), KeepAside({&twin, &main}),
+                    FlawOf(twin), FlawOf(main), kept,
                     best ? Format("The progress is read from {0}", Quoted(best->path))
                          : std::string("The progress starts anew")));
-  return {best, true};
+  return {best, isEveryOneKept};
 }
 
 }  // namespace

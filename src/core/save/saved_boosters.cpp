@@ -26,12 +26,14 @@ constexpr std::array<BoosterKind, 3> kKinds{{{BoosterTypeEnum::BlowingBrick, "Bl
                                              {BoosterTypeEnum::CleanColor, "CleanColorItem", 1},
                                              {BoosterTypeEnum::WrenchBoard, "WrenchBoardItem", 1}}};
 
-// A file that cannot be read may still be sound, so that failure is passed on and the file stays.
-std::optional<GameInBoosters> ReadStock() {
+// A file that cannot be read may still be sound, so that failure is passed on and the file stays. A damaged
+// one is kept aside, and `isDamaged` tells of it.
+std::optional<GameInBoosters> ReadStock(bool* isDamaged = nullptr) {
   try {
     if (const auto bytes = ReadSideFile(GameSave::kBoosterFile)) return DecodeBoosters(*bytes);
   } catch (const nrbf::Error& error) {
     FWDebugUtil::LogError("GameSave error : {0}", KeepDamagedSideFile(GameSave::kBoosterFile, error));
+    if (isDamaged) *isDamaged = true;
   }
   return std::nullopt;
 }
@@ -52,19 +54,20 @@ void TakeScriptCounts(const GameSave& save, size_t mostKeys = kKinds.size()) {
   }
 }
 
-// A new stock heeds only the first key that the scripts' save holds.
-void MakeFirstStock(GameSave& save) {
+// A first stock heeds only the first key that the scripts' save holds. One that stands in for a file that
+// is damaged or out of reach takes every count that the scripts' save still holds, as the file's would.
+void MakeFirstStock(GameSave& save, size_t mostKeys = 1) {
   std::vector<BoosterItem>& items = save.mCurrentGameBoosters.emplace().BoosterList;
   for (const BoosterKind& kind : kKinds)
     items.push_back({.BoosterName = kind.type, .Count = kind.firstCount});
-  TakeScriptCounts(save, 1);
+  TakeScriptCounts(save, mostKeys);
 }
 
 void GoOnWithoutFile(GameSave& save) {
   if (save.mCurrentGameBoosters) {
     TakeScriptCounts(save);
   } else {
-    MakeFirstStock(save);
+    MakeFirstStock(save, kKinds.size());
   }
 }
 
@@ -90,8 +93,9 @@ void GameSave::BoosterCreateDefault() {
 
 void GameSave::BoostersList_OnGameStart() {
   GameSave& save = GetInstance();
+  bool isDamaged = false;
   try {
-    save.mCurrentGameBoosters = ReadStock();
+    save.mCurrentGameBoosters = ReadStock(&isDamaged);
   } catch (const FileError&) {
     GoOnWithoutFile(save);
     return;
@@ -99,7 +103,10 @@ void GameSave::BoostersList_OnGameStart() {
   // The game starts whether or not the stock reaches the disk. It holds in memory, and the next change of a
   // count writes it again. The failure is told as the load of the progress, which runs this, tells its own.
   try {
-    if (!save.mCurrentGameBoosters || save.mCurrentGameBoosters->BoosterList.empty()) {
+    if (isDamaged) {
+      MakeFirstStock(save, kKinds.size());
+      SaveGameBoostersList();
+    } else if (!save.mCurrentGameBoosters || save.mCurrentGameBoosters->BoosterList.empty()) {
       save.BoosterCreateDefault();
     } else if (!save.mSceneSave.empty()) {
       TakeScriptCounts(save);

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -71,17 +73,21 @@ void MoveEntry(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) ThrowFileError(Operation::Rename, from);
 }
 
+// The folder that holds the entry, also when a folder's path ends in a slash.
+std::string_view ParentOf(std::string_view path) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  return paths::Folder(path);
+}
+
 void SyncFoldersOf(const std::string& from, const std::string& to) {
-  SyncFolder(paths::Folder(to));
-  if (paths::Folder(from) != paths::Folder(to)) SyncFolder(paths::Folder(from));
+  SyncFolder(ParentOf(to));
+  if (ParentOf(from) != ParentOf(to)) SyncFolder(ParentOf(from));
 }
 
 // With every missing parent, each flushed into the folder that holds it. It leaves the log to the caller.
 void CreateFolders(const std::string& path) {
   if (path.empty() || FolderExists(path)) return;
-  std::string_view parent = path;
-  while (parent.size() > 1 && parent.ends_with('/')) parent.remove_suffix(1);
-  parent = paths::Folder(parent);
+  const std::string_view parent = ParentOf(path);
   CreateFolders(std::string(parent));
   BeginOperation(Operation::MakeFolder, path);
   if (mkdir(path.c_str(), kNewFolderPermissions) != 0 && (errno != EEXIST || !FolderExists(path)))
@@ -127,8 +133,19 @@ void Replace(const std::string& path, Filler fill, const ReplaceOptions& options
   NoteWritten(path);
 }
 
-// Whether the name is one that NewScratchName gives, in another process.
-bool IsOthersScratchName(std::string_view name) {
+// Whether a process of that number runs. One that runs under another user still counts, and so does the
+// number of a process that took a dead one's: its scratch file then waits for a later start.
+bool IsRunning(std::string_view number) {
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), pid);
+  // Zero would ask after this process's group, and no process has a number beyond the type's range.
+  if (error != std::errc() || end != number.data() + number.size() || pid <= 0) return false;
+  return kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Whether the name is one that NewScratchName gives, in another process that has ended, so that no write
+// can still be filling it.
+bool IsLeftoverScratchName(std::string_view name) {
   if (!name.starts_with(kScratchPrefix)) return false;
   name.remove_prefix(kScratchPrefix.size());
   const size_t dash = name.find('-');
@@ -138,7 +155,7 @@ bool IsOthersScratchName(std::string_view name) {
   const auto isNumber = [](std::string_view digits) {
     return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
   };
-  return isNumber(owner) && isNumber(count) && owner != std::to_string(getpid());
+  return isNumber(owner) && isNumber(count) && owner != std::to_string(getpid()) && !IsRunning(owner);
 }
 
 // A name beside `path` that nothing holds yet.
@@ -216,7 +233,7 @@ bool Remove(const std::string& path) {
     if (errno != ENOENT && errno != ENOTDIR) ThrowFileError(Operation::Remove, path);
     return false;
   }
-  SyncFolder(paths::Folder(path));
+  SyncFolder(ParentOf(path));
   return true;
 }
 
@@ -237,7 +254,7 @@ bool RemoveFolder(const std::string& path) {
   std::error_code error;
   fs::remove_all(path, error);
   if (error) ThrowFileError(Operation::Remove, path, error);
-  SyncFolder(paths::Folder(path));
+  SyncFolder(ParentOf(path));
   return true;
 }
 
@@ -267,7 +284,7 @@ int RemoveLeftoverScratch(const std::string& folder) {
   for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator();
        it.increment(error)) {
     const std::string name = it->path().filename();
-    if (IsOthersScratchName(name) && Exists(it->path())) leftovers.push_back(name);
+    if (IsLeftoverScratchName(name) && Exists(it->path())) leftovers.push_back(name);
   }
   if (error) ThrowFileError(Operation::List, folder, error);
   for (const std::string& name : leftovers) Remove(paths::Join(folder, name));

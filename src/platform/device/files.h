@@ -104,7 +104,7 @@ std::string CopyAside(const std::string& path);
 // Whether a file name is one that SetAside gives.
 bool IsSetAside(std::string_view name);
 // Removes the scratch files that writes of other processes left in the folder, not in its sub-folders,
-// when they ended before their rename. Returns how many there were.
+// when those processes have ended before their rename. Returns how many there were.
 int RemoveLeftoverScratch(const std::string& folder);
 
 struct Entry {

@@ -78,6 +78,15 @@ TEST_F(GameStartTest, ANewStockTakesOneScriptCountAndAStoredOneAll) {
   EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 20, 1));
   Run("LocalSave.ClickToSyncGameData()");
   EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 20, 30));
+
+  // A stock in place of a damaged file, or one out of reach, takes all that the scripts' save still holds.
+  Store(kBoosterFile, "junk");
+  Relaunch();
+  EXPECT_THAT(Counts(GameSave::LoadGameBooster()), ElementsAre(2, 20, 30));
+  EXPECT_THAT(mLog.TakeErrors(), ElementsAre(HasSubstr(PathOf(kBoosterFile) + "\" is damaged")));
+  const FileFault fault(files::Operation::Open, std::string(kBoosterFile));
+  Relaunch();
+  EXPECT_THAT(Counts(mSave.mCurrentGameBoosters), ElementsAre(2, 20, 30));
 }
 
 TEST_F(GameStartTest, AScriptSaveThatIsNotJsonIsLoggedAtLaunchAndRaisedInScripts) {
@@ -208,6 +217,10 @@ TEST_F(GameStartTest, AFileThatCannotBeOpenedIsKept) {
       const FileFault fault(files::Operation::Open, std::string(name));
       Relaunch();
       EXPECT_TRUE(fault.Reached() && mSave.mCurrentUserPref && mSave.mCurrentGameBoosters) << name;
+      // Out of reach, the preferences cost no more than when damaged.
+      if (name != kGameFile) {
+        EXPECT_EQ(mSave.mSavedGameInProgress, SampleGame()) << name;
+      }
     }
     EXPECT_EQ(files::Read(PathOf(name)), before) << name;
   }

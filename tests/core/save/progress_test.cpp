@@ -143,6 +143,21 @@ TEST_F(ProgressTest, WhenNeitherCopyCanBeTrustedBothAreKept) {
 
   Store(kMain, "x");
   Store(kTwin, "");
+  {
+    // Copies that cannot be kept aside are not written over by the load.
+    const files::FaultHook previous =
+        files::SetFaultHook([](files::Operation operation, const std::string& path) -> std::error_code {
+          if (operation == files::Operation::Rename && path.find(".damaged-") != std::string::npos)
+            return std::make_error_code(std::errc::no_space_on_device);
+          return {};
+        });
+    Relaunch();
+    files::SetFaultHook(previous);
+  }
+  EXPECT_THAT(mLog.TakeErrors(), Contains(HasSubstr("could not be kept")));
+  EXPECT_EQ(files::Read(PathOf(kMain)), "x");
+  EXPECT_EQ(files::Read(PathOf(kTwin)), "");
+  EXPECT_EQ(KeptAside(), 2);
   Relaunch();
   EXPECT_THAT(mLog.TakeErrors(), Contains(HasSubstr("The progress starts anew")));
   EXPECT_EQ(mSave.mUserHighScore, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/device/paths.h"
@@ -133,8 +134,12 @@ TEST(Files, EveryChangeOfAFolderIsFlushedAndAFailedFlushFailsIt) {
   files::Rename(file, dir / "b/moved");
   files::Remove(dir / "b/moved");
   files::RemoveFolder(dir / "b/c");
+  // A folder's path may end in a slash; what changes is still the folder that holds it.
+  files::MakeFolders(dir / "b/d/");
+  EXPECT_TRUE(files::RemoveFolder(dir / "b/d/"));
   files::SetFaultHook(previous);
-  EXPECT_THAT(flushed, ElementsAre(dir.Path(), dir / "b", dir / "b", dir / "a", dir / "b", dir / "b"));
+  EXPECT_THAT(flushed, ElementsAre(dir.Path(), dir / "b", dir / "b", dir / "a", dir / "b", dir / "b",
+                                   dir / "b", dir / "b"));
 
   for (const auto& change : std::vector<std::function<void()>>{
            [&] { files::MakeFolders(dir / "d"); }, [&] { files::Rename(dir.Write("e", "x"), dir / "f"); },
@@ -148,19 +153,34 @@ TEST(Files, EveryChangeOfAFolderIsFlushedAndAFailedFlushFailsIt) {
 }
 
 // What a save leaves behind when the power goes: scratch files of another process go, and nothing else.
+// A process that has ended, so that its number is free.
+std::string EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return std::to_string(child);
+}
+
+// What a save leaves behind when the power goes: scratch files of a process that has ended go, and nothing
+// else; those of a process that still runs, this one or another, may be mid-write.
 TEST(Files, LeftoverScratchFilesGoAndADamagedFileIsSetAside) {
   const test::TempDir dir;
-  for (const char* name : {".scratch-1-1", ".scratch-99999999999999999999-7", ".scratch-x-1", "a.scratch-1-1",
-                           "sub/.scratch-1-1"})
+  const std::string ended = ".scratch-" + EndedProcess() + "-1";
+  const std::string ours = ".scratch-" + std::to_string(getpid()) + "-1";
+  const std::string running = ".scratch-" + std::to_string(getppid()) + "-3";
+  for (const std::string& name :
+       {ended, std::string(".scratch-99999999999999999999-7"), std::string(".scratch-0-2"),
+        std::string(".scratch-x-1"), std::string("a.scratch-1-1"), "sub/" + ended})
     dir.Write(name, "left");
-  dir.Write(".scratch-" + std::to_string(getpid()) + "-1", "being written");
-  EXPECT_EQ(files::RemoveLeftoverScratch(dir.Path()), 2);
+  for (const std::string& name : {ours, running}) dir.Write(name, "being written");
+  EXPECT_EQ(files::RemoveLeftoverScratch(dir.Path()), 3);
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
     left.push_back(std::filesystem::relative(entry.path(), dir.Path()));
   std::ranges::sort(left);
-  EXPECT_THAT(left, ElementsAre(".scratch-" + std::to_string(getpid()) + "-1", ".scratch-x-1",
-                                "a.scratch-1-1", "sub", "sub/.scratch-1-1"));
+  std::vector<std::string> expected{ours, running, ".scratch-x-1", "a.scratch-1-1", "sub", "sub/" + ended};
+  std::ranges::sort(expected);
+  EXPECT_EQ(left, expected);
 
   const std::string damaged = dir.Write("save", "junk");
   const std::string first = files::SetAside(damaged);
