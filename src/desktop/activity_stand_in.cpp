@@ -35,7 +35,8 @@ constexpr std::string_view kRewardType = "coins";
 constexpr int kRewardAmount = 10;
 
 // A store shows what it sells by the titles that the game gave it. Here the game's own texts stand for those,
-// in the player's language, with these ids; an item without one is named by its id.
+// in the player's language, with these ids; an item without one is named by its id. The other notices take
+// their words from the game's texts too, "text_app.Device-*", and keep English where the content has none.
 constexpr std::string_view kItemTitlePrefix = "text_app.Store-";
 constexpr std::string_view kBoughtTitleId = "text_app.Store-Bought";
 constexpr std::string_view kBoughtNoteId = "text_app.Store-BoughtNote";
@@ -123,8 +124,9 @@ Value ActivityStandIn::Answer(std::string_view method, const Arguments& argument
   } else if (method == "CheckForConsent") {
     Reply("eea 0");  // Nobody here is asked for consent: no advert is personalised.
   } else if (method == "ShowGDPR") {
-    Notice::Show("Privacy",
-                 "Adverts here are never personalised, and nothing about you leaves this computer.",
+    Notice::Show(GameText("text_app.Device-Privacy", "Privacy"),
+                 GameText("text_app.Device-PrivacyNote",
+                          "Adverts here are never personalised, and nothing about you leaves this computer."),
                  kNoticeSeconds);
   } else if (method == "FB_logAdImpressionEvent" || method == "FB_logAchieveLevelEvent") {
     mReports.push_back(std::string(method).append(" ").append(TextAt(arguments, 0)));
@@ -150,7 +152,9 @@ int32_t ActivityStandIn::Command(const std::string& command, const std::string& 
     Buy(parameter);
   } else if (command == "restore") {
     StandInHost::Get().Later([] {
-      Notice::Show("Purchases restored", "Everything you bought on this computer is yours already.",
+      Notice::Show(GameText("text_app.Device-Restored", "Purchases restored"),
+                   GameText("text_app.Device-RestoredNote",
+                            "Everything you bought on this computer is yours already."),
                    kNoticeSeconds);
     });
     Reply("buy_restore 0");
@@ -158,7 +162,9 @@ int32_t ActivityStandIn::Command(const std::string& command, const std::string& 
     Reply("uuid " + device::UniqueId());  // There is one account on a computer.
   } else if (command == "shop") {
     StandInHost::Get().Later([] {
-      Notice::Show("Store", "The store opens on a phone. On this computer every item is free.",
+      Notice::Show(GameText("text_app.Device-Store", "Store"),
+                   GameText("text_app.Device-StoreNote",
+                            "The store opens on a phone. On this computer every item is free."),
                    kNoticeSeconds);
     });
   } else if (command == "alert") {
@@ -235,11 +241,14 @@ Routine ActivityStandIn::PlayVideo(StandInHost& /*host*/, Self self, AdKind kind
   const bool isRewarded = kind == kRewarded;
   co_yield NextFrame{};
   if (isRewarded) {
-    Notice::Show("Rewarded video", "Thanks for watching! Your reward is on its way.", kVideoSeconds,
-                 Notice::Look::Video);
+    Notice::Show(GameText("text_app.Device-Video", "Rewarded video"),
+                 GameText("text_app.Device-VideoNote", "Thanks for watching! Your reward is on its way."),
+                 kVideoSeconds, Notice::Look::Video);
   } else {
-    Notice::Show("Advert", "A short video plays here. The game goes on in a moment.", kVideoSeconds,
-                 Notice::Look::Video);
+    Notice::Show(
+        GameText("text_app.Device-Advert", "Advert"),
+        GameText("text_app.Device-AdvertNote", "A short video plays here. The game goes on in a moment."),
+        kVideoSeconds, Notice::Look::Video);
   }
   self->SendNow(AdReply(kind, kAdWords[kind].opened));
   if (isRewarded) {
@@ -264,10 +273,15 @@ void ActivityStandIn::SaveIntoGallery(const Arguments& arguments) const {
     files::MakeFolders(folder);
     const std::string target = GalleryPath(folder, source);
     files::Copy(source, target);
-    Notice::Show("Picture saved", "It is in your gallery: " + target, kNoticeSeconds);
+    Notice::Show(GameText("text_app.Device-Saved", "Picture saved"),
+                 FWStringBuilder::FormatString(
+                     GameText("text_app.Device-SavedNote", "It is in your gallery: {0}"), target),
+                 kNoticeSeconds);
   } catch (const FileError& error) {
     FWDebugUtil::Exception(error, "the picture could not be put in the gallery");
-    Notice::Show("Picture not saved", "It could not be copied into your gallery.", kNoticeSeconds);
+    Notice::Show(GameText("text_app.Device-NotSaved", "Picture not saved"),
+                 GameText("text_app.Device-NotSavedNote", "It could not be copied into your gallery."),
+                 kNoticeSeconds);
   }
 }
 
@@ -285,7 +299,7 @@ void ActivityStandIn::ScheduleAlert(const std::string& parameter) {
 
 Routine ActivityStandIn::Remind(StandInHost& /*host*/, float seconds, std::string text) {
   co_yield RealSeconds(seconds);
-  Notice::Show("Reminder", text, kNoticeSeconds);
+  Notice::Show(GameText("text_app.Device-Reminder", "Reminder"), text, kNoticeSeconds);
 }
 
 void ActivityStandIn::Reply(std::string text) const {

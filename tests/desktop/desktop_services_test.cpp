@@ -84,6 +84,22 @@ TEST_F(DesktopServices, ARewardedAdvertGoesFromItsRequestToTheReward) {
   EXPECT_EQ(CallsOf("AdmobShowReward"), 1U);
 }
 
+// What stands for the video speaks the player's language, as the game's own screens around it do.
+TEST_F(DesktopServices, TheVideoIsAnnouncedInThePlayersLanguage) {
+  Boot();
+  RunScript(R"(
+    Text.set_language("zh_cn")
+    loaded = false
+    Venrik.AdMobInstall(function() loaded = true end)
+    Venrik.AdMobReset("app", "banner", "interstitial", "video", 0)
+    Venrik.AdMobRequestRewardBasedVideo()
+  )");
+  RunUntil([] { return ScriptHolds("loaded"); });
+  RunScript("Venrik.AdMobShowRewardBasedVideo()");
+  RunUntil([] { return !Notice::Showing().first.empty(); });
+  EXPECT_THAT(Notice::Showing(), ::testing::Pair("奖励视频", "感谢观看！奖励马上就到。"));
+}
+
 TEST_F(DesktopServices, AFreePurchaseReachesTheScriptsAndTheJournal) {
   Boot();
   RunScript(R"(Venrik.BuyItem("gem_pack"))");
