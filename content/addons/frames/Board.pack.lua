@@ -203,9 +203,10 @@ local function bars()
       name = "Boosters", offset = { 0, BOOSTER_BAR / 2 + 4 },
       booster("ElectricBooster", "booster_Electric", -118), booster("CleanColorBooster", "booster_Ghost", 0),
       booster("WrenchBooster", "booster_Smasher", 118),
-      -- Says when a locked booster opens, for a moment after a tap on it.
-      ui.group {
-        name = "LockNote", y = 104, active = false,
+      -- Says when a locked booster opens, for a moment after a tap on it. It stands over the board's lowest row,
+      -- so it is drawn in front of the rows that rise there.
+      ui.panel {
+        name = "LockNote", layer = "VeryFront", depth = 5, y = 104, active = false,
         ui.box { sprite = "pill", size = { 400, 60 } },
         ui.sprite { sprite = "lock", size = { 40, 40 }, x = -166 },
         caption { name = "TEXT", font_size = 28, size = { 320, 40 }, x = 20 },
