@@ -72,6 +72,13 @@ int TOLUA_aim(lua_State* L) {
   return Put(nullptr, nullptr, problem);
 }
 
+// The path of what a touch at that screen point reaches, or nil.
+int TOLUA_reaches(lua_State*) {
+  const Ref<EventCamera> camera = EventCamera::Current();
+  const Ref<SceneObject> hit = camera ? camera->HitTest(Vec2(Get<float>(1), Get<float>(2))).object : nullptr;
+  return hit ? Put(hit->Path()) : PutNil();
+}
+
 int TOLUA_next_event(lua_State*) {
   if (gEvents.empty()) return PutNil();
   Put(LuaRgsTableX::Create(gEvents.front()));
@@ -91,6 +98,7 @@ void RecordEvents() {
 void RegisterInterfaceCalls() {
   FunctionX("find", TOLUA_find);
   FunctionX("aim", TOLUA_aim);
+  FunctionX("reaches", TOLUA_reaches);
   FunctionX("next_event", TOLUA_next_event);
 }
 
