@@ -138,6 +138,12 @@ local function change_scene()
   Drive.await_scene()
 end
 
+-- The play button, or first the stage page's button, should the lobby show another page.
+local function play_from_lobby()
+  if Drive.page() ~= 1 then return tap("Button_1") or Drive.frames(10) end
+  return tap("StartGame") or Drive.frames(10)
+end
+
 -- What the monkey may do on each screen, with the weight of each choice.
 local choices = {
   board = {
@@ -194,7 +200,7 @@ local choices = {
   -- Only the way back to the board: the lobby's own screens have their own scenarios, and a stray touch there
   -- or on Leave could take a tab or quit, off the way back.
   lobby = {
-    { 4, "play", function() return tap("StartGame") or Drive.frames(10) end },
+    { 4, "play", play_from_lobby },
     { 1, "back key", function() Drive.key("back") end },
   },
   Leave = {
@@ -224,7 +230,11 @@ end
 
 local function is_waiting_for_player(where)
   if where == "board" then return Drive.board().idle end
-  if where == "lobby" then return Drive.page() == 1 and Drive.aim("StartGame") end
+  -- Any page of the lobby waits, once the pager rests: on the stage page, once its play button takes a touch.
+  if where == "lobby" then
+    local page = Drive.page()
+    return page ~= nil and (page ~= 1 or Drive.aim("StartGame"))
+  end
   return where ~= "elsewhere"
 end
 
@@ -293,7 +303,7 @@ end
 local function fail(problem)
   local seen, where = pcall(describe_screen)
   local folder = os.getenv("MONKEY_PICTURES") or os.getenv("TMPDIR") or "/tmp"
-  local picture = ("%s/monkey-%d-%d.png"):format(folder, Drive.seed(), action)
+  local picture = ("%s/monkey-%s-%d.png"):format(folder, tostring(Drive.seed()), action)
   local drawn, why = pcall(Drive.screenshot, picture)
   error(("%s\non screen: %s\nafter: %s\npicture: %s"):format(tostring(problem),
     seen and where or "unknown (" .. tostring(where) .. ")", table.concat(done, ", "),
