@@ -4,6 +4,8 @@
 # Usage: xvfb-run pointer_test.sh ZAMBRO
 set -euo pipefail
 data=$(mktemp -d)
+# An address that is none keeps the game's link from a developer's server at the default one.
+mkdir "$data/gh" && echo '{"server_ip":"none"}' >"$data/gh/GMTool.json"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 "$1" --data "$data" --size 720x1280 --log >"$data/log" 2>&1 &

@@ -5,6 +5,8 @@
 set -euo pipefail
 zambro=$1
 data=$(mktemp -d)
+# An address that is none keeps the game's link from a developer's server at the default one.
+mkdir "$data/gh" && echo '{"server_ip":"none"}' >"$data/gh/GMTool.json"
 game=
 trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$data"' EXIT
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY

@@ -10,6 +10,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/device/clock.h"
 #include "platform/main_loop.h"
+#include "services/gm_link/tcp_client.h"
 #include "services/native/plugin_bridge.h"
 
 namespace zambro {
@@ -21,6 +22,7 @@ void Boot() {
   fuzz::Scratch();
   clocks::UseSteppedSource();
   AnalyticsStandIn::Install();
+  GM_TOOL::TcpClient::defaultIP.clear();
   game::Start(GameApp::GameChoose::Develop);
   for (int frame = 0; !SceneLoad::mScene0 || SceneLoad::mIsLoadScene; ++frame) {
     if (frame == kPatienceFrames) throw std::runtime_error("the first scene never loaded");

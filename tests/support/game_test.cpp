@@ -9,6 +9,7 @@
 #include "platform/device/folders.h"
 #include "platform/main_loop.h"
 #include "scripting/host/script_host.h"
+#include "services/gm_link/tcp_client.h"
 
 namespace zambro::test {
 namespace {
@@ -20,6 +21,8 @@ constexpr int kPatienceFrames = 60 * clocks::kSteppedFramesPerSecond;
 GameTest::GameTest() {
   clocks::UseSteppedSource();
   AnalyticsStandIn::Install();
+  // A test that needs the link names its own server.
+  GM_TOOL::TcpClient::defaultIP.clear();
   folders::SetContent(folders::Program() + "/test_content");
   LuaToAddonMgr::mFileOverlay = [this](const std::string& file) -> std::optional<std::string> {
     const auto found = mScripts.find(file);

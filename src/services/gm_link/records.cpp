@@ -72,6 +72,8 @@ void TcpClient::SaveConfig(const std::string& name, const std::optional<std::str
   GMConfigData() = std::move(config);
 }
 
-std::string TcpClient::LoadConfigIP() { return LoadIP().value_or(ZAMBRO_GM_ADDRESS); }
+std::string TcpClient::defaultIP = ZAMBRO_GM_ADDRESS;
+
+std::string TcpClient::LoadConfigIP() { return LoadIP().value_or(defaultIP); }
 
 }  // namespace zambro::GM_TOOL

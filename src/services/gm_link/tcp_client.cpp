@@ -95,7 +95,8 @@ void TcpClient::ConnectServer() {
   const auto result = std::make_shared<std::promise<std::error_code>>();
   m_asyncConnected = result->get_future();
   m_connection = std::make_unique<net::TcpSocket>();
-  m_connection->Connect(mServerIP, port, [result](std::error_code failure) { result->set_value(failure); });
+  m_connection->Connect(mServerIP, serverPort,
+                        [result](std::error_code failure) { result->set_value(failure); });
 }
 
 void TcpClient::OnFrame() {

@@ -30,6 +30,12 @@ class TcpClient final : public Component {
 
  public:
   static constexpr uint16_t port = 37406;
+  // Where a client dials when gh/GMTool.json names no server, by default the address that the build was
+  // given; and the port at which it dials any address. Test runs change them before the start, so that they
+  // never reach a developer's link server, nor each other. An address that is no numeric IPv4 one leaves the
+  // link off.
+  static std::string defaultIP;
+  static inline uint16_t serverPort = port;
 
   static inline Ref<TcpClient> instance;
 
@@ -56,7 +62,7 @@ class TcpClient final : public Component {
   static void SaveConfig(const std::string& name, const std::optional<std::string>& value);
   static std::optional<std::string> LoadIP() { return LoadConfig("server_ip"); }
   static void SaveIP(const std::optional<std::string>& ip) { SaveConfig("server_ip", ip); }
-  // Falls back on the address that the build was given.
+  // Falls back on `defaultIP`.
   static std::string LoadConfigIP();
 
   const std::string& ServerIP() const { return mServerIP; }

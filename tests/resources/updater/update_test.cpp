@@ -24,6 +24,7 @@
 #include "resources/updater/download.h"
 #include "resources/updater/game_updater.h"
 #include "resources/updater/update_server.h"
+#include "services/gm_link/tcp_client.h"
 #include "support/container_builder.h"
 #include "support/temp_dir.h"
 
@@ -155,6 +156,7 @@ class Updates : public ::testing::Test {
   static int RunGame(const std::string& report) {
     clocks::UseSteppedSource();
     AnalyticsStandIn::Install();
+    GM_TOOL::TcpClient::defaultIP.clear();
     folders::SetContent(folders::Program() + "/test_content");
     game::Start(GameApp::GameChoose::Updater);
     int status = 1;

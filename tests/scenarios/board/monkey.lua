@@ -10,7 +10,6 @@ local ACTIONS = tonumber(os.getenv("MONKEY_ACTIONS")) or 400
 local CENSUS_EVERY = tonumber(os.getenv("MONKEY_CENSUS"))
 local PATIENCE = 60 -- game seconds in which a shown screen must come to take a touch
 local MOST_UNSETTLED = 12 -- actions in a row without a settle
-local POPUPS = { "Revival", "GameOver", "Pause", "Present" }
 local STOCKS = {
   ElectricBooster = "BlowingItemCount",
   CleanColorBooster = "CleanColorItemCount",
@@ -37,24 +36,32 @@ local function note(name)
   if #done > 12 then table.remove(done, 1) end
 end
 
-local function fail(problem) error(("%s, after: %s"):format(problem, table.concat(done, ", ")), 0) end
-
-local function screen()
-  if UI.is_open("Leave") then return "Leave" end
-  local board = Drive.board()
-  if not board then
-    if Drive.page() then return "lobby" end
-    return Drive.find("Title/Play") and "title" or "elsewhere"
+-- The frame of the topmost pop-up that shows, by its name. Any pop-up waits for the player, and every one has
+-- the back key as a way out.
+local function top_popup()
+  local top, top_level
+  for name, frame in pairs(uGUI) do
+    local component = type(frame) == "table" and frame.Component
+    if component and Venrik.Check(component) and component:IsShown()
+        and component:GetFrameStrata() == "DIALOG" then
+      local level = component:GetFrameLevel()
+      if not top or level > top_level or level == top_level and name > top then top, top_level = name, level end
+    end
   end
-  for _, name in ipairs(POPUPS) do
-    if UI.is_open(name) then return name end
-  end
-  return "board"
+  return top
 end
 
--- Taps the object if it shows and nothing covers it.
-local function tap(name)
-  local x, y = Drive.aim(name)
+local function screen()
+  local popup = top_popup()
+  if popup then return popup end
+  if Drive.board() then return "board" end
+  if Drive.page() then return "lobby" end
+  return Drive.find("Title/Play") and "title" or "elsewhere"
+end
+
+-- Taps the object, perhaps the one of that name within another, if it shows and nothing covers it.
+local function tap(name, within)
+  local x, y = Drive.aim(name, within)
   if x then Drive.tap(x, y) end
   return x ~= nil
 end
@@ -131,6 +138,12 @@ local function change_scene()
   Drive.await_scene()
 end
 
+-- The play button, or first the stage page's button, should the lobby show another page.
+local function play_from_lobby()
+  if Drive.page() ~= 1 then return tap("Button_1") or Drive.frames(10) end
+  return tap("StartGame") or Drive.frames(10)
+end
+
 -- What the monkey may do on each screen, with the weight of each choice.
 local choices = {
   board = {
@@ -176,10 +189,18 @@ local choices = {
     { 1, "back key", function() Drive.key("back") end },
     { 1, "stray touch", stray_touch },
   },
+  -- Any other pop-up, whatever opened it, such as the settings that the title's gear opens: its close button
+  -- wherever it lies in the frame, the back key, or a touch on what it shows.
+  popup = {
+    { 3, "close", function(where) return tap("Close", where) end },
+    { 2, "back key", function() Drive.key("back") end },
+    { 2, "stray touch", stray_touch },
+    { 1, "wait", wait },
+  },
   -- Only the way back to the board: the lobby's own screens have their own scenarios, and a stray touch there
   -- or on Leave could take a tab or quit, off the way back.
   lobby = {
-    { 4, "play", function() return tap("StartGame") or Drive.frames(10) end },
+    { 4, "play", play_from_lobby },
     { 1, "back key", function() Drive.key("back") end },
   },
   Leave = {
@@ -209,7 +230,11 @@ end
 
 local function is_waiting_for_player(where)
   if where == "board" then return Drive.board().idle end
-  if where == "lobby" then return Drive.page() == 1 and Drive.aim("StartGame") end
+  -- Any page of the lobby waits, once the pager rests: on the stage page, once its play button takes a touch.
+  if where == "lobby" then
+    local page = Drive.page()
+    return page ~= nil and (page ~= 1 or Drive.aim("StartGame"))
+  end
   return where ~= "elsewhere"
 end
 
@@ -221,15 +246,13 @@ local function settle()
     local where = screen()
     if is_waiting_for_player(where) then
       local flaw = where == "board" and Drive.board_flaw()
-      if flaw then fail(flaw) end
+      if flaw then error(flaw, 0) end
       expect.no_errors()
       return where
     end
     Drive.frames()
   end
-  local board = Drive.board()
-  fail(("stuck on %s (idle %s, over %s)"):format(screen(), board and tostring(board.idle),
-    board and tostring(board.over)))
+  error(("the game did not come to wait for the player within %d seconds"):format(PATIENCE), 0)
 end
 
 local function write_census(action)
@@ -241,23 +264,58 @@ local function write_census(action)
     census.heap_kib, census.resident_kib))
 end
 
-Drive.set_rank(8) -- Every booster, and the skins.
-Drive.start_game()
-local unsettled = 0
-for action = 1, ACTIONS do
-  local where = screen()
-  local choice = choose(choices[where])
-  note(("%d %s: %s"):format(action, where, choice[2]))
-  choice[3]()
-  answer_ads()
-  unsettled = unsettled + 1
-  if unsettled >= MOST_UNSETTLED or chance(0.25) then
-    settle()
-    unsettled = 0
+local action = 0
+
+local function play()
+  Drive.set_rank(8) -- Every booster, and the skins.
+  Drive.start_game()
+  local unsettled = 0
+  for count = 1, ACTIONS do
+    action = count
+    local where = screen()
+    local choice = choose(choices[where] or choices.popup)
+    note(("%d %s: %s"):format(action, where, choice[2]))
+    choice[3](where)
+    answer_ads()
+    unsettled = unsettled + 1
+    if unsettled >= MOST_UNSETTLED or chance(0.25) then
+      settle()
+      unsettled = 0
+    end
+    if CENSUS_EVERY and action % CENSUS_EVERY == 0 then
+      settle()
+      write_census(action)
+    end
   end
-  if CENSUS_EVERY and action % CENSUS_EVERY == 0 then
-    settle()
-    write_census(action)
-  end
+  settle()
 end
-settle()
+
+-- The screen, and the board's state if there is one. The game that failed may fail these too.
+local function describe_screen()
+  local board = Drive.board()
+  if not board then return screen() end
+  return ("%s (idle %s, over %s, tutorial %s)"):format(screen(), tostring(board.idle), tostring(board.over),
+    tostring(board.tutorial))
+end
+
+-- Whatever failed, the message names the screen, the last actions and a picture of the screen, in the folder
+-- of MONKEY_PICTURES, or else of TMPDIR or /tmp.
+local function fail(problem)
+  local seen, where = pcall(describe_screen)
+  local folder = os.getenv("MONKEY_PICTURES") or os.getenv("TMPDIR") or "/tmp"
+  local picture = ("%s/monkey-%s-%d.png"):format(folder, tostring(Drive.seed()), action)
+  local drawn, why = pcall(Drive.screenshot, picture)
+  error(("%s\non screen: %s\nafter: %s\npicture: %s"):format(tostring(problem),
+    seen and where or "unknown (" .. tostring(where) .. ")", table.concat(done, ", "),
+    drawn and picture or "none (" .. tostring(why) .. ")"), 0)
+end
+
+-- The monkey plays in a coroutine of its own, whose yields pass on as frames, so that every failure reaches
+-- `fail`: the game's, a check's and the monkey's own.
+local monkey = coroutine.create(play)
+while true do
+  local running, problem = coroutine.resume(monkey)
+  if not running then fail(debug.traceback(monkey, tostring(problem))) end
+  if coroutine.status(monkey) == "dead" then break end
+  coroutine.yield()
+end

@@ -30,19 +30,30 @@ std::string LogRecord(const std::string& type, const std::string& text) {
   return ToJsonText({{"event", "log"}, {"type", type}, {"text", text}});
 }
 
-// Plays the GM tool: listens where the game dials, and reads what it sends. The port is fixed, so each case
-// listens on a loopback address of its own.
+// Plays the GM tool: listens at a port of its own on the loopback address, has the game dial there, and reads
+// what it sends. The port is whichever one the system gives, so that nothing else on the machine matters.
 class GmLinkThread : public GameTest {
  protected:
-  void Connect(const std::string& address, GameApp::GameChoose mode = GameApp::GameChoose::Browse) {
-    Listen(address);
-    TcpClient::SaveIP(address);
+  static constexpr const char* kAddress = "127.0.0.1";
+
+  void Connect(GameApp::GameChoose mode = GameApp::GameChoose::Browse) {
+    Listen();
+    TcpClient::SaveIP(kAddress);
     mode == GameApp::GameChoose::Develop ? Boot() : game::Start(mode);
     Accept();
   }
 
-  void Listen(const std::string& address) {
-    mListener = tcp::acceptor(mContext, {asio::ip::make_address(address), TcpClient::port});
+  // Takes a new port and has the game dial it. Until `Listen`, the system refuses what dials there.
+  void Reserve() {
+    mListener = tcp::acceptor(mContext);
+    mListener.open(tcp::v4());
+    mListener.bind({asio::ip::make_address(kAddress), 0});
+    TcpClient::serverPort = mListener.local_endpoint().port();
+  }
+
+  void Listen() {
+    if (!mListener.is_open()) Reserve();
+    mListener.listen();
   }
 
   void Accept() {
@@ -107,7 +118,7 @@ class GmLinkThread : public GameTest {
 };
 
 TEST_F(GmLinkThread, SendsItsRecordsByteForByte) {
-  Connect("127.0.0.21");
+  Connect();
   const std::string greeting = LogRecord("Warning", "GMTool client connected");
   EXPECT_EQ(ReadFrame(), "\x41\0\0\0\0\0\0\0"s + greeting);
   const Json system = Json::parse(ReadBody());
@@ -145,7 +156,7 @@ TEST_F(GmLinkThread, SendsItsRecordsByteForByte) {
 }
 
 TEST_F(GmLinkThread, AnOversizeRecordIsTheLinksErrorAndNoLogCallers) {
-  Connect("127.0.0.22");
+  Connect();
   ReadBody();
   ReadBody();
   const std::string huge(700'000, 'x');
@@ -162,7 +173,7 @@ TEST_F(GmLinkThread, AnOversizeRecordIsTheLinksErrorAndNoLogCallers) {
 }
 
 TEST_F(GmLinkThread, WhatTheToolSendsIsReadAndDiscarded) {
-  Connect("127.0.0.23");
+  Connect();
   const std::string file = mDataDir.Write("kept", "");
   const std::string command = MakeSendData(R"({"event":"data_file","kind":"del","name":"kept"})");
   for (const std::string& piece : {command.substr(0, 5), command.substr(5)}) {
@@ -183,7 +194,7 @@ TEST_F(GmLinkThread, WhatTheToolSendsIsReadAndDiscarded) {
 }
 
 TEST_F(GmLinkThread, ThreadsMayLogDuringAReconnect) {
-  Connect("127.0.0.24");
+  Connect();
   const auto chatter = [](const std::stop_token& stop) {
     for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::microseconds(100))) {
       FWDebugUtil::Log("line {0}", 1);
@@ -192,7 +203,7 @@ TEST_F(GmLinkThread, ThreadsMayLogDuringAReconnect) {
   };
   std::array threads{std::jthread(chatter), std::jthread(chatter)};
   for (int i = 0; i < 3; ++i) {
-    TcpClient::ReconnectServer("127.0.0.24");
+    TcpClient::ReconnectServer(kAddress);
     Accept();
     // A frame that another had cut into would not parse.
     for (Json record = Json::parse(ReadBody()); record["text"] != "line 1";
@@ -206,14 +217,14 @@ TEST_F(GmLinkThread, ThreadsMayLogDuringAReconnect) {
 }
 
 TEST_F(GmLinkThread, AConnectThatEndsAfterItsClientIsGoneChangesNothing) {
-  Listen("127.0.0.25");
-  TcpClient::SaveIP("127.0.0.25");
+  Listen();
+  TcpClient::SaveIP(kAddress);
   game::Start(GameApp::GameChoose::Browse);
   // The start-up client is still dialling.
   TcpClient::DisconnectServer();
   // Without a client the first dials at once, and the second replaces it before it is heard.
-  TcpClient::ReconnectServer("127.0.0.25");
-  TcpClient::ReconnectServer("127.0.0.25");
+  TcpClient::ReconnectServer(kAddress);
+  TcpClient::ReconnectServer(kAddress);
   RunFrames();
   TcpClient::DisconnectServer();
   RunFrames(10 * 60);
@@ -226,19 +237,21 @@ TEST_F(GmLinkThread, AConnectThatEndsAfterItsClientIsGoneChangesNothing) {
 }
 
 TEST_F(GmLinkThread, OnlyAReconnectTriesAgainAfterAFailure) {
-  TcpClient::SaveIP("127.0.0.26");
+  Reserve();
+  TcpClient::SaveIP(kAddress);
   game::Start(GameApp::GameChoose::Browse);
   RunUntil([] { return !TcpClient::instance->IsConnecting(); });
-  Listen("127.0.0.26");
+  Listen();
   RunFrames(10 * 60);
   EXPECT_THAT(Waiting(), ::testing::IsEmpty());
   EXPECT_THAT(mLog.TakeProblems(), ::testing::IsEmpty());
 
-  TcpClient::ReconnectServer("127.0.0.27");
+  Reserve();
+  TcpClient::ReconnectServer(kAddress);
   std::vector<std::string> errors;
   RunUntil([&] { return !(errors = mLog.TakeErrors()).empty(); });
   EXPECT_THAT(errors, ::testing::ElementsAre(StartsWith("GMTool OnConnect error : ")));
-  Listen("127.0.0.27");
+  Listen();
   Accept();
   EXPECT_EQ(ReadBody(), LogRecord("Warning", "GMTool client connected"));
 }
@@ -247,8 +260,18 @@ class GmLinkConfig : public GameTest {};
 
 TEST_F(GmLinkConfig, AnEmptyAddressCountsAsMissing) {
   mDataDir.Write("gh/GMTool.json", R"({"server_ip":"","other":"kept"})");
-  EXPECT_EQ(TcpClient::LoadConfigIP(), "127.0.0.1");
+  TcpClient::defaultIP = "127.0.0.3";
+  EXPECT_EQ(TcpClient::LoadConfigIP(), "127.0.0.3");
   EXPECT_EQ(TcpClient::LoadConfig("other"), "kept");
+}
+
+// As in every test run that names no server: the start-up client dials nowhere, and stays silent.
+TEST_F(GmLinkConfig, WithoutAnAddressTheStartUpClientDialsNothing) {
+  game::Start(GameApp::GameChoose::Browse);
+  RunFrames(2);
+  ASSERT_TRUE(TcpClient::instance);
+  EXPECT_EQ(TcpClient::instance->ServerIP(), "");
+  EXPECT_FALSE(TcpClient::instance->IsConnecting());
 }
 
 TEST_F(GmLinkConfig, IsRewrittenWholeAndLosesTheKeysSetToNothing) {
@@ -270,7 +293,7 @@ class GmCommands : public GmLinkThread {
 };
 
 TEST_F(GmCommands, AnswerFromTheHostAndTheScripts) {
-  Connect("127.0.0.28", GameApp::GameChoose::Develop);
+  Connect(GameApp::GameChoose::Develop);
   RunScript("Probe = {answer = 42}");
   const Json reply =
       Json::parse(Execute({{"event", "get_static_property"},
@@ -291,7 +314,7 @@ TEST_F(GmCommands, AnswerFromTheHostAndTheScripts) {
 }
 
 TEST_F(GmCommands, FileCommandsStayInsideTheDataFolder) {
-  Connect("127.0.0.29");
+  Connect();
   ReadBody();
   ReadBody();
   const auto command = [this](const std::string& kind, const std::string& name) {

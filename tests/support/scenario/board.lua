@@ -65,14 +65,28 @@ function Drive.leave_board()
   Drive.await(function() return not Drive.board() end, PATIENCE)
 end
 
+-- Whether a touch on that cell goes to the board: it reaches nothing, or what lies within the board's frame, and
+-- not what covers the board, such as the update screen, which stays for some frames after the first scene.
+local function takes_touch(row, column)
+  local reached = Drive.reaches(Drive.cell_point(row, column))
+  return reached == nil or ("/" .. reached .. "/"):find("/Board/", 1, true) ~= nil
+end
+
+-- Returns the board, once it takes a touch there.
+local function settle_for_touch(row, column)
+  local board = Drive.settle()
+  Drive.await(function() return takes_touch(row, column) end, PATIENCE)
+  return board
+end
+
 function Drive.start_game()
   Drive.open_board()
-  if Drive.settle().tutorial then
+  if settle_for_touch(1, 0).tutorial then
     Drive.slide(1, 0, 1)
     Drive.await(function() return not Drive.board().tutorial end, PATIENCE)
     Drive.seconds(3) -- The curtain opens.
   end
-  return Drive.settle()
+  return settle_for_touch(0, 0)
 end
 
 -- Replaces the levels with a tutorial of these rows, the top one first, whose target is out of reach.

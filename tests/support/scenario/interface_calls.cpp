@@ -32,35 +32,51 @@ bool IsVisible(SceneObject& object, const Camera& camera) {
          Panel::AlphaAt(object) > Panel::kLeastVisibleAlpha && (!panel || panel->Shows(middle));
 }
 
-std::vector<Ref<SceneObject>> FindVisible(const std::string& name) {
+// With `within`, only those below an object whose path ends in that name or path.
+std::vector<Ref<SceneObject>> FindVisible(const std::string& name, const std::string& within) {
   std::vector<Ref<SceneObject>> found;
   const Ref<Camera> camera = EventCamera::CurrentCamera();
+  const std::string ancestor = "/" + within + "/";
   for (const Ref<SceneObject> root : scene::TopLevel()) {
     root->ForEachComponentInChildren<Transform>([&](Transform& node) {
       SceneObject& object = node.Owner();
       if (!camera || !object.IsActiveInHierarchy() || !name.ends_with(object.Name())) return;
-      if (("/" + object.Path()).ends_with("/" + name) && IsVisible(object, *camera))
-        found.emplace_back(object);
+      const std::string path = "/" + object.Path();
+      if (!path.ends_with("/" + name) || (!within.empty() && path.find(ancestor) == std::string::npos))
+        return;
+      if (IsVisible(object, *camera)) found.emplace_back(object);
     });
   }
   return found;
 }
 
-int TOLUA_find(lua_State*) {
-  const std::vector<Ref<SceneObject>> found = FindVisible(Get<std::string>(1));
+// The name, and perhaps what it lies within, from the call's arguments.
+std::vector<Ref<SceneObject>> FindVisible(lua_State* L) {
+  return FindVisible(Get<std::string>(1), lua_isnoneornil(L, 2) ? std::string() : Get<std::string>(2));
+}
+
+int TOLUA_find(lua_State* L) {
+  const std::vector<Ref<SceneObject>> found = FindVisible(L);
   return found.empty() ? PutNil() : Put(found.front());
 }
 
 // The screen point at which a finger reaches the object; or nil, nil and why there is none.
-int TOLUA_aim(lua_State*) {
+int TOLUA_aim(lua_State* L) {
   std::string problem = "nothing of that name is visible";
-  for (const Ref<SceneObject> object : FindVisible(Get<std::string>(1))) {
+  for (const Ref<SceneObject> object : FindVisible(L)) {
     const Vec2 point = EventCamera::CurrentCamera()->WorldToScreenPoint(MiddleOf(*object));
     const Ref<SceneObject> hit = EventCamera::Current()->HitTest(point).object;
     if (hit && hit->IsBelow(*object)) return Put(point.x, point.y);
     problem = "a touch there reaches " + (hit ? hit->Path() : "nothing");
   }
   return Put(nullptr, nullptr, problem);
+}
+
+// The path of what a touch at that screen point reaches, or nil.
+int TOLUA_reaches(lua_State*) {
+  const Ref<EventCamera> camera = EventCamera::Current();
+  const Ref<SceneObject> hit = camera ? camera->HitTest(Vec2(Get<float>(1), Get<float>(2))).object : nullptr;
+  return hit ? Put(hit->Path()) : PutNil();
 }
 
 int TOLUA_next_event(lua_State*) {
@@ -82,6 +98,7 @@ void RecordEvents() {
 void RegisterInterfaceCalls() {
   FunctionX("find", TOLUA_find);
   FunctionX("aim", TOLUA_aim);
+  FunctionX("reaches", TOLUA_reaches);
   FunctionX("next_event", TOLUA_next_event);
 }
 

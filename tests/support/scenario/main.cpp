@@ -13,13 +13,15 @@
 #include "platform/base/scope_exit.h"
 #include "platform/device/clock.h"
 #include "platform/device/files.h"
+#include "services/gm_link/tcp_client.h"
 #include "support/scenario/scenario.h"
 #include "support/temp_dir.h"
 
 namespace zambro::test {
 namespace {
 
-void Play(const std::string& script, Options options) {
+// Without a `link` the game dials no link server, so that no run reaches a developer's or another run's.
+void Play(const std::string& script, Options options, const std::string& link) {
   // The data folder lies one level down, so that a script's "../" stays in the scratch space too.
   std::optional<TempDir> scratch;
   if (options.data.empty()) {
@@ -29,6 +31,7 @@ void Play(const std::string& script, Options options) {
   clocks::UseSteppedSource();
   options.Apply();
   AnalyticsStandIn::Install();
+  GM_TOOL::TcpClient::defaultIP = link;
 
   const ConsoleLog log(options.log);
   Scenario scenario;
@@ -48,8 +51,15 @@ int main(int argc, char** argv) try {
   options.AddTo(commandLine);
   commandLine.get_option("--data")->description(
       "Where saves are kept (default: a scratch folder, removed at the end)");
+  std::string link;
+  commandLine
+      .add_option(
+          "--link", link,
+          "Streams the game's log to the link server at that address unless the data folder names one, "
+          "as the game does by itself (default: none)")
+      ->type_name("IPV4");
   CLI11_PARSE(commandLine, argc, argv);
-  zambro::test::Play(script, options);
+  zambro::test::Play(script, options, link);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   std::cerr << "zambro-scenario: " << error.what() << '\n';
