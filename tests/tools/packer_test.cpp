@@ -10,6 +10,7 @@
 #include "platform/package/application_package.h"
 #include "platform/package/builtin_resources.h"
 #include "platform/package/container.h"
+#include "platform/package/texture_blob.h"
 #include "platform/render/sprite.h"
 #include "platform/widgets/widget_atlas.h"
 #include "support/container_builder.h"
@@ -173,6 +174,36 @@ TEST_F(PackerTest, RendersOnlyWhatChangedAndAlwaysGivesTheSameBytes) {
   EXPECT_TRUE(files::Read(mFolder / "out/builtin.bytes") == fromCache);
 }
 
+// Every pixel its own colour, which four to a block cannot keep.
+std::string Noise() {
+  std::string rects;
+  for (int i = 0; i < 256; ++i) {
+    rects += fmt::format(R"(<rect x="{}" y="{}" width="1" height="1" fill="#{:06x}"/>)", i % 16, i / 16,
+                         (i * 2654435761U) & 0xFFFFFFU);
+  }
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">{}</svg>)", rects);
+}
+
+TEST_F(PackerTest, AnOpaqueTextureIsStoredInBlocksWhereAskedAndWithItsLevelsWhereTrilinear) {
+  const std::string opaque = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="12" {}>)"
+                             R"(<rect width="16" height="12" fill="blue"/></svg>)";
+  Source("flat.svg", fmt::format(fmt::runtime(opaque), R"(data-compress="bc1")"));
+  Source("smooth.svg", fmt::format(fmt::runtime(opaque), R"(data-compress="bc1" data-filter="trilinear")"));
+  Pack();
+
+  const Container container(mOptions.output / "builtin.bytes");
+  const auto header = [&](std::string_view name) {
+    for (const ContainerEntry& entry : container.Entries()) {
+      if (entry.name.find(name) != std::string::npos) return ReadTextureBlobHeader(container.Read(entry));
+    }
+    return TextureBlobHeader{};
+  };
+  EXPECT_EQ(header("flat").format, TextureBlobHeader::kBc1);
+  EXPECT_EQ(header("flat").mipCount, 1);
+  EXPECT_EQ(header("smooth").mipCount, 5) << "16 by 12 down to 1 by 1";
+  EXPECT_EQ(Load<Texture>("smooth")->GetImage().At(15, 11), kBlue);
+}
+
 TEST_F(PackerTest, ALaterFolderReplacesAndAddsToAnEarlierOne) {
   Source("greeting.txt", "sample");
   Source("ui.atlas/a.svg", Svg("red"));
@@ -197,6 +228,10 @@ TEST_F(PackerTest, ErrorsNameFileAndLine) {
       {"a.svg", "<svg>\n\n<g></svg>", "a.svg:3: "},
       {"a.svg", "\n" + Svg("red", R"(data-border="1 2")"), "a.svg:2: border takes 4"},
       {"a.atlas/b.svg", Svg("red", R"(data-scale="500")"), "b.svg:1: a side is rendered at 5000"},
+      {"a.svg", Svg("red", R"(data-compress="bc7")"), "a.svg:1: \"bc7\" is not one of none, bc1"},
+      {"a.svg", Svg("red", R"(data-compress="bc1")"), "a.svg:1: the texture a: in BC1 blocks, level 0"},
+      {"a.svg", Noise().insert(4, R"( data-compress="bc1")"), "a.svg:1: the texture a: in BC1 blocks"},
+      {"a.atlas/b.svg", Svg("red", R"(data-compress="bc1")"), "b.svg:1: the sprite b cannot be compressed"},
       {"a.sox", "# comment\nsynth 0.1 sine 440 nonsense", "a.sox:2: sox failed"},
       {"a.sox", "synth sine 440", "a.sox:1: not a time"},
       {"a.pack.lua", "\nlocal x = nil + 1", "a.pack.lua:2: attempt to perform arithmetic"},

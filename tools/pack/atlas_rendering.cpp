@@ -19,7 +19,14 @@ std::vector<Picture> ParseSprites(const AtlasSource& atlas) {
   PictureSettings defaults = atlas.defaults;
   defaults.insert({{"scale", "2"}, {"filter", "trilinear"}});
   std::vector<Picture> sprites;
-  for (const auto& [name, source] : atlas.sprites) sprites.push_back(Picture::Parse(source, defaults));
+  for (const auto& [name, source] : atlas.sprites) {
+    sprites.push_back(Picture::Parse(source, defaults));
+    // Sprites share their page with others, and with the room between them, which has alpha.
+    if (sprites.back().IsCompressed()) {
+      throw ContentError(source.svg.origin,
+                         fmt::format("the sprite {} cannot be compressed: only a texture can", name));
+    }
+  }
   return sprites;
 }
 

@@ -11,16 +11,19 @@
 #include "pack/external_tool.h"
 #include "pack/syntax_check.h"
 #include "platform/render/image.h"
+#include "platform/render/stored_pixels.h"
 
 namespace zambro::pack {
 namespace {
 
 constexpr std::string_view kAttributePrefix = "data-";
-constexpr std::array<std::string_view, 6> kSettingNames = {"scale",  "ppu",    "pivot",
-                                                           "border", "filter", "wrap"};
+constexpr std::array<std::string_view, 7> kSettingNames = {"scale",  "ppu",  "pivot",   "border",
+                                                           "filter", "wrap", "compress"};
 // In the order of the blob's numbers.
 constexpr std::array<std::string_view, 3> kFilterNames = {"point", "bilinear", "trilinear"};
 constexpr std::array<std::string_view, 2> kWrapNames = {"repeat", "clamp"};
+constexpr std::array<std::string_view, 2> kCompressionNames = {"none", "bc1"};
+constexpr std::array<uint8_t, 2> kCompressionFormats = {TextureBlobHeader::kRgba32, TextureBlobHeader::kBc1};
 
 template <size_t kCount>
 std::array<float, kCount> Numbers(std::string_view name, std::string_view value) {
@@ -58,6 +61,7 @@ void Apply(Picture& picture, const std::string& name, const std::string& value) 
   if (name == "border") picture.border = Numbers<4>(name, value);
   if (name == "filter") picture.header.filter = TextureBlobHeader::Filter{Choice(value, kFilterNames)};
   if (name == "wrap") picture.header.wrap = TextureBlobHeader::Wrap{Choice(value, kWrapNames)};
+  if (name == "compress") picture.header.format = kCompressionFormats.at(Choice(value, kCompressionNames));
 }
 
 // Drawing programs leave "data-" attributes of their own, so unknown ones are no error here.
@@ -107,6 +111,11 @@ Picture Picture::Parse(const PictureSource& source, const PictureSettings& defau
     }
     picture.header.width = RenderedSide(width * picture.scale);
     picture.header.height = RenderedSide(height * picture.scale);
+    // Blocks cannot be shrunk where they are drawn, so a compressed texture brings its smaller levels.
+    if (picture.IsCompressed() && picture.header.filter == TextureBlobHeader::Filter::Trilinear) {
+      picture.header.mipCount =
+          static_cast<uint8_t>(FullChainLength(picture.header.width, picture.header.height));
+    }
     return picture;
   });
 }

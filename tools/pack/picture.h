@@ -22,6 +22,8 @@ struct Picture {
   // Everything that the pixels depend on.
   std::string CacheKey() const;
 
+  bool IsCompressed() const { return header.format != TextureBlobHeader::kRgba32; }
+
   const SourceText* svg = nullptr;
   TextureBlobHeader header;  // With the size as rendered.
   float scale = 1;           // Pixels rendered for one of the design.

@@ -1,6 +1,7 @@
 #include "pack/rendering.h"
 
 #include "pack/atlas_rendering.h"
+#include "pack/compression.h"
 #include "pack/picture.h"
 #include "pack/sound_recipe.h"
 #include "platform/device/files.h"
@@ -17,7 +18,15 @@ struct Renderer {
 
   Assets operator()(const PictureSource& source) const {
     const Picture picture = Picture::Parse(source);
-    const auto blob = [&] { return WriteTextureBlob(picture.header, picture.Pixels(cache)); };
+    const auto blob = [&] {
+      std::string pixels = picture.Pixels(cache);
+      if (!picture.IsCompressed()) return WriteTextureBlob(picture.header, pixels);
+      try {
+        return WriteTextureBlob(picture.header, Compress(picture.header, pixels));
+      } catch (const std::runtime_error& error) {
+        throw ContentError(source.svg.origin, fmt::format("the texture {}: {}", name, error.what()));
+      }
+    };
     return {{name, BundleAssetType::Texture, ".png",
              cache.GetDeflated(WriteTextureBlob(picture.header, picture.CacheKey()), blob)}};
   }

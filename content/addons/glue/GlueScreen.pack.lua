@@ -4,7 +4,7 @@ local palette = require("palette")
 local twilight = require("twilight")
 local ui = require("ui")
 
-pack.texture("png/Twilight/Sky", twilight.sky)
+pack.texture("png/Twilight/Sky", twilight.sky, { compress = "bc1" })
 pack.texture("png/Twilight/Hills", twilight.hills, { scale = 1.5 })
 pack.texture("png/Twilight/Moon", twilight.moon, { scale = 2 })
 

@@ -132,7 +132,8 @@ end
 for _, tribe in ipairs(tribes.read(pack.read("mb/tribe_list.txt"))) do
   local look = assert(tribes.looks[tribe.id], "tribe_list has a tribe without a look: " .. tribe.id)
   pack.texture(("./tribes/%d"):format(tribe.id), icon(look), SHARP)
-  pack.texture(("./tribes/%d-map"):format(tribe.id), map(look, tribes.spots(#tribe.buildings)))
+  -- Opaque, and large: in BC1 blocks it holds an eighth of the memory, and looks the same.
+  pack.texture(("./tribes/%d-map"):format(tribe.id), map(look, tribes.spots(#tribe.buildings)), { compress = "bc1" })
   for number, building in ipairs(tribe.buildings) do
     for level = 0, math.max(buildings.LEVELS, tribe.levels[number]) do
       pack.texture(("./tribes/%d"):format(building + level),

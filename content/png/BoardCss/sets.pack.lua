@@ -53,7 +53,8 @@ end
 for number, set in ipairs(SETS) do
   local folder = "./BG" .. number .. "/"
   pack.texture(folder .. "BG",
-    art.svg(4, 512, art.gradient("g", unpack(set.sky)) .. '<rect width="4" height="512" fill="url(#g)"/>'))
+    art.svg(4, 512, art.gradient("g", unpack(set.sky)) .. '<rect width="4" height="512" fill="url(#g)"/>'),
+    { compress = "bc1" })
   pack.texture(folder .. "BG-Light", heavens(set, number))
   pack.texture(folder .. "BG-Mountain", range(set))
   pack.texture(folder .. "Left-Mountain", slope(set, false), { scale = 1.5 })

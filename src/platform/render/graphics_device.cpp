@@ -1,6 +1,7 @@
 #include "platform/render/graphics_device.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,12 @@ constexpr int kFull = 255;
 constexpr int kRowsPerUpload = 64;
 // Leans towards the larger of two shrunken copies, which is sharper.
 constexpr float kDetailBias = -0.5f;
+
+// The compressed formats that go to the driver as they are stored, where it lists them. Only those without
+// alpha: the device blends premultiplied, and cannot premultiply blocks that it does not decode. The others
+// are decoded by the game.
+constexpr std::array kFormatsAsStored = {
+    std::pair{PixelFormat::Bc1, GLenum{GL_COMPRESSED_RGB_S3TC_DXT1_EXT}}};
 
 [[noreturn]] void Fail(std::string_view action) {
   throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
@@ -77,6 +84,9 @@ struct GraphicsDevice::LevelCalls {
   decltype(&glTexParameterf) setFloat = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
   decltype(&glGetTexParameteriv) getInt = GlFunction<decltype(&glGetTexParameteriv)>("glGetTexParameteriv");
   decltype(&glGetError) takeError = GlFunction<decltype(&glGetError)>("glGetError");
+  decltype(&glGetIntegerv) getState = GlFunction<decltype(&glGetIntegerv)>("glGetIntegerv");
+  PFNGLCOMPRESSEDTEXIMAGE2DPROC defineCompressed =
+      GlFunction<PFNGLCOMPRESSEDTEXIMAGE2DPROC>("glCompressedTexImage2D");
   // Null where the driver cannot be told of all the levels at once.
   PFNGLTEXSTORAGE2DPROC makeRoom = SDL_GL_ExtensionSupported("GL_ARB_texture_storage") == SDL_TRUE
                                        ? GlFunction<PFNGLTEXSTORAGE2DPROC>("glTexStorage2D")
@@ -86,7 +96,33 @@ struct GraphicsDevice::LevelCalls {
     return store != nullptr && define != nullptr && fill != nullptr && setInt != nullptr &&
            setFloat != nullptr && getInt != nullptr && takeError != nullptr;
   }
+
+  // Those of `kFormatsAsStored` that the driver lists.
+  std::vector<PixelFormat> FormatsAsStored() const {
+    if (!AreThere() || getState == nullptr || defineCompressed == nullptr) return {};
+    GLint count = 0;
+    getState(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
+    std::vector<GLint> listed(static_cast<size_t>(std::max(count, 0)));
+    if (!listed.empty()) getState(GL_COMPRESSED_TEXTURE_FORMATS, listed.data());
+    std::vector<PixelFormat> formats;
+    for (const auto& [format, name] : kFormatsAsStored) {
+      if (std::ranges::find(listed, static_cast<GLint>(name)) != listed.end()) formats.push_back(format);
+    }
+    return formats;
+  }
 };
+
+namespace {
+
+// Where a texture's levels are all filled in: it samples them, leaning towards the sharper.
+void UseLevels(const auto& gl, int count) {
+  gl.setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+  if (count == 1) return;
+  gl.setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  gl.setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kDetailBias);
+}
+
+}  // namespace
 
 void GraphicsDevice::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
@@ -123,9 +159,28 @@ bool GraphicsDevice::UploadWithSmallerCopies(const LevelCalls& gl, SDL_Texture* 
                 pixels);
     }
   }
-  gl.setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
-  gl.setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  gl.setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kDetailBias);
+  UseLevels(gl, levels + 1);
+  const bool isWhole = gl.takeError() == GL_NO_ERROR;
+  SDL_GL_UnbindTexture(texture);
+  return isWhole;
+}
+
+// Blocks that the driver samples as they are replace the renderer's single pixel, as above, and hold an
+// eighth of the memory of plain pixels. Without smaller levels, a trilinear texture is drawn bilinear.
+bool GraphicsDevice::UploadAsStored(const LevelCalls& gl, SDL_Texture* texture, const StoredPixels& stored,
+                                    bool withLevels) {
+  const auto format =
+      std::ranges::find(kFormatsAsStored, stored.Format(), &decltype(kFormatsAsStored)::value_type::first);
+  if (format == kFormatsAsStored.end() || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+  while (gl.takeError() != GL_NO_ERROR) {
+  }
+  const int levels = withLevels ? stored.LevelCount() : 1;
+  for (int level = 0; level < levels; ++level) {
+    const std::string_view blocks = stored.Blocks(level);
+    gl.defineCompressed(GL_TEXTURE_2D, level, format->second, stored.LevelWidth(level),
+                        stored.LevelHeight(level), 0, static_cast<GLsizei>(blocks.size()), blocks.data());
+  }
+  UseLevels(gl, levels);
   const bool isWhole = gl.takeError() == GL_NO_ERROR;
   SDL_GL_UnbindTexture(texture);
   return isWhole;
@@ -139,6 +194,7 @@ GraphicsDevice::GraphicsDevice(SDL_Window* window) {
   if (mRenderer == nullptr) Fail("draw with OpenGL");
   SDL_SetRenderDrawBlendMode(mRenderer, PremultipliedBlend());
   mLevelCalls = std::make_unique<const LevelCalls>();
+  mFormatsAsStored = mLevelCalls->FormatsAsStored();
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(mRenderer, &info) == 0)
     mLargestTexture = {info.max_texture_width, info.max_texture_height};
@@ -230,7 +286,8 @@ void GraphicsDevice::AskForPixels(const DrawList& list) {
   for (const DrawList::Call& call : list.Calls()) {
     if (!call.texture || call.texture->WasAskedToMakeReady() || !WantsPixelsMadeReady(call.shading)) continue;
     const Rect bounds = list.BoundsOf(call);
-    if (Overlaps(bounds.Min(), bounds.Max(), list.Size())) call.texture->MakeReadyInBackground();
+    if (Overlaps(bounds.Min(), bounds.Max(), list.Size()))
+      call.texture->MakeReadyInBackground(mFormatsAsStored);
   }
 }
 
@@ -246,7 +303,7 @@ void GraphicsDevice::CopyOneOutOfView() {
   }
   for (const auto& [texture, shading] : mOutOfView) {
     if (!texture || HasCopy(*texture, shading)) continue;
-    if (WantsPixelsMadeReady(shading)) texture->MakeReadyInBackground();
+    if (WantsPixelsMadeReady(shading)) texture->MakeReadyInBackground(mFormatsAsStored);
     // A spare frame does not wait for the background.
     if (mHasCopied || !texture->IsReadyToCopy()) {
       mAskedAhead = texture;
@@ -265,12 +322,18 @@ bool GraphicsDevice::HasCopy(const Texture& texture, Shading shading) const {
 SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
   const Conversion conversion = ConversionFor(shading);
   Copy& copy = mCopies[{texture.Id(), conversion}];
+  // Blocks copied as they are stored are not filled in again: a paste makes a copy of plain pixels.
+  if (copy.original && copy.isAsStored && copy.version != texture.Version()) copy = {};
   if (!copy.original) {
     mHasCopied = true;
     copy.original = texture;
-    // Room for a texture with smaller copies is made for all its levels at once, as it is filled.
+    std::optional<PreparedPixels> prepared;
+    if (conversion == Conversion::Premultiply) prepared = texture.TakePrepared();
+    texture.ForgetPrepared();
+    copy.isAsStored = prepared && prepared->asStored;
+    // Room for a texture with smaller copies, or of blocks as they are stored, is made as it is filled.
     const glm::ivec2 side =
-        HasLevels(texture) ? glm::ivec2(1) : glm::ivec2(texture.Width(), texture.Height());
+        HasLevels(texture) || copy.isAsStored ? glm::ivec2(1) : glm::ivec2(texture.Width(), texture.Height());
     copy.texture.reset(
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side.x, side.y));
     if (!copy.texture) {
@@ -282,7 +345,7 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
     SDL_SetTextureScaleMode(copy.texture.get(), texture.Filter() == TextureFilter::Point
                                                     ? SDL_ScaleModeNearest
                                                     : SDL_ScaleModeLinear);
-    if (!Upload(texture, conversion, {0, texture.Height()}, copy.texture.get())) {
+    if (!UploadFirst(texture, conversion, std::move(prepared), copy.texture.get())) {
       copy.texture = nullptr;
       return nullptr;
     }
@@ -336,21 +399,32 @@ void GraphicsDevice::Convert(std::span<Pixel> pixels, Conversion conversion) {
 }
 
 // A texture read from a package has its pixels made ready in the background, for the premultiplied copy
-// that nearly every texture gets. Otherwise the pixels go over whole where the texture can let go of them,
-// and are converted where they lie; a trilinear texture's smaller copies are made from the whole of it.
-// Others go in strips, so that converting takes no second picture's worth of memory.
+// that nearly every texture gets, and its blocks of a format that the driver samples go over as they are.
+bool GraphicsDevice::UploadFirst(Texture& texture, Conversion conversion,
+                                 std::optional<PreparedPixels> prepared, SDL_Texture* copy) {
+  if (prepared && prepared->asStored) {
+    if (UploadAsStored(*mLevelCalls, copy, *prepared->asStored,
+                       texture.Filter() == TextureFilter::Trilinear)) {
+      return true;
+    }
+    engine_log::Error(fmt::format("the texture '{}' cannot be drawn: the driver refused it", texture.Name()));
+    return false;
+  }
+  if (prepared && !prepared->levels.empty()) {
+    const std::span<const Image> levels = prepared->levels;
+    return UploadWhole(texture, copy, levels.front(), levels.subspan(1));
+  }
+  return Upload(texture, conversion, {0, texture.Height()}, copy);
+}
+
+// The pixels go over whole where the texture can let go of them, and are converted where they lie; a
+// trilinear texture's smaller copies are made from the whole of it. Others go in strips, so that converting
+// takes no second picture's worth of memory.
 bool GraphicsDevice::Upload(Texture& texture, Conversion conversion, std::pair<int, int> rows,
                             SDL_Texture* copy) {
   const auto pitch = static_cast<int>(texture.Width() * sizeof(Pixel));
   const bool isTrilinear = texture.Filter() == TextureFilter::Trilinear;
   const bool isWhole = rows == std::pair{0, texture.Height()};
-  if (isWhole && conversion != Conversion::Premultiply) texture.ForgetPrepared();
-  if (isWhole && conversion == Conversion::Premultiply) {
-    if (const std::optional<PreparedPixels> prepared = texture.TakePrepared()) {
-      const std::span<const Image> levels = prepared->levels;
-      return UploadWhole(texture, copy, levels.front(), levels.subspan(1));
-    }
-  }
   std::optional<Image> whole;
   if (isWhole) whole = texture.LetGoOfPixels();
   if (!whole && texture.GetImage().IsEmpty()) return false;

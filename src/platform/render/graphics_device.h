@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_pacer.h"
 #include "platform/render/image.h"
+#include "platform/render/texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -56,6 +58,7 @@ class GraphicsDevice {
     Ref<Texture> original;
     DeviceTexture texture;
     uint32_t version = 0;
+    bool isAsStored = false;  // Blocks as the texture stored them.
   };
 
   void Clear(Pixel color);
@@ -65,6 +68,8 @@ class GraphicsDevice {
   bool HasCopy(const Texture& texture, Shading shading) const;
   SDL_Texture* CopyOf(Texture& texture, Shading shading);
   // False when the texture has no pixels to give.
+  bool UploadFirst(Texture& texture, Conversion conversion, std::optional<PreparedPixels> prepared,
+                   SDL_Texture* copy);
   bool Upload(Texture& texture, Conversion conversion, std::pair<int, int> rows, SDL_Texture* copy);
   // Whether the device keeps smaller copies of the texture.
   bool HasLevels(const Texture& texture) const;
@@ -72,12 +77,16 @@ class GraphicsDevice {
                    std::span<const Image> smaller);
   static bool UploadWithSmallerCopies(const LevelCalls& gl, SDL_Texture* texture, const Image& whole,
                                       std::span<const Image> copies);
+  static bool UploadAsStored(const LevelCalls& gl, SDL_Texture* texture, const StoredPixels& stored,
+                             bool withLevels);
   static bool WantsPixelsMadeReady(Shading shading);
   static Conversion ConversionFor(Shading shading);
   static void Convert(std::span<Pixel> pixels, Conversion conversion);
 
   SDL_Renderer* mRenderer;
   std::unique_ptr<const LevelCalls> mLevelCalls;
+  // The compressed formats whose blocks the driver takes as they are.
+  std::vector<PixelFormat> mFormatsAsStored;
   glm::ivec2 mLargestTexture{0};  // 0 where the renderer does not say.
   FramePacer mPacer;
   bool mHasVerticalSync = false;

@@ -13,13 +13,24 @@ namespace zambro {
 namespace {
 
 // On the background thread: it has only its own copies to work on.
-PreparedPixels Prepare(const PixelSource& source, glm::ivec2 size, bool withSmallerCopies) {
-  Image image = source();
-  if (image.Width() != size.x || image.Height() != size.y) {
-    throw std::runtime_error(fmt::format("they are {} by {}", image.Width(), image.Height()));
+PreparedPixels Prepare(const PixelSource& source, glm::ivec2 size, bool withSmallerCopies,
+                       const std::vector<PixelFormat>& asStored) {
+  StoredPixels stored = source();
+  if (stored.Width() != size.x || stored.Height() != size.y) {
+    throw std::runtime_error(fmt::format("they are {} by {}", stored.Width(), stored.Height()));
   }
-  Premultiply(image.Pixels());
   PreparedPixels prepared;
+  if (stored.IsCompressed() && std::ranges::find(asStored, stored.Format()) != asStored.end()) {
+    prepared.asStored = std::move(stored);
+    return prepared;
+  }
+  if (withSmallerCopies && stored.LevelCount() > 1) {
+    prepared.levels = std::move(stored).TakeLevels();
+    for (Image& level : prepared.levels) Premultiply(level.Pixels());
+    return prepared;
+  }
+  Image image = std::move(stored).TakeWhole();
+  Premultiply(image.Pixels());
   if (withSmallerCopies) prepared.levels = image.SmallerCopies();
   prepared.levels.insert(prepared.levels.begin(), std::move(image));
   return prepared;
@@ -30,18 +41,19 @@ PreparedPixels Prepare(const PixelSource& source, glm::ivec2 size, bool withSmal
 Texture::Texture(glm::ivec2 size, PixelSource source, TextureFilter filter, TextureWrap wrap)
     : mSize(size), mFilter(filter), mWrap(wrap), mSource(std::move(source)) {}
 
-void Texture::MakeReadyInBackground() {
+void Texture::MakeReadyInBackground(std::span<const PixelFormat> asStored) {
   if (std::exchange(mWasAskedToMakeReady, true) || IsEmpty() || !mSource || !mImage.IsEmpty()) return;
   mPrepared =
-      background::Run([source = mSource, size = mSize, isTrilinear = mFilter == TextureFilter::Trilinear] {
-        return Prepare(source, size, isTrilinear);
+      background::Run([source = mSource, size = mSize, isTrilinear = mFilter == TextureFilter::Trilinear,
+                       asStored = std::vector(asStored.begin(), asStored.end())] {
+        return Prepare(source, size, isTrilinear, asStored);
       });
 }
 
 const Image& Texture::GetImage() const {
   if (!mImage.IsEmpty() || !mSource || IsEmpty()) return mImage;
   try {
-    Image image = mSource();
+    Image image = mSource().TakeWhole();
     if (image.Width() != Width() || image.Height() != Height()) {
       throw std::runtime_error(fmt::format("they are {} by {} now", image.Width(), image.Height()));
     }

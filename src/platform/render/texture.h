@@ -5,12 +5,14 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "platform/assets/asset.h"
 #include "platform/base/math.h"
 #include "platform/render/image.h"
+#include "platform/render/stored_pixels.h"
 
 namespace zambro {
 
@@ -18,13 +20,15 @@ namespace zambro {
 enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Repeat, Clamp };
 
-// Reads a texture's pixels again from where they came from, on any thread. It throws when it cannot.
-using PixelSource = std::function<Image()>;
+// Reads a texture's pixels again from where they came from, on any thread, in the form they are stored in. It
+// throws when it cannot.
+using PixelSource = std::function<StoredPixels()>;
 
 // Pixels as the graphics device takes them: premultiplied, and for a trilinear texture followed by its
-// smaller copies.
+// smaller copies, stored or made. Or, for blocks of a format that the device takes as they are, those.
 struct PreparedPixels {
   std::vector<Image> levels;
+  std::optional<StoredPixels> asStored;
 };
 
 // Texture coordinates start at the bottom left.
@@ -60,9 +64,10 @@ class Texture final : public Asset {
   // longer holds them. Nothing for a texture that must keep its own.
   std::optional<Image> LetGoOfPixels();
   // For the graphics device, when a list first draws the texture: the pixels are read on the background
-  // thread, premultiplied, and for a trilinear texture shrunk, while the game goes on. Once in the texture's
-  // life, and only for one that holds no pixels and can read them.
-  void MakeReadyInBackground();
+  // thread, decoded, premultiplied, and for a trilinear texture shrunk unless smaller levels were stored,
+  // while the game goes on. Blocks of the formats `asStored` stay as they are. Once in the texture's life,
+  // and only for one that holds no pixels and can read them.
+  void MakeReadyInBackground(std::span<const PixelFormat> asStored = {});
   bool WasAskedToMakeReady() const { return mWasAskedToMakeReady; }
   // For the graphics device, as it makes its premultiplied copy: the pixels made ready in the background,
   // waited for if they are still on their way. Nothing if they were not asked for, if a paste has made them

@@ -91,22 +91,21 @@ TextureBlobHeader ReadPackedHeader(PackageHandle package, int32_t fileIndex) {
 
 // The entry's size is in the package's index, which costs no read of the entry.
 void ExpectPixels(PackageHandle package, int32_t fileIndex, const TextureBlobHeader& header) {
-  const int64_t expected = static_cast<int64_t>(TextureDataOffset) +
-                           int64_t{header.width} * header.height * static_cast<int64_t>(sizeof(Pixel));
-  if (PkgFunctions::getFileSize(package, fileIndex) != expected)
-    throw std::runtime_error("the texture is cut off");
+  const int64_t size = PkgFunctions::getFileSize(package, fileIndex);
+  if (size < TextureBlobSize(header)) throw std::runtime_error("the texture is cut off");
+  if (size > TextureBlobSize(header)) throw std::runtime_error("the texture has bytes past its last level");
 }
 
-// Straight into the image, so the whole entry is never held twice. Safe on any thread.
-Image ReadPackedPixels(PackageHandle package, int32_t fileIndex, const TextureBlobHeader& header) {
+// Straight into the images or blocks, so the whole entry is never held twice. Safe on any thread.
+StoredPixels ReadPackedPixels(PackageHandle package, int32_t fileIndex, const TextureBlobHeader& header) {
   ExpectPixels(package, fileIndex, header);
-  Image image(header.width, header.height);
-  const std::span<Pixel> pixels = image.Pixels();
-  const auto size = static_cast<int32_t>(pixels.size_bytes());
-  if (PkgFunctions::readBuffer(package, fileIndex, TextureDataOffset, Into(pixels), size) != size) {
-    throw std::runtime_error("the texture is cut off");
-  }
-  return image;
+  return ReadTextureData(header, [package, fileIndex](int64_t offset, std::span<char> into) {
+    const auto size = static_cast<int32_t>(into.size());
+    if (PkgFunctions::readBuffer(package, fileIndex, static_cast<int32_t>(TextureDataOffset + offset),
+                                 Into(into), size) != size) {
+      throw std::runtime_error("the texture is cut off");
+    }
+  });
 }
 
 PixelSource PackedPixels(PackageHandle package, int32_t fileIndex, const TextureBlobHeader& header) {

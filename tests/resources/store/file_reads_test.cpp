@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/package/texture_blob.h"
 #include "platform/render/texture.h"
 #include "resources/store/pkg_bundle_mgr.h"
 #include "support/store_test.h"
@@ -8,7 +9,9 @@ namespace zambro::test {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::_;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
@@ -93,6 +96,49 @@ TEST_F(FileReadsTest, APackagedTextureTooShortForItsPixelsIsRefusedAtOnce) {
   EXPECT_FALSE(PkgBundleMgr::Load<Texture>("cut"));
   EXPECT_THAT(TakeProblems(), ElementsAre("LoadTexture error : std::runtime_error: the texture is cut off",
                                           "Asset Error : Commit null cut"));
+}
+
+// Each format's data of 5 by 3 pixels: RGBA 4 bytes a pixel, BC1 8 bytes and ETC2 16 bytes a block of 4 by
+// 4. The smaller levels are 2 by 1 and 1 by 1, one block each.
+TEST_F(FileReadsTest, ATextureWhoseDataDoesNotMatchItsFormatSizeAndLevelsIsRefused) {
+  struct Case {
+    uint8_t format;
+    uint8_t mipCount;
+    size_t size;
+  };
+  const std::vector<Case> cases = {{4, 1, 60},  {4, 3, 72},  {10, 1, 16},
+                                   {10, 2, 32}, {47, 1, 32}, {47, 9, 64}};
+  const auto blob = [](const Case& c, size_t size) {
+    return WriteTextureBlob({.width = 5, .height = 3, .format = c.format, .mipCount = c.mipCount},
+                            std::string(size, '\x40'));
+  };
+  for (const Case& c : cases) {
+    const std::string name = fmt::format("{}-{}", c.format, c.mipCount);
+    mPackage.Add(name, PackageTypeByte(PackageFileType::Texture), blob(c, c.size));
+    mPackage.Add(name + "-short", PackageTypeByte(PackageFileType::Texture), blob(c, c.size - 1));
+    mPackage.Add(name + "-long", PackageTypeByte(PackageFileType::Texture), blob(c, c.size + 1));
+  }
+  mPackage.Add("unknown", PackageTypeByte(PackageFileType::Texture), blob({12, 1, 16}, 16));
+  StartStore();
+
+  for (const Case& c : cases) {
+    const std::string name = fmt::format("{}-{}", c.format, c.mipCount);
+    EXPECT_EQ(PkgBundleMgr::LoadTexture(name, blob(c, c.size))->GetImage().Width(), 5) << name;
+    EXPECT_EQ(PkgBundleMgr::Load<Texture>(name)->GetImage().Width(), 5) << name;
+    for (const auto& [end, size] : {std::pair{"-short", c.size - 1}, {"-long", c.size + 1}}) {
+      EXPECT_FALSE(PkgBundleMgr::LoadTexture(name, blob(c, size))) << name << end;
+      EXPECT_FALSE(PkgBundleMgr::Load<Texture>(name + end)) << name << end;
+    }
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre(HasSubstr("the texture is cut off"), HasSubstr("the texture is cut off"), _,
+                            HasSubstr("the texture has bytes past its last level"),
+                            HasSubstr("the texture has bytes past its last level"), _))
+        << name;
+  }
+  EXPECT_FALSE(PkgBundleMgr::Load<Texture>("unknown"));
+  EXPECT_THAT(
+      TakeProblems(),
+      ElementsAre("LoadTexture error : std::runtime_error: the texture format 12 is not supported", _));
 }
 
 }  // namespace
