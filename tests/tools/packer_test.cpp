@@ -20,6 +20,7 @@
 namespace zambro::test {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Pair;
@@ -189,7 +190,22 @@ TEST_F(PackerTest, AnOpaqueTextureIsStoredInBlocksWhereAskedAndWithItsLevelsWher
                              R"(<rect width="16" height="12" fill="blue"/></svg>)";
   Source("flat.svg", fmt::format(fmt::runtime(opaque), R"(data-compress="bc1")"));
   Source("smooth.svg", fmt::format(fmt::runtime(opaque), R"(data-compress="bc1" data-filter="trilinear")"));
-  Pack();
+  Source("shaded.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" data-compress="bc1">)"
+         R"(<linearGradient id="g"><stop offset="0" stop-color="#123"/><stop offset="1" )"
+         R"svg(stop-color="#cdf"/></linearGradient><rect width="64" height="64" fill="url(#g)"/></svg>)svg");
+  const std::vector<std::string> reports = {
+      "flat: BC1, 16 by 12, 1 level, 768 B in RGBA, 96 B in BC1, exact",
+      "shaded: BC1, 64 by 64, 1 level, 16.0 KiB in RGBA, 2.0 KiB in BC1, ",
+      "smooth: BC1, 16 by 12, 5 levels, 1020 B in RGBA, 152 B in BC1, exact",
+  };
+  const auto expectReports = [&](const pack::PackResult& result) {
+    ASSERT_EQ(result.reports.size(), reports.size());
+    for (size_t i = 0; i < reports.size(); ++i) EXPECT_THAT(result.reports[i], HasSubstr(reports[i]));
+    EXPECT_THAT(result.reports[1], ContainsRegex(R"(, [4-9][0-9]\.[0-9] dB at worst \(level 0\)$)"));
+  };
+  expectReports(Pack());
+  expectReports(Pack());  // From the cache, where the packer finds the blobs already made.
 
   const Container container(mOptions.output / "builtin.bytes");
   const auto header = [&](std::string_view name) {

@@ -41,9 +41,25 @@ std::string Bc1Blocks(Image level) {
   return blocks;
 }
 
+// In the unit that keeps it short.
+std::string Amount(int64_t bytes) {
+  constexpr double kKibibyte = 1024;
+  if (bytes < kKibibyte) return fmt::format("{} B", bytes);
+  if (bytes < kKibibyte * kKibibyte) return fmt::format("{:.1f} KiB", static_cast<double>(bytes) / kKibibyte);
+  return fmt::format("{:.1f} MiB", static_cast<double>(bytes) / (kKibibyte * kKibibyte));
+}
+
 }  // namespace
 
-std::string Compress(const TextureBlobHeader& header, std::string_view rgba) {
+std::string CompressedTexture::Report(const TextureBlobHeader& header) const {
+  const std::string figure =
+      std::isinf(worstRatio) ? "exact" : fmt::format("{:.1f} dB at worst (level {})", worstRatio, worstLevel);
+  return fmt::format("BC1, {} by {}, {} level{}, {} in RGBA, {} in BC1, {}", header.width, header.height,
+                     header.mipCount, header.mipCount == 1 ? "" : "s", Amount(plainBytes),
+                     Amount(static_cast<int64_t>(data.size())), figure);
+}
+
+CompressedTexture Compress(const TextureBlobHeader& header, std::string_view rgba) {
   if (header.format != TextureBlobHeader::kBc1) {
     throw std::invalid_argument(fmt::format("the texture format {} is not made here", header.format));
   }
@@ -54,7 +70,7 @@ std::string Compress(const TextureBlobHeader& header, std::string_view rgba) {
   if (header.mipCount > 1) levels = whole.SmallerCopies();
   levels.insert(levels.begin(), std::move(whole));
 
-  std::string data;
+  CompressedTexture compressed{.worstRatio = std::numeric_limits<double>::infinity()};
   for (size_t level = 0; level < levels.size(); ++level) {
     const Image& plain = levels[level];
     const std::string blocks = Bc1Blocks(plain);
@@ -66,9 +82,14 @@ std::string Compress(const TextureBlobHeader& header, std::string_view rgba) {
           "pixels, below the {} dB that no player could tell apart; leave it plain",
           level, plain.Width(), plain.Height(), ratio, kLeastPeakSignalToNoise));
     }
-    data += blocks;
+    compressed.data += blocks;
+    compressed.plainBytes += LevelSize(PixelFormat::Rgba, plain.Width(), plain.Height());
+    if (ratio < compressed.worstRatio) {
+      compressed.worstRatio = ratio;
+      compressed.worstLevel = static_cast<int>(level);
+    }
   }
-  return data;
+  return compressed;
 }
 
 }  // namespace zambro::pack

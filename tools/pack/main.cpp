@@ -28,6 +28,7 @@ struct Arguments {
 void Build(Arguments& arguments) {
   arguments.pack.privateKey = files::Read(arguments.key);
   const PackResult result = Pack(arguments.pack);
+  for (const std::string& report : result.reports) fmt::print("{}\n", report);
   if (arguments.origins.empty()) return;
   std::string lines;
   for (const auto& [name, origin] : result.origins) lines += fmt::format("{}\t{}\n", name, origin);

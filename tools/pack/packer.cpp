@@ -65,11 +65,14 @@ class Packer {
     AddList("ab_idx", ListOf(mContent.GetManifest(), true));
     AddList("rodh3_idx", ListOf(mContent.GetManifest(), false));
     for (Job& job : RenderAll()) {
-      for (RenderedAsset& asset : job.assets) At(job.origin, [&] { Place(std::move(asset), job); });
+      for (RenderedAsset& asset : job.assets) {
+        if (!asset.report.empty()) mReports.push_back(asset.report);
+        At(job.origin, [&] { Place(std::move(asset), job); });
+      }
     }
     WriteContainers();
     WriteIfChanged(mOptions.output / application_package::kPublicKeyName, publicKey);
-    return {{mOrigins.begin(), mOrigins.end()}, mCache.Misses()};
+    return {{mOrigins.begin(), mOrigins.end()}, mCache.Misses(), std::move(mReports)};
   }
 
  private:
@@ -123,6 +126,7 @@ class Packer {
   Cache mCache;
   std::map<std::string, std::vector<StoredEntry>> mEntries;  // By container.
   IgnoreCaseMap<std::string> mOrigins;
+  std::vector<std::string> mReports;
 };
 
 }  // namespace

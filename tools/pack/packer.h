@@ -18,6 +18,7 @@ struct PackOptions {
 struct PackResult {
   std::map<std::string, std::string> origins;  // The file and line behind each name.
   int cacheMisses = 0;
+  std::vector<std::string> reports;  // A line for each compressed texture, with its sizes and figure.
 };
 
 // Throws ContentError, and then leaves the output alone. The same content and key always give the same bytes,

@@ -1,5 +1,7 @@
 #include "pack/rendering.h"
 
+#include <optional>
+
 #include "pack/atlas_rendering.h"
 #include "pack/compression.h"
 #include "pack/picture.h"
@@ -18,17 +20,29 @@ struct Renderer {
 
   Assets operator()(const PictureSource& source) const {
     const Picture picture = Picture::Parse(source);
-    const auto blob = [&] {
-      std::string pixels = picture.Pixels(cache);
-      if (!picture.IsCompressed()) return WriteTextureBlob(picture.header, pixels);
+    const std::string key = WriteTextureBlob(picture.header, picture.CacheKey());
+    std::optional<CompressedTexture> compressed;
+    const auto compress = [&](const std::string& pixels) {
       try {
-        return WriteTextureBlob(picture.header, Compress(picture.header, pixels));
+        compressed = Compress(picture.header, pixels);
       } catch (const std::runtime_error& error) {
         throw ContentError(source.svg.origin, fmt::format("the texture {}: {}", name, error.what()));
       }
     };
-    return {{name, BundleAssetType::Texture, ".png",
-             cache.GetDeflated(WriteTextureBlob(picture.header, picture.CacheKey()), blob)}};
+    RenderedAsset asset{name, BundleAssetType::Texture, ".png", cache.GetDeflated(key, [&] {
+                          std::string pixels = picture.Pixels(cache);
+                          if (!picture.IsCompressed()) return WriteTextureBlob(picture.header, pixels);
+                          compress(pixels);
+                          return WriteTextureBlob(picture.header, compressed->data);
+                        })};
+    // Kept apart from the blob, so that a cached blob still has its figures said.
+    if (picture.IsCompressed()) {
+      asset.report = name + ": " + cache.Get("figures " + key, [&] {
+        if (!compressed) compress(picture.Pixels(cache));
+        return compressed->Report(picture.header);
+      });
+    }
+    return {std::move(asset)};
   }
 
   Assets operator()(const AtlasSource& source) const { return RenderAtlas(name, source, cache); }

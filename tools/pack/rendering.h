@@ -16,6 +16,7 @@ struct RenderedAsset {
   std::string extension;  // Of its full name in a bundle.
   StoredEntry entry;      // Without a name or a type, which depend on the container.
   Completion completion = Completion::Undecided;
+  std::string report;  // For the packer to print: the figures of a compressed texture.
 };
 
 // One asset, or an atlas and those that go with it. Safe on any thread.

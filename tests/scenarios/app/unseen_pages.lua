@@ -21,6 +21,13 @@ assert(later.textures < in_lobby.textures, later.textures)
 assert(later.texture_kib <= in_lobby.texture_kib - 2048, later.texture_kib)
 assert(has("ui/lobby.png") and has("ui/common.png"), "what the lobby shows stays")
 
+-- A pop-up's page goes once the pop-up is closed.
+Drive.click("LUCKYSPIN")
+Drive.await(function() return has("ui/spin.png") end, 2)
+Drive.click("Sheet/Close")
+Drive.await(function() return not UI.is_open("LuckySpin") end)
+let_go("ui/spin.png")
+
 -- The lobby's frame is destroyed when the board opens; its page goes, and the board's pages stay.
 Drive.open_board()
 let_go("ui/lobby.png")
