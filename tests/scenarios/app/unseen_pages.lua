@@ -2,12 +2,7 @@
 -- The unloader starts half a minute after the game, and then waits for a quiet time with nothing loading.
 local BOUND = 45
 
-local function has(name)
-  for _, loaded in ipairs(Drive.textures()) do
-    if loaded == name then return true end
-  end
-  return false
-end
+local has = Drive.has_texture
 
 local function let_go(name) return Drive.await(function() return not has(name) end, BOUND) end
 

@@ -4,12 +4,7 @@
 -- bound grows with the names that wait before it.
 local STEP_BOUND = 10
 
-local function has(name)
-  for _, loaded in ipairs(Drive.textures()) do
-    if loaded == name then return true end
-  end
-  return false
-end
+local has = Drive.has_texture
 
 local function let_go(names, bound)
   Drive.await(function()

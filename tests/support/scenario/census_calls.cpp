@@ -78,11 +78,22 @@ int TOLUA_textures(lua_State* L) {
   return 1;
 }
 
+// Whether the store has loaded a texture of that name.
+int TOLUA_has_texture(lua_State* L) {
+  const std::string_view name = luaL_checkstring(L, 1);
+  const std::vector<AssetPtr<Texture>> textures = PkgBundleMgr::LoadedTextures();
+  lua_pushboolean(L, std::ranges::any_of(textures, [&](const AssetPtr<Texture>& texture) {
+                    return texture->Name() == name;
+                  }));
+  return 1;
+}
+
 }  // namespace
 
 void RegisterCensusCalls() {
   FunctionX("census", TOLUA_census);
   FunctionX("textures", TOLUA_textures);
+  FunctionX("has_texture", TOLUA_has_texture);
 }
 
 }  // namespace zambro::test
