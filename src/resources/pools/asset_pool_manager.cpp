@@ -20,22 +20,22 @@ void AssetPoolManager::Init() {
   mInstance = SceneObject::Create("AssetPoolManager")->AddComponent<AssetPoolManager>();
   AssetPool::mOwnerMgr = mInstance;
 
-  // Started before there are caches, the sweep begins with its long wait.
+  // Started before there are caches, both routines begin with their long wait.
   auto& pools = mInstance->mPoolsList;
   mInstance->StartRoutine(
       CheckIdle([&pools] { return pools.size(); },
                 [&pools](size_t pool, int32_t index) { return pools[pool]->Mgr_CheckIdle(index); }));
+  mInstance->StartRoutine(mInstance->CheckTexture());
 
   mPrefabPool = mInstance->AddPool<AssetPoolX<ObjectTemplate>>();
   mMatrlsPool = mInstance->AddPool<AssetPoolX<Material>>();
   mSoundsPool = mInstance->AddPool<AssetPoolX<AudioClip>>();
   mTexturesPool = mInstance->AddPool<AssetPool_Texture>();
-  mInstance->StartRoutine(mInstance->CheckTexture());
 }
 
 Routine AssetPoolManager::CheckTexture() {
-  constexpr Seconds kFirstWait{30.f};
-  co_yield kFirstWait;
+  constexpr Seconds kNoPoolsWait{30.f};
+  while (mPoolsList.empty()) co_yield kNoPoolsWait;
   while (true) {
     co_yield EndOfFrame{};
     Guarded("the texture unloader", [] { mTexturesPool->Tick(); });

@@ -13,14 +13,26 @@ void TexturePackerSprite::SetSpriteList(std::vector<AssetPtr<Sprite>> sprites) {
   mSpriteIndices.clear();
 }
 
+// The list is authored data and may change under the index, which is then made again.
 AssetPtr<Sprite> TexturePackerSprite::GetSprite(std::string_view name) {
-  if (name.empty()) return nullptr;
-  if (mSpriteIndices.empty()) RebuildIndex();
-  const auto found = mSpriteIndices.find(name);
-  return found != mSpriteIndices.end() ? mSprites[found->second] : nullptr;
+  if (name.empty() || mSprites.empty()) return nullptr;
+  if (mSpriteIndices.size() != mSprites.size()) RebuildIndex();
+  if (auto found = mSpriteIndices.find(name); found != mSpriteIndices.end()) {
+    if (found->second >= mSprites.size()) {
+      RebuildIndex();
+      found = mSpriteIndices.find(name);
+      if (found == mSpriteIndices.end()) return nullptr;
+    }
+    return mSprites[found->second];
+  }
+  const auto named = std::ranges::find(mSprites, name, NameOf<Sprite>);
+  if (named == mSprites.end()) return nullptr;
+  RebuildIndex();
+  return *named;
 }
 
 void TexturePackerSprite::RebuildIndex() {
+  mSpriteIndices.clear();
   for (size_t i = 0; i < mSprites.size(); ++i) mSpriteIndices[std::string(NameOf(mSprites[i]))] = i;
 }
 

@@ -187,6 +187,8 @@ AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, std::string_v
 // the texture is first drawn, in the background. Packages stay open while the game runs, and the background
 // stops before they close.
 AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, PackageHandle package, int32_t fileIndex) {
+  // As for a blob in memory, one without a whole header is no texture, and says nothing.
+  if (PkgFunctions::getFileSize(package, fileIndex) < static_cast<int32_t>(TextureDataOffset)) return nullptr;
   try {
     const TextureBlobHeader header = ReadPackedHeader(package, fileIndex);
     ExpectPixels(package, fileIndex, header);

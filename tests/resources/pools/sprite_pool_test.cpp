@@ -4,6 +4,8 @@
 
 #include "platform/assets/object_template.h"
 #include "platform/device/clock.h"
+#include "platform/scene/scene_object.h"
+#include "platform/serial/fields.h"
 #include "resources/pools/sprite_list.h"
 #include "resources/store/pkg_bundle_mgr.h"
 #include "support/store_test.h"
@@ -41,6 +43,25 @@ TEST_F(SpritePoolTest, FindsSpritesAndWarnsOnlyOfAMissingAtlas) {
   EXPECT_THAT(mLog.TakeWarnings(),
               ElementsAre("GetAtlas[C] is not found!", "GetAtlas[C] try sprite x is not found!"));
   mLog.TakeErrors();
+}
+
+// A list that changes under an index already made, here by a copy of another atlas's fields, is looked up
+// afresh: no name gives a sprite it no longer names, nor a place past the end of the list.
+TEST_F(SpritePoolTest, AListChangedUnderItsIndexIsLookedUpAfresh) {
+  const Ref<TexturePackerSprite> changed =
+      SceneObject::Create("changed")->AddComponent<TexturePackerSprite>();
+  const AssetPtr<Texture> sheet = PkgBundleMgr::Load<Texture>("sheet");
+  std::vector<AssetPtr<Sprite>> sprites;
+  for (const char* name : {"x", "y", "z"})
+    sprites.push_back(MakeAsset<Sprite>(sheet, SpriteShape{.name = name}));
+  changed->SetSpriteList(std::move(sprites));
+  EXPECT_EQ(changed->GetSprite("z")->Name(), "z");
+
+  const Ref<TexturePackerSprite> other = AssetPoolSprite::mInstance->GetAtlas("A");
+  CopyFields([&](FieldVisitor& field) { other->VisitFields(field); },
+             [&](FieldVisitor& field) { changed->VisitFields(field); }, {});
+  for (const char* gone : {"x", "z"}) EXPECT_FALSE(changed->GetSprite(gone)) << gone;
+  EXPECT_EQ(changed->GetSprite("blue_brick"), other->spriteList().back());
 }
 
 TEST_F(SpritePoolTest, LoadsADestroyedAtlasAgain) {

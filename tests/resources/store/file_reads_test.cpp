@@ -85,17 +85,21 @@ TEST_F(FileReadsTest, RefusesShortBlobsAndNotesBigTextures) {
   EXPECT_THAT(mLog.TakeNotes(), ElementsAre("Big Texture 2048x1024, rawSize=8388616, big"));
 }
 
-// Its pixels are read in the background, but an entry too short for them is refused as it loads.
+// Its pixels are read in the background, but an entry too short for them is refused as it loads. One too
+// short for its header is refused as a blob in memory is, without a word.
 TEST_F(FileReadsTest, APackagedTextureTooShortForItsPixelsIsRefusedAtOnce) {
   const std::string blob = TextureBlob(4, 2);
   AddTexture("whole", 4, 2);
   mPackage.Add("cut", PackageTypeByte(PackageFileType::Texture), blob.substr(0, blob.size() - 1));
+  mPackage.Add("headless", PackageTypeByte(PackageFileType::Texture), blob.substr(0, 7));
   StartStore();
 
   EXPECT_EQ(PkgBundleMgr::Load<Texture>("whole")->Width(), 4);
   EXPECT_FALSE(PkgBundleMgr::Load<Texture>("cut"));
   EXPECT_THAT(TakeProblems(), ElementsAre("LoadTexture error : std::runtime_error: the texture is cut off",
                                           "Asset Error : Commit null cut"));
+  EXPECT_FALSE(PkgBundleMgr::Load<Texture>("headless"));
+  EXPECT_THAT(TakeProblems(), ElementsAre("Asset Error : Commit null headless"));
 }
 
 // Each format's data of 5 by 3 pixels: RGBA 4 bytes a pixel, BC1 8 bytes and ETC2 16 bytes a block of 4 by
