@@ -138,8 +138,9 @@ RawData PkgBundleMgr::LoadRaw(std::string_view file) {
   return asset ? RawData(asset->Bytes()) : RawData();
 }
 
+// The override's bytes as they lie on disk: what reads them as text applies the byte-order mark itself.
 RawData PkgBundleMgr::ABLoadRaw(std::string_view file, std::string_view e) {
-  std::optional<std::string> replacement = OverrideBytes(file, e);
+  std::optional<std::string> replacement = ReadOverride(file, e);
   return replacement ? RawData(std::move(*replacement)) : LoadRaw(file);
 }
 

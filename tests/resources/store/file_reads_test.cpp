@@ -53,7 +53,7 @@ TEST_F(FileReadsTest, TheOverrideFolderWinsAndMarksAreUnderstood) {
   for (const Case& each : cases) {
     mDataDir.Write("res/lua/x.bytes", each.file);
     EXPECT_EQ(PkgBundleMgr::ABLoadBytes("lua/x", ".bytes"), each.bytes);
-    EXPECT_EQ(PkgBundleMgr::ABLoadRaw("lua/x", ".bytes").View(), each.bytes);
+    EXPECT_EQ(PkgBundleMgr::ABLoadRaw("lua/x", ".bytes").View(), each.file);
     EXPECT_EQ(PkgBundleMgr::ABLoadText("lua/x", ".bytes"), each.text);
   }
 }
