@@ -172,8 +172,10 @@ local function present_panel()
       ui.box { name = "Body", sprite = "button_green", size = { 140, 120 } }),
     offer("Gems", "gem", caption { name = "COUNT", font_size = 34, x = 30 }),
     offer("Electric", "booster_Electric"), offer("Ghost", "booster_Ghost"), offer("Wrench", "booster_Smasher"),
+    -- A tap pays for it with a video, as the pop-up's button says.
+    ui.sprite { name = "Video", sprite = "video", size = { 34, 34 }, x = -44, y = -22 },
     caption {
-      name = "TEXT", text = "20", font_size = 32, pivot = "Right", x = 10, y = -24,
+      name = "TEXT", text = "20", font_size = 32, pivot = "Right", x = 18, y = -24,
       caption { name = "M", text = ".0", font_size = 24, pivot = "Left", y = -2 },
     },
   }
