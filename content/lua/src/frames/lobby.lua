@@ -64,6 +64,14 @@ local function show_tribe_texts(tribe)
   set_text(TRIBE, "DrawControl/Top2Safe/BrickCount/TEXT", bricks < 1000 and tostring(bricks) or Text.number(bricks))
 end
 
+-- The round icon beside the build button, which the host sets when the page opens, follows a change of island.
+local function show_tribe_icon(tribe)
+  local row = lua_mb.Get("tribe_list")[tribe]
+  local found = view(TRIBE)
+  local icon = row and found and found:GO_Find("DrawControl/Bott1Safe/TribeIcon/Image")
+  if icon then icon:GO_GetNGUILazyTexture():SetTexture(row.IconAddr, true) end
+end
+
 -- A sideways drag on the island moves the island. Once it stands at its edge, pushing on past it turns the page,
 -- as a drag beside the island would: it takes this share of the screen's width.
 local PAST_THE_EDGE = 0.15
@@ -315,6 +323,7 @@ function OnLoad(self)
     if not view(TRIBE) then return end
     show_tribe(self)
     show_tribe_texts(Tribes.current())
+    show_tribe_icon(Tribes.current())
   end)
   UI.on_event(self, "ZAMBRO_FLUSH_GOLD", show_stock)
   UI.on_event(self, "AD_READY_CHANGED", show_offers)
