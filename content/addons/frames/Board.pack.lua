@@ -209,9 +209,8 @@ local function bars()
       -- so it is drawn in front of the rows that rise there.
       ui.panel {
         name = "LockNote", layer = "VeryFront", depth = 5, y = 104, active = false,
-        -- The pill alone lets the rows' marks show through its text.
-        ui.box { sprite = "rounded", size = { 394, 54 }, colour = palette.night },
-        ui.box { sprite = "pill", size = { 400, 60 } },
+        -- Solid, as the rows' marks would show through a see-through pill behind its text.
+        ui.box { sprite = "pill_solid", size = { 400, 60 } },
         ui.sprite { sprite = "lock", size = { 40, 40 }, x = -166 },
         caption { name = "TEXT", font_size = 28, size = { 320, 40 }, x = 20 },
       },
