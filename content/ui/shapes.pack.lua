@@ -42,6 +42,9 @@ sprite("ribbon", 240, 112, art.gradient("g", "#ff8d7e", "#f0505f") .. [[
 
 sprite("pill", 72, 56, [[<rect x="1.5" y="1.5" width="69" height="53" rx="26.5" fill="$night" fill-opacity=".72"
   stroke="$lilac" stroke-opacity=".55" stroke-width="3"/>]], { 30, 27, 30, 27 })
+-- The same, for a note over something busy, which must not show through it.
+sprite("pill_solid", 72, 56, [[<rect x="1.5" y="1.5" width="69" height="53" rx="26.5" fill="$night"
+  stroke="$lilac" stroke-opacity=".55" stroke-width="3"/>]], { 30, 27, 30, 27 })
 
 -- These are white, to be tinted.
 sprite("white", 8, 8, '<rect width="8" height="8" fill="#fff"/>', { 3, 3, 3, 3 })

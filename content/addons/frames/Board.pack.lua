@@ -172,8 +172,10 @@ local function present_panel()
       ui.box { name = "Body", sprite = "button_green", size = { 140, 120 } }),
     offer("Gems", "gem", caption { name = "COUNT", font_size = 34, x = 30 }),
     offer("Electric", "booster_Electric"), offer("Ghost", "booster_Ghost"), offer("Wrench", "booster_Smasher"),
+    -- A tap pays for it with a video, as the pop-up's button says.
+    ui.sprite { name = "Video", sprite = "video", size = { 34, 34 }, x = -44, y = -22 },
     caption {
-      name = "TEXT", text = "20", font_size = 32, pivot = "Right", x = 10, y = -24,
+      name = "TEXT", text = "20", font_size = 32, pivot = "Right", x = 18, y = -24,
       caption { name = "M", text = ".0", font_size = 24, pivot = "Left", y = -2 },
     },
   }
@@ -207,7 +209,8 @@ local function bars()
       -- so it is drawn in front of the rows that rise there.
       ui.panel {
         name = "LockNote", layer = "VeryFront", depth = 5, y = 104, active = false,
-        ui.box { sprite = "pill", size = { 400, 60 } },
+        -- Solid, as the rows' marks would show through a see-through pill behind its text.
+        ui.box { sprite = "pill_solid", size = { 400, 60 } },
         ui.sprite { sprite = "lock", size = { 40, 40 }, x = -166 },
         caption { name = "TEXT", font_size = 28, size = { 320, 40 }, x = 20 },
       },

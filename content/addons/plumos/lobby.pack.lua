@@ -42,11 +42,17 @@ local function stock(name, icon, x)
   }
 end
 
+-- On the stage the counter takes the player to the shop, which its plus says; in the shop it only counts, as the
+-- boosters' counters do.
 local function gem_counter(o)
+  local is_button = not o.counts_only
+  o.counts_only = nil
   o.size = { 200, 60 }
   o[#o + 1] = ui.box { sprite = "pill", size = { 200, 56 } }
   o[#o + 1] = ui.sprite { name = "Icon", sprite = "gem", size = { 52, 52 }, x = -70 }
-  o[#o + 1] = ui.label { name = "TEXT", text = "0", colour = palette.white, font_size = 32, size = { 100, 44 }, x = 4 }
+  o[#o + 1] = ui.label { name = "TEXT", text = "0", colour = palette.white, font_size = 32, size = { 100, 44 },
+    x = is_button and 4 or 18 }
+  if not is_button then return ui.group(o) end
   o[#o + 1] = ui.sprite { name = "Plus", sprite = "round_green", size = { 44, 46 }, x = 78,
     ui.sprite { sprite = "plus", size = { 28, 28 } } }
   return lobby.tap_area(o)
@@ -94,7 +100,7 @@ pack.template("./0Shop", ui.group {
     }),
     ui.anchor("TopRight", {
       name = "TopRight", offset = { 0, -TOP / 2 },
-      gem_counter { name = "BUTTON", x = -116 },
+      gem_counter { name = "BUTTON", x = -116, counts_only = true },
       stock("Blowing", "booster_Electric", -576), stock("Ghost", "booster_Ghost", -452),
       stock("Wrench", "booster_Smasher", -328),
     }),

@@ -9,6 +9,8 @@ local art = lobby.art
 local PACK, AD, GEMS = { 660, 216 }, { 290, 290 }, { 196, 252 }
 -- A card's face ends some way above its box, over a rim and a shadow; a gem offer's price sits on that rim.
 local PRICE_Y = -90
+-- The name of the end of adverts, clear of its price: Chinese glyphs fill their line down to its foot.
+local CAPTION_Y = -36
 
 -- The root of an entry: its size for the list's bounds, and drags that scroll the list.
 local function entry(kind, size, o)
@@ -73,7 +75,7 @@ pack.template("./GoldBuyItem", entry("GoldItem", GEMS, {
 pack.template("./NoADSItem", entry("NoAdsItem", GEMS, {
   lobby.box { name = "Card", sprite = art.card_gems, size = GEMS },
   lobby.sprite { sprite = art.offer_noads, size = { 140, 116 }, y = 44, depth = 2 },
-  ui.label { name = "TEXT", outline = "DarkBlue", font_size = 28, size = { 176, 40 }, y = -44 },
+  ui.label { name = "TEXT", outline = "DarkBlue", font_size = 28, size = { 176, 40 }, y = CAPTION_Y },
   lobby.box {
     name = "COST", sprite = art.price, size = { 164, 64 }, y = PRICE_Y, depth = 3,
     ui.label { name = "X", colour = palette.white, font_size = 30, size = { 140, 40 }, y = 4, depth = 4 },

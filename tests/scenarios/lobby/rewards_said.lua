@@ -1,5 +1,6 @@
 -- What the player has and gets is said in words: the best score on the stage, the lucky chest's booster on the
--- chest, and a purchase by its name in the store's receipt, in the player's language.
+-- chest, a purchase by its name in the store's receipt, in the player's language, and the end of adverts, once
+-- bought, as owned, which is not sold again.
 local BOOSTERS = { "BlowingBrick", "CleanColor", "WrenchBoard" }
 
 LocalSave.SyncLoadDataStream(cjson.encode({ BestScore = 12345 }))
@@ -35,3 +36,21 @@ Text.set_language("zh_cn")
 Drive.click("gems_2")
 Drive.await_event("IAP_RST_OK", 5)
 expect.logged("Desktop notice: 购买成功: 550 宝石已到账，无需付费。")
+
+local function buys()
+  local count = 0
+  for _, call in ipairs(Drive.native_calls()) do
+    if call[1] == "cmd_google" and call[2] == "buy" then count = count + 1 end
+  end
+  return count
+end
+Drive.click("no_ads")
+Drive.await_event("IAP_RST_OK", 5)
+local price = Drive.find("no_ads/COST/X"):GO_GetFontString()
+expect.same(price.text, "已拥有")
+Text.set_language("en_us")
+expect.same(price.text, "Owned")
+buys()
+Drive.click("no_ads")
+Drive.seconds(1)
+expect.same(buys(), 0)

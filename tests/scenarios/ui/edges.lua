@@ -1,11 +1,17 @@
 -- options: --size 720x1280 --seed 7
 -- options: --size 1080x2340 --seed 7
 -- options: --size 1536x2048 --seed 7
--- Every page and pop-up, as a player meets them. On each, no widget may cross the screen's edge or that of the
--- box it stands on, and no label may show an id in place of a text. The pictures go to $ZAMBRO_SHOTS, if it is
--- set.
+-- options: --size 720x1280 --seed 7 --locale zh_CN
+-- options: --size 1080x2340 --seed 7 --locale zh_CN
+-- options: --size 1536x2048 --seed 7 --locale zh_CN
+-- Every page and pop-up, as a player meets them, in the language of the phone. On each, no widget may cross the
+-- screen's edge or that of the box it stands on, and no label may show an id in place of a text, nor a text of
+-- the other language. The pictures go to $ZAMBRO_SHOTS, if it is set.
 local folder = os.getenv("ZAMBRO_SHOTS")
-local size = Engine.Screen.width .. "x" .. Engine.Screen.height
+local chinese = Venrik.CONST.Getl18nForLocation() == "zh_cn"
+local size = Engine.Screen.width .. "x" .. Engine.Screen.height .. (chinese and "-zh" or "")
+-- The language shown, which the title's settings change for a moment.
+local language = chinese and "zh_cn" or "en_us"
 -- Screen pixels that rounding may put a widget past an edge.
 local SLACK = 1.5
 
@@ -46,6 +52,15 @@ end
 local function looks_like_id(text)
   text = text:gsub("%[%x%x%x%x%x%x%]", ""):gsub("%[%-%]", "")
   return text:find("^[%a_][%w_]*%.[%w_%-]+$") ~= nil or text:find("%w_%w") ~= nil
+end
+
+-- Words of the other language: Latin letters in Chinese, or Chinese in English. Each language's button names it in
+-- its own.
+local FOREIGN = { zh_cn = "%a%a", en_us = "[\228-\233][\128-\191][\128-\191]" }
+local NAMES = { ["English"] = true, ["简体中文"] = true }
+
+local function is_foreign(text)
+  return not NAMES[text] and text:gsub("%[%x%x%x%x%x%x%]", ""):find(FOREIGN[language]) ~= nil
 end
 
 local function intersection(one, other)
@@ -89,6 +104,7 @@ local function check(where)
     local shown = widget.clip and intersection(widget.clip, screen) or screen
     if not is_empty(intersection(rect, shown)) then
       if widget.text and looks_like_id(widget.text) then report("shows an id in '" .. widget.text .. "'") end
+      if widget.text and is_foreign(widget.text) then report(("shows '%s' in %s"):format(widget.text, language)) end
       if not allowed(path) then
         if not widget.clip and crosses(rect, screen) then report("crosses the screen's edge at " .. describe(rect)) end
         -- A scroll view's clipped children count as far as they show.
@@ -129,9 +145,12 @@ Drive.seconds(1.5)
 stop("title")
 Drive.click("Gear")
 stop("title-settings")
-Drive.click("zh_cn")
-stop("title-settings-zh")
-Drive.click("en_us")
+local own = language
+language = chinese and "en_us" or "zh_cn"
+Drive.click(language)
+stop("title-settings-" .. language)
+language = own
+Drive.click(language)
 close("Settings/Sheet/Close", "Settings")
 
 -- The lobby's pages.
@@ -201,13 +220,29 @@ if Drive.settle().tutorial then
 end
 Drive.settle()
 stop("board")
+-- A locked booster says when it opens.
+Drive.click("CleanColorBooster")
+stop("locked-booster")
+Drive.await(function() return not Drive.find("Bars/Boosters/LockNote/TEXT") end, 5)
 Drive.key("back")
 stop("pause")
 Drive.key("back")
 Drive.await(function() return not UI.is_open("Pause") end)
-UI.popup("Present")
+-- The day's first present, once the time between presents has passed: its pop-up, and the panel that keeps it.
+local BETWEEN_PRESENTS = 121
+local function has_present_brick()
+  for _, kind in pairs(Drive.board().types) do
+    if kind == "Present" then return true end
+  end
+end
+Drive.skip(BETWEEN_PRESENTS)
+while not has_present_brick() do assert(not Drive.play().over) end
+while has_present_brick() do assert(not Drive.play().over) end
+Drive.await_event("ZAMBRO_PRESENT_POPUP", 3)
 stop("present")
 close("Present/Sheet/Close", "Present")
+Drive.seconds(2)
+stop("present-panel")
 -- Enough points for some experience, which flies to the rank at the end.
 while Drive.board().score < 40 do assert(not Drive.play().over) end
 repeat until Drive.play(Drive.worst_move).over

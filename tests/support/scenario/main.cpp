@@ -13,6 +13,8 @@
 #include "platform/base/scope_exit.h"
 #include "platform/device/clock.h"
 #include "platform/device/files.h"
+#include "platform/device/language.h"
+#include "platform/device/system.h"
 #include "services/gm_link/tcp_client.h"
 #include "support/scenario/scenario.h"
 #include "support/temp_dir.h"
@@ -58,7 +60,14 @@ int main(int argc, char** argv) try {
           "Streams the game's log to the link server at that address unless the data folder names one, "
           "as the game does by itself (default: none)")
       ->type_name("IPV4");
+  std::string locale;
+  commandLine
+      .add_option("--locale", locale,
+                  "The language of the device, as a locale such as zh_CN names it (default: English)")
+      ->type_name("NAME");
   CLI11_PARSE(commandLine, argc, argv);
+  // What a phone set to that language would tell the game.
+  if (!locale.empty()) zambro::device::GetProfile().language = zambro::LanguageOfLocale(locale);
   zambro::test::Play(script, options, link);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -8,6 +8,8 @@
 #include "desktop/activity_stand_in.h"
 #include "desktop/social_stand_in.h"
 #include "platform/device/activity.h"
+#include "platform/device/language.h"
+#include "platform/device/system.h"
 #include "scripting/script_api.h"
 #include "services/native/plugin_bridge.h"
 #include "services/native/social.h"
@@ -68,7 +70,13 @@ void RecordNativeCalls() {
       const auto* text = std::get_if<std::string>(&argument);
       call.push_back(text != nullptr ? Variant(*text) : Variant(std::get<int32_t>(argument)));
     }
-    return gAnswer ? gAnswer(method, arguments) : activity::Value();
+    if (gAnswer) return gAnswer(method, arguments);
+    // Whether the phone is set to the mainland's Chinese, which picks the game's first language.
+    if (method == "cmd_google" && !arguments.empty() &&
+        arguments.front() == activity::Value(std::string("isCN"))) {
+      return activity::Value(int32_t{device::Language() == SystemLanguage::ChineseSimplified});
+    }
+    return activity::Value();
   });
 }
 

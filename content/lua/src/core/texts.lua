@@ -22,17 +22,24 @@ function Text.localize(object)
   end
 end
 
--- Tagged labels follow at once. A frame that fills in texts by itself listens for the event. The choice is kept in
--- the scripts' save, for `Text.restore_language` at the next start.
+-- The languages that the texts come in.
+local ZONES = { en_us = true, zh_cn = true }
+
+-- Tagged labels follow at once. A frame that fills in texts by itself listens for the event.
+local function speak(zone)
+  Venrik.CONST.SetL10nName(zone)
+  files = {}
+  Text.localize(uGUI.GetNGUIParent())
+  uGUI.SendNGUIEvent("LANGUAGE_CHANGED")
+end
+
+-- The player's choice, which is kept in the scripts' save for `Text.restore_language` at the next start.
 function Text.set_language(zone)
   if Save.data().Language ~= zone then
     Save.data().Language = zone
     Save.write()
   end
-  Venrik.CONST.SetL10nName(zone)
-  files = {}
-  Text.localize(uGUI.GetNGUIParent())
-  uGUI.SendNGUIEvent("LANGUAGE_CHANGED")
+  speak(zone)
 end
 
 -- A whole number with its thousands set apart.
@@ -40,8 +47,10 @@ function Text.number(value)
   return (("%d"):format(value):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", ""))
 end
 
--- The language that the player chose last, if any.
+-- The language that the player chose last; until the player chooses, the device's, if the texts come in it.
 function Text.restore_language()
   local zone = Save.data().Language
-  if zone then Text.set_language(zone) end
+  if zone then return Text.set_language(zone) end
+  local device = Venrik.CONST.Getl18nForLocation()
+  if ZONES[device] then speak(device) end
 end

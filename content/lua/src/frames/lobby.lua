@@ -31,11 +31,20 @@ local function set_text(page, path, text)
   if found then found.text = text end
 end
 
+-- The end of adverts, once bought, is owned: its price says so, and it is not sold again.
+local NO_ADS = 11006 -- the store id of the end of adverts
+
+local function show_no_ads()
+  if not Save.data().NoAds then return end
+  set_text(SHOP, "SvSets/View/Grid/no_ads/COST/X", Text.get("text_ui.Owned"))
+end
+
 local function show_stock()
   for page = SHOP, STAGE do set_text(page, "DrawControl/TopRight/BUTTON/TEXT", Text.number(Save.gems())) end
   for name, booster in pairs(BOOSTERS) do
     set_text(SHOP, "DrawControl/TopRight/" .. name .. "/TEXT", tostring(Save.boosters(booster)))
   end
+  show_no_ads()
 end
 
 local function show_best()
@@ -53,6 +62,14 @@ local function show_tribe_texts(tribe)
   set_text(TRIBE, "DrawControl/Top2Css/TITLE/TEXT", ("%d.%s"):format(position, title))
   local bricks = LocalSave.GetUserBrickCount()
   set_text(TRIBE, "DrawControl/Top2Safe/BrickCount/TEXT", bricks < 1000 and tostring(bricks) or Text.number(bricks))
+end
+
+-- The round icon beside the build button, which the host sets when the page opens, follows a change of island.
+local function show_tribe_icon(tribe)
+  local row = lua_mb.Get("tribe_list")[tribe]
+  local found = view(TRIBE)
+  local icon = row and found and found:GO_Find("DrawControl/Bott1Safe/TribeIcon/Image")
+  if icon then icon:GO_GetNGUILazyTexture():SetTexture(row.IconAddr, true) end
 end
 
 -- A sideways drag on the island moves the island. Once it stands at its edge, pushing on past it turns the page,
@@ -241,7 +258,13 @@ end
 
 local function buy(id)
   local offer = lua_mb.Get("store_list")[id]
-  if offer then Shop.buy(offer.cost) end
+  if not offer then return end
+  if id == NO_ADS and Save.data().NoAds then
+    local owned = view(SHOP) and view(SHOP):GO_Find("SvSets/View/Grid/no_ads")
+    if owned then owned:GO_TweenNGUIPopScale(1.1) end
+    return
+  end
+  Shop.buy(offer.cost)
 end
 
 -- The pages appear once every slot has been told of its page, a frame later; only then does a swipe change page.
@@ -300,6 +323,7 @@ function OnLoad(self)
     if not view(TRIBE) then return end
     show_tribe(self)
     show_tribe_texts(Tribes.current())
+    show_tribe_icon(Tribes.current())
   end)
   UI.on_event(self, "ZAMBRO_FLUSH_GOLD", show_stock)
   UI.on_event(self, "AD_READY_CHANGED", show_offers)
@@ -314,6 +338,7 @@ function OnLoad(self)
     MainMediator.ApplyLanguage()
     local shop = view(SHOP)
     if shop then PlumoStore.ApplyLanguage(shop:GO_Find("SvSets/View/Grid")) end
+    show_no_ads()
     show_offers()
     show_bonus()
     if view(TRIBE) then show_tribe_texts(Tribes.current()) end
