@@ -11,28 +11,43 @@ local function sprite(name, width, height, body, settings)
   pack.sprite(fx.ATLAS, name, art.svg(width, height, body, palette), settings)
 end
 
--- The top row, where a brick ends the game, glows red.
+-- The frame is drawn from three sprites, so that its page holds no large run of pixels that are alike. Its body
+-- changes only from top to bottom between its rounded sides, so a narrow copy is sliced across the board's width.
+-- Over it lie the cells, two columns that repeat, and the dashed line. Each piece starts on a whole design pixel
+-- of the frame, so that its shapes fall on the pixels where the whole frame had them.
+local FRAME_SIDE, FRAME_MIDDLE = 32, 8
+local FRAME_WIDTH = 2 * FRAME_SIDE + FRAME_MIDDLE
+local function across(width) return width - 524 + FRAME_WIDTH end
+
+sprite("frame", FRAME_WIDTH, 702, art.gradient("rim", "#9a83ee", "#6a52c8", "#533fae")
+  .. art.gradient("well", "#171340", "#251c5c") .. ([[
+  <rect y="8" width="%g" height="694" rx="28" fill="$night" opacity=".45"/>
+  <rect x="2" y="6" width="%g" height="690" rx="26" fill="#35277f"/>
+  <rect x="3" y="1" width="%g" height="688" rx="25" fill="url(#rim)" stroke="#c3b4ff" stroke-width="2"/>
+  <rect x="13" y="36" width="%g" height="644" rx="16" fill="url(#well)" stroke="#2c2070" stroke-width="2"/>
+  <path d="M14 655h%gv9q0 15-15 15H29q-15 0-15-15z" fill="#110e33"/>]]):format(across(524), across(520),
+  across(518), across(498), across(496)),
+  { border = { FRAME_SIDE, 0, FRAME_SIDE, 0 } })
+
+-- The top row, where a brick ends the game, glows red. The sprite starts 2 design pixels left of and above the
+-- first cell, and is two columns wide.
+local CELLS_LEFT, CELLS_TOP, CELLS_HEIGHT = 18, 40, 612
 local function cells()
   local shapes = ""
   for row = 0, 9 do
-    for column = 0, 7 do
+    for column = 0, 1 do
       shapes = shapes .. ('<rect x="%g" y="%g" width="57" height="57" rx="11" fill="%s" opacity="%g"/>'):format(
-        20 + column * CELL, 42 + row * 61.22, row == 0 and palette.red or palette.lilac,
+        20 - CELLS_LEFT + column * CELL, 42 - CELLS_TOP + row * 61.22, row == 0 and palette.red or palette.lilac,
         (row == 0 and 0.2 or 0.08) + column % 2 * 0.045)
     end
   end
   return shapes
 end
+sprite("cells", 2 * CELL, CELLS_HEIGHT, cells())
 
-sprite("frame", 524, 702, art.gradient("rim", "#9a83ee", "#6a52c8", "#533fae")
-  .. art.gradient("well", "#171340", "#251c5c") .. [[
-  <rect y="8" width="524" height="694" rx="28" fill="$night" opacity=".45"/>
-  <rect x="2" y="6" width="520" height="690" rx="26" fill="#35277f"/>
-  <rect x="3" y="1" width="518" height="688" rx="25" fill="url(#rim)" stroke="#c3b4ff" stroke-width="2"/>
-  <rect x="13" y="36" width="498" height="644" rx="16" fill="url(#well)" stroke="#2c2070" stroke-width="2"/>
-  <path d="M14 655h496v9q0 15-15 15H29q-15 0-15-15z" fill="#110e33"/>
-  <path d="M22 101.5H502" stroke="$red" stroke-width="2" stroke-dasharray="7 8" stroke-linecap="round" opacity=".6"/>]]
-  .. cells())
+local DASHES_LEFT, DASHES_TOP = 18, 98
+sprite("dashes", 488, 7, ([[<path d="M%g %gH%g" stroke="$red" stroke-width="2" stroke-dasharray="7 8"
+  stroke-linecap="round" opacity=".6"/>]]):format(22 - DASHES_LEFT, 101.5 - DASHES_TOP, 502 - DASHES_LEFT))
 
 sprite("tray", 64, 64, [[<rect x="1.5" y="1.5" width="61" height="61" rx="20" fill="$night" fill-opacity=".85"
   stroke="#9a83ee" stroke-width="3"/>]], { border = { 24, 24, 24, 24 } })

@@ -117,9 +117,11 @@ TEST_F(PackerTest, AnAtlasJoinsFilesAndGeneratedSpritesWithTheirEdgesBled) {
   EXPECT_EQ(red.pivot, Vec2(0, 1));
 
   const Image& image = atlas->GetTexture()->GetImage();
-  for (const auto& [name, colour, scale] : {std::tuple("red", kRed, 2), std::tuple("blue", kBlue, 3)}) {
+  // Both are sliced, and their middles alike across, so only their borders and 4 pixels between are kept.
+  for (const auto& [name, colour, scale, width] :
+       {std::tuple("red", kRed, 2, 2 + 4 + 6), std::tuple("blue", kBlue, 3, 3 + 4 + 9)}) {
     const AssetPtr<Sprite> sprite = atlas->FindSprite(name);
-    EXPECT_FLOAT_EQ(sprite->Bounds().width, 10);
+    EXPECT_FLOAT_EQ(sprite->Bounds().width, static_cast<float>(width) / static_cast<float>(scale));
     const Rect rect = sprite->Shape().rect;
     EXPECT_FLOAT_EQ(rect.height, 6.f * scale);
     const int left = ToInt(rect.x);
@@ -127,6 +129,39 @@ TEST_F(PackerTest, AnAtlasJoinsFilesAndGeneratedSpritesWithTheirEdgesBled) {
     EXPECT_EQ(image.At(left - 2, top - 2), colour);
     EXPECT_EQ(image.At(left, top + 3 * scale - 1), colour);
     EXPECT_EQ(image.At(left, top + 3 * scale).a, 0);
+  }
+}
+
+// Stretched, a few of a middle's like columns or rows draw what all of them drew; a middle that changes keeps
+// all.
+TEST_F(PackerTest, ASlicedSpriteKeepsOnlyAFewOfItsMiddlesLikeColumnsAndRows) {
+  const std::string shape = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30" {}>)"
+                            R"(<linearGradient id="g" x2="0" y2="1"><stop offset="0" stop-color="#123"/>)"
+                            R"(<stop offset="1" stop-color="#cdf"/></linearGradient>)"
+                            R"svg(<rect width="40" height="30" rx="8" fill="url(#g)"/></svg>)svg";
+  Source("ui.atlas/flat.svg", fmt::format(fmt::runtime(shape), R"(data-border="10 10 10 10")"));
+  Source("ui.atlas/plain.svg", fmt::format(fmt::runtime(shape), ""));
+  Pack();
+
+  const AssetPtr<Atlas> atlas = Load<Atlas>("ui.atlas");
+  const Image& image = atlas->GetTexture()->GetImage();
+  const SpriteShape& flat = atlas->FindSprite("flat")->Shape();
+  // Across, the gradient is alike, so 4 of its 40 middle columns stay; down, it changes, so its rows all
+  // stay.
+  EXPECT_FLOAT_EQ(flat.rect.width, 20 + 4 + 20);
+  EXPECT_FLOAT_EQ(flat.rect.height, 60);
+  EXPECT_EQ(flat.border, Vec4(20, 20, 20, 20));
+  EXPECT_FLOAT_EQ(atlas->FindSprite("plain")->Shape().rect.width, 80);
+
+  // The corners are as rendered: the same pixels as the plain sprite's at both ends of a row.
+  const SpriteShape& plain = atlas->FindSprite("plain")->Shape();
+  const auto pixel = [&](const SpriteShape& sprite, int x, int y) {
+    return image.At(ToInt(sprite.rect.x) + x, image.Height() - ToInt(sprite.rect.y + sprite.rect.height) + y);
+  };
+  for (const int y : {0, 3, 30, 59}) {
+    for (const int x : {0, 5, 19, 20}) EXPECT_EQ(pixel(flat, x, y), pixel(plain, x, y)) << x << ", " << y;
+    for (const int x : {0, 5, 19})
+      EXPECT_EQ(pixel(flat, 43 - x, y), pixel(plain, 79 - x, y)) << x << ", " << y;
   }
 }
 

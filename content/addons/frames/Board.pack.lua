@@ -103,12 +103,27 @@ local function curtains()
   }
 end
 
+-- The frame, 524 by 702, from its pieces in the board's atlas: the body sliced across, and over it the cells,
+-- whose two columns repeat, and the dashed line. Each piece's top left corner is at its place in the frame.
+local function frame()
+  local left = -262
+  local function at(sprite, x, y, size, type)
+    return ui.sprite {
+      atlas = fx.ATLAS, sprite = sprite, type = type, size = size, pivot = "TopLeft", x = left + x, y = FRAME_TOP - y,
+    }
+  end
+  local pieces = { at("frame", 0, 0, { 524, 702 }, "Sliced") }
+  for column = 0, 3 do pieces[#pieces + 1] = at("cells", 18 + column * 122, 40, { 122, 612 }) end
+  pieces[#pieces + 1] = at("dashes", 18, 98, { 488, 7 })
+  return ui.group { name = "Frame", unpack(pieces) }
+end
+
 local function board()
   local fit = { type = "BoardFillCtrl", Container = "/", ReferenceTop = "/RoomTop", BottomPosition = "/RoomBottom" }
   return ui.panel {
     name = "Fit", layer = "Header", with = { fit },
     ui.group { name = "BoardTileWhite3", with = { { type = "Widget", mWidth = 468, mHeight = HEIGHT } } },
-    ui.sprite { atlas = fx.ATLAS, sprite = "frame", size = { 524, 702 }, pivot = "Top", y = FRAME_TOP },
+    frame(),
     header(),
     goals(),
     ui.group {
