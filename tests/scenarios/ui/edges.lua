@@ -6,7 +6,8 @@
 -- options: --size 1536x2048 --seed 7 --locale zh_CN
 -- Every page and pop-up, as a player meets them, in the language of the phone. On each, no widget may cross the
 -- screen's edge or that of the box it stands on, and no label may show an id in place of a text, nor a text of
--- the other language. The pictures go to $ZAMBRO_SHOTS, if it is set.
+-- the other language, nor may a button offer a video while none is ready. The pictures go to $ZAMBRO_SHOTS, if
+-- it is set.
 local folder = os.getenv("ZAMBRO_SHOTS")
 local chinese = Venrik.CONST.Getl18nForLocation() == "zh_cn"
 local size = Engine.Screen.width .. "x" .. Engine.Screen.height .. (chinese and "-zh" or "")
@@ -93,11 +94,19 @@ local function box_below(boxes, path, rect)
   end
 end
 
+-- While no video is ready, a button that offers one looks muted, or its tap would seem to do nothing.
+local function offers_a_dead_video(widget, by_path)
+  local body = widget.sprite == "video" and widget.path:find("/Body/[^/]*$") and by_path[parent_of(widget.path)]
+  return body and not Ads.is_ready() and not body.sprite:find("_muted$")
+end
+
 local function check(where)
   local screen = { left = 0, bottom = 0, right = Engine.Screen.width, top = Engine.Screen.height }
   -- The boxes drawn so far, by the path of their parent.
   local boxes = {}
-  for _, widget in ipairs(Drive.widgets()) do
+  local widgets, by_path = Drive.widgets(), {}
+  for _, widget in ipairs(widgets) do by_path[widget.path] = widget end
+  for _, widget in ipairs(widgets) do
     local rect, path = widget.rect, widget.path
     local function report(what) problems[#problems + 1] = ("%s, %s: %s"):format(where, path, what) end
     -- Whatever lies outside the screen, or outside the region of a scroll view that clips it, is not seen.
@@ -105,6 +114,9 @@ local function check(where)
     if not is_empty(intersection(rect, shown)) then
       if widget.text and looks_like_id(widget.text) then report("shows an id in '" .. widget.text .. "'") end
       if widget.text and is_foreign(widget.text) then report(("shows '%s' in %s"):format(widget.text, language)) end
+      if offers_a_dead_video(widget, by_path) then
+        report(("offers a video, as '%s', while none is ready"):format(by_path[parent_of(path)].sprite))
+      end
       if not allowed(path) then
         if not widget.clip and crosses(rect, screen) then report("crosses the screen's edge at " .. describe(rect)) end
         -- A scroll view's clipped children count as far as they show.
