@@ -27,6 +27,7 @@ local ALLOWED = {
   "/Ribbon/?$", "/Close/Body", -- a pop-up's ribbon and its close button sit across its edge
   "/Gems/Icon$", "/Best/Icon$", "Bars/Best/$", "TopRight/%a+/Icon$", -- a counter's icon caps the end of its pill
   "/HOT$", -- a special offer's rosette sits on its card's corner
+  "/Chosen/?$", -- the chosen language's tick sits on its button's corner
   "LuckySpin/Sheet/Top/COIN$", -- the wheel's pointer stands over its rim
   "Board/Fit/Curtains/", -- the tutorial's curtains dim all the screen but the rows in play
   "DesktopNotices/.*/Rim$", -- a notice's rim frames its card
@@ -151,16 +152,28 @@ local function close(path, frame)
   Drive.await(function() return not UI.is_open(frame) end)
 end
 
+-- The settings tick the language that the texts are in, and no other.
+local function tick_language(where)
+  for _, zone in ipairs({ "en_us", "zh_cn" }) do
+    if (Drive.find("Settings/Sheet/" .. zone .. "/Body/Chosen") ~= nil) ~= (zone == language) then
+      problems[#problems + 1] = ("%s: the button of %s is %s"):format(where, zone,
+        zone == language and "not ticked" or "ticked")
+    end
+  end
+end
+
 -- The title, and its settings.
 Drive.await(function() return Drive.find("Title/Play") end)
 Drive.seconds(1.5)
 stop("title")
 Drive.click("Gear")
 stop("title-settings")
+tick_language("title-settings")
 local own = language
 language = chinese and "en_us" or "zh_cn"
 Drive.click(language)
 stop("title-settings-" .. language)
+tick_language("title-settings-" .. language)
 language = own
 Drive.click(language)
 close("Settings/Sheet/Close", "Settings")
@@ -216,6 +229,7 @@ stop("spin-again")
 close("Sheet/Close", "LuckySpin")
 Drive.click("SETTING")
 stop("settings")
+tick_language("settings")
 close("Settings/Sheet/Close", "Settings")
 Drive.key("back")
 Drive.await(function() return UI.is_open("Leave") end)
