@@ -98,7 +98,7 @@ end
 -- While no video is ready, a button that offers one looks muted, or its tap would seem to do nothing.
 local function offers_a_dead_video(widget, by_path)
   local body = widget.sprite == "video" and widget.path:find("/Body/[^/]*$") and by_path[parent_of(widget.path)]
-  return body and not Ads.is_ready() and not body.sprite:find("_muted$")
+  return body and body.sprite and not Ads.is_ready() and not body.sprite:find("_muted$")
 end
 
 local function check(where)
