@@ -18,6 +18,8 @@ end
 Drive.seconds(2)
 take("title")
 
+-- A video is ready, as it is for most players, so its buttons show as they usually do.
+Drive.load_ad()
 Drive.open_lobby()
 Drive.seconds(1)
 take("lobby")

@@ -81,7 +81,7 @@ pack.template("./BonusBubble", ui.group {
 -- A row of the building list: the building now and next, its name over its level marks and the cost, and the
 -- button. The name, the marks and the cost share one column, which starts where the pictures end.
 local COLUMN = -5
-local marks = { name = "STATUS", x = COLUMN, y = 4, scale = 0.62 }
+local marks = { name = "STATUS", x = COLUMN, y = 8, scale = 0.62 }
 for i = 1, 5 do marks[i] = tribe_ui.sprite { name = tostring(i), art = "mark", size = { 40, 40 }, depth = 4 } end
 
 local function picture(name, x)

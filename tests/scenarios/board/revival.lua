@@ -16,8 +16,10 @@ Drive.seconds(31)
 Drive.load_ad()
 expect.same(revive_text(), "Revive")
 
--- A video closed early leaves the game lost, and the offer open.
+-- While the video plays, the button still says what it is for. A video closed early leaves the game lost, and the
+-- offer open.
 Drive.click("Revive")
+expect.same(revive_text(), "Revive")
 Drive.watch_ad(false)
 Drive.seconds(1)
 assert(Drive.board().over and UI.is_open("Revival"))

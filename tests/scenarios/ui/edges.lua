@@ -6,7 +6,8 @@
 -- options: --size 1536x2048 --seed 7 --locale zh_CN
 -- Every page and pop-up, as a player meets them, in the language of the phone. On each, no widget may cross the
 -- screen's edge or that of the box it stands on, and no label may show an id in place of a text, nor a text of
--- the other language. The pictures go to $ZAMBRO_SHOTS, if it is set.
+-- the other language, nor may a button offer a video while none is ready. The pictures go to $ZAMBRO_SHOTS, if
+-- it is set.
 local folder = os.getenv("ZAMBRO_SHOTS")
 local chinese = Venrik.CONST.Getl18nForLocation() == "zh_cn"
 local size = Engine.Screen.width .. "x" .. Engine.Screen.height .. (chinese and "-zh" or "")
@@ -26,6 +27,7 @@ local ALLOWED = {
   "/Ribbon/?$", "/Close/Body", -- a pop-up's ribbon and its close button sit across its edge
   "/Gems/Icon$", "/Best/Icon$", "Bars/Best/$", "TopRight/%a+/Icon$", -- a counter's icon caps the end of its pill
   "/HOT$", -- a special offer's rosette sits on its card's corner
+  "/Chosen/?$", -- the chosen language's tick sits on its button's corner
   "LuckySpin/Sheet/Top/COIN$", -- the wheel's pointer stands over its rim
   "Board/Fit/Curtains/", -- the tutorial's curtains dim all the screen but the rows in play
   "DesktopNotices/.*/Rim$", -- a notice's rim frames its card
@@ -93,11 +95,19 @@ local function box_below(boxes, path, rect)
   end
 end
 
+-- While no video is ready, a button that offers one looks muted, or its tap would seem to do nothing.
+local function offers_a_dead_video(widget, by_path)
+  local body = widget.sprite == "video" and widget.path:find("/Body/[^/]*$") and by_path[parent_of(widget.path)]
+  return body and body.sprite and not Ads.is_ready() and not body.sprite:find("_muted$")
+end
+
 local function check(where)
   local screen = { left = 0, bottom = 0, right = Engine.Screen.width, top = Engine.Screen.height }
   -- The boxes drawn so far, by the path of their parent.
   local boxes = {}
-  for _, widget in ipairs(Drive.widgets()) do
+  local widgets, by_path = Drive.widgets(), {}
+  for _, widget in ipairs(widgets) do by_path[widget.path] = widget end
+  for _, widget in ipairs(widgets) do
     local rect, path = widget.rect, widget.path
     local function report(what) problems[#problems + 1] = ("%s, %s: %s"):format(where, path, what) end
     -- Whatever lies outside the screen, or outside the region of a scroll view that clips it, is not seen.
@@ -105,6 +115,9 @@ local function check(where)
     if not is_empty(intersection(rect, shown)) then
       if widget.text and looks_like_id(widget.text) then report("shows an id in '" .. widget.text .. "'") end
       if widget.text and is_foreign(widget.text) then report(("shows '%s' in %s"):format(widget.text, language)) end
+      if offers_a_dead_video(widget, by_path) then
+        report(("offers a video, as '%s', while none is ready"):format(by_path[parent_of(path)].sprite))
+      end
       if not allowed(path) then
         if not widget.clip and crosses(rect, screen) then report("crosses the screen's edge at " .. describe(rect)) end
         -- A scroll view's clipped children count as far as they show.
@@ -139,16 +152,28 @@ local function close(path, frame)
   Drive.await(function() return not UI.is_open(frame) end)
 end
 
+-- The settings tick the language that the texts are in, and no other.
+local function tick_language(where)
+  for _, zone in ipairs({ "en_us", "zh_cn" }) do
+    if (Drive.find("Settings/Sheet/" .. zone .. "/Body/Chosen") ~= nil) ~= (zone == language) then
+      problems[#problems + 1] = ("%s: the button of %s is %s"):format(where, zone,
+        zone == language and "not ticked" or "ticked")
+    end
+  end
+end
+
 -- The title, and its settings.
 Drive.await(function() return Drive.find("Title/Play") end)
 Drive.seconds(1.5)
 stop("title")
 Drive.click("Gear")
 stop("title-settings")
+tick_language("title-settings")
 local own = language
 language = chinese and "en_us" or "zh_cn"
 Drive.click(language)
 stop("title-settings-" .. language)
+tick_language("title-settings-" .. language)
 language = own
 Drive.click(language)
 close("Settings/Sheet/Close", "Settings")
@@ -204,6 +229,7 @@ stop("spin-again")
 close("Sheet/Close", "LuckySpin")
 Drive.click("SETTING")
 stop("settings")
+tick_language("settings")
 close("Settings/Sheet/Close", "Settings")
 Drive.key("back")
 Drive.await(function() return UI.is_open("Leave") end)

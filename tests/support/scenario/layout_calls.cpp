@@ -11,6 +11,7 @@
 #include "platform/widgets/event_camera.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/sprite_widget.h"
 #include "platform/widgets/widget_root.h"
 #include "scripting/script_api.h"
 #include "support/scenario/scenario.h"
@@ -84,8 +85,8 @@ class Cameras {
 };
 
 // Each widget that the last panel rebuild drew: `path`, `type`, `rect` (for a label, that of its text) and
-// perhaps `clip` on the screen, with the `text` of a label and whether a sprite is `sliced`. They come in the
-// order of the tree, parents first.
+// perhaps `clip` on the screen, with the `text` of a label, the `sprite` of a sprite widget and whether a
+// sprite is `sliced`. They come in the order of the tree, parents first.
 int TOLUA_widgets(lua_State* L) {
   lua_newtable(L);
   int count = 0;
@@ -107,6 +108,8 @@ int TOLUA_widgets(lua_State* L) {
       if (label) SetField(L, "text", label->Text());
       if (const auto* sprite = dynamic_cast<const BasicSprite*>(&widget))
         SetField(L, "sliced", sprite->GetSpriteType() == SpriteType::Sliced);
+      if (const auto* sprite = dynamic_cast<const SpriteWidget*>(&widget))
+        SetField(L, "sprite", sprite->SpriteName());
       lua_rawseti(L, -2, ++count);
     });
   }

@@ -104,11 +104,19 @@ function Ads.button(frame, path, on_reward, o)
     if is_ready then button:GO_NGUIClickEnable() else button:GO_NGUIClickDisable() end
     body:SetTexture(is_ready and "button_green" or "button_muted")
     if not label then return end
-    label.text = Text.get(is_ready and o.text_id or "text_ui.NoVideo")
+    -- While its video plays, the button keeps saying what it is for.
+    label.text = Text.get((is_ready or watching) and o.text_id or "text_ui.NoVideo")
     if is_ready then label:SetOutline8Green() else label:SetOutline8DarkBlue() end
   end
+  -- Once its video ends, it says whether another is ready.
+  local function ended(then_call)
+    return function(...)
+      if Venrik.Check(button) then refresh() end
+      if then_call then then_call(...) end
+    end
+  end
   UI.on_click(frame, path, function()
-    if Ads.show(on_reward, o.on_none) and o.on_start then o.on_start() end
+    if Ads.show(ended(on_reward), ended(o.on_none)) and o.on_start then o.on_start() end
     refresh()
   end)
   UI.on_event(frame, "AD_READY_CHANGED", refresh)

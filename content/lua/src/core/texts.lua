@@ -26,7 +26,10 @@ end
 local ZONES = { en_us = true, zh_cn = true }
 
 -- Tagged labels follow at once. A frame that fills in texts by itself listens for the event.
+local shown = "en_us" -- the language that the texts are in
+
 local function speak(zone)
+  shown = zone
   Venrik.CONST.SetL10nName(zone)
   files = {}
   Text.localize(uGUI.GetNGUIParent())
@@ -46,6 +49,9 @@ end
 function Text.number(value)
   return (("%d"):format(value):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", ""))
 end
+
+-- The language that the texts are in, as "en_us".
+function Text.language() return shown end
 
 -- The language that the player chose last; until the player chooses, the device's, if the texts come in it.
 function Text.restore_language()

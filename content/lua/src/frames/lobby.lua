@@ -151,8 +151,25 @@ local function take_bonus()
   show_bonus()
 end
 
+-- The stage's button for a video's gems is muted while no video is ready, as the shop's are, and a tap then bounces
+-- it.
+local function free_gems_button()
+  local page = view(STAGE)
+  return page and page:GO_Find("DrawControl/TopRight/FREEADS")
+end
+
+local function show_free_gems()
+  local button = free_gems_button()
+  local body = button and button:GO_Find("Body")
+  if body then body:GetComponent("SpriteWidget"):SetTexture(Ads.is_ready() and "round_green" or "round_muted") end
+end
+
 local function watch_for_gems(from)
-  Ads.show(function() fly_gems(from, define(AD_GEMS)) end)
+  if not Ads.show(function() fly_gems(from, define(AD_GEMS)) end) then
+    local button = free_gems_button()
+    if button then button:GO_TweenNGUIPopScale(1.2) end
+  end
+  show_free_gems()
 end
 
 -- The chest's booster flies from it to its counter, which counts it on landing, and the chest's line says what
@@ -212,6 +229,7 @@ end
 
 local function show_offers()
   for _, offer in ipairs(OFFERS) do show_offer(offer) end
+  show_free_gems()
 end
 
 local function shop_offers(self)
@@ -317,6 +335,7 @@ function OnLoad(self)
     if view(TRIBE) then show_tribe(self) end
     show_stock()
     show_best()
+    show_free_gems()
   end)
   -- An upgrade paid for, or the next island, which the tribes have put in place already.
   UI.on_event(self, "TRIBE_CHANGED", function()
