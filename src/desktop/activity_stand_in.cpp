@@ -195,7 +195,7 @@ Routine ActivityStandIn::Purchase(StandInHost& /*host*/, Self self, std::string 
   co_yield RealSeconds(kStoreSeconds);
   const std::string title = GameText(std::string(kItemTitlePrefix).append(item), item);
   Notice::Show(GameText(kBoughtTitleId, "Purchase complete"),
-               FWStringBuilder::FormatString(GameText(kBoughtNoteId, "{0} is yours, free of charge."), title),
+               FWStringBuilder::FormatString(GameText(kBoughtNoteId, "You got {0}, at no charge."), title),
                kNoticeSeconds, Notice::Look::Sheet);
   self->SendNow(Format("buy_rst {0} {1} {2} desktop", item, iap::getGUID(), zq_gameware::GetCurTime()));
 }

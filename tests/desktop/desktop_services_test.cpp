@@ -131,7 +131,7 @@ TEST_F(DesktopServices, TheReceiptNamesTheItemInThePlayersLanguageBelowTheCounte
     EXPECT_TRUE(card && card->GetTransform().LocalPosition().y < 0.f) << item;
     return Notice::Showing();
   };
-  EXPECT_THAT(receipt("gems_1"), ::testing::Pair("Purchase complete", "100 gems is yours, free of charge."));
+  EXPECT_THAT(receipt("gems_1"), ::testing::Pair("Purchase complete", "You got 100 gems, at no charge."));
   RunScript(R"(Text.set_language("zh_cn"))");
   EXPECT_THAT(receipt("pack_1"),
               ::testing::Pair("购买成功", "礼包：200 宝石，每种道具各 1 个已到账，无需付费。"));
