@@ -10,8 +10,7 @@ local function height()
 end
 
 local function go_to(page)
-  Drive.click(("Button_%d/child/child/Button"):format(page))
-  Drive.await(function() return Drive.page() == page end)
+  Drive.go_to_page(page)
   Drive.seconds(0.5)
 end
 
@@ -55,10 +54,8 @@ Drive.click("Sheet/Home")
 Drive.open_lobby()
 go_to(2)
 for _, row in ipairs({ 2, 3 }) do
-  Drive.click("GotoBuild")
-  Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
-  Drive.click(("Rows/Row%d/BUTTON"):format(row))
-  Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+  Drive.open_building_list()
+  Drive.build(row)
   Drive.seconds(1)
 end
 take("tribe")

@@ -15,10 +15,7 @@ local function let_go(names, bound)
   end, bound)
 end
 
-local function go_to(page)
-  Drive.click(("Button_%d/child/child/Button"):format(page))
-  Drive.await(function() return Drive.page() == page end)
-end
+local go_to = Drive.go_to_page
 
 -- The title's backstage, its sky stored in blocks among them, is switched off when the lobby shows. The unloader
 -- begins half a minute after the start.

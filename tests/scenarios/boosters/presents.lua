@@ -18,11 +18,9 @@ local function clear_a_present()
 end
 
 local function payments()
-  local count = 0
-  for _, event in ipairs(Drive.events()) do
-    if event[1] == "ZAMBRO_ADD_GOLD" or event[1] == "ZAMBRO_BOOST_ITEM_COUNT" then count = count + 1 end
-  end
-  return count
+  return Drive.count(Drive.events(), function(event)
+    return event[1] == "ZAMBRO_ADD_GOLD" or event[1] == "ZAMBRO_BOOST_ITEM_COUNT"
+  end)
 end
 
 local function panel_x() return (UI.find(uGUI.Board, "Bars/Purse/1P/Present"):GO_GetPosition()) end

@@ -38,11 +38,7 @@ Drive.await_event("IAP_RST_OK", 5)
 expect.logged("Desktop notice: 购买成功: 550 宝石已到账，无需付费。")
 
 local function buys()
-  local count = 0
-  for _, call in ipairs(Drive.native_calls()) do
-    if call[1] == "cmd_google" and call[2] == "buy" then count = count + 1 end
-  end
-  return count
+  return Drive.count(Drive.native_calls(), function(call) return call[1] == "cmd_google" and call[2] == "buy" end)
 end
 Drive.click("no_ads")
 Drive.await_event("IAP_RST_OK", 5)

@@ -6,8 +6,7 @@ local size = Engine.Screen.width .. "x" .. Engine.Screen.height
 local function shoot(name) Drive.screenshot(("%s/lobby-%s-%s.png"):format(folder, size, name)) end
 
 local function go_to(page)
-  Drive.click(("Button_%d/child/child/Button"):format(page))
-  Drive.await(function() return Drive.page() == page end)
+  Drive.go_to_page(page)
   Drive.seconds(0.5)
 end
 
@@ -20,14 +19,11 @@ shoot("shop")
 -- of islands.
 LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 1000 }))
 go_to(2)
-Drive.click("GotoBuild")
-Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
-Drive.click("Rows/Row2/BUTTON")
-Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+Drive.open_building_list()
+Drive.build(2)
 Drive.seconds(1)
 shoot("tribe")
-Drive.click("GotoBuild")
-Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+Drive.open_building_list()
 Drive.seconds(0.5)
 shoot("building-list")
 Drive.click("Window/List/Top/Close")

@@ -4,8 +4,7 @@
 -- the building list and the building's screen name it.
 
 local function go_to(page)
-  Drive.click(("Button_%d/child/child/Button"):format(page))
-  Drive.await(function() return Drive.page() == page end)
+  Drive.go_to_page(page)
   Drive.seconds(0.5)
 end
 
@@ -25,8 +24,7 @@ expect.same(Tribes.focus(110), first)
 expect.same((in_view(first)), true)
 
 -- The list names each row's building.
-Drive.click("GotoBuild")
-Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+Drive.open_building_list()
 for i, building in ipairs(Tribes.buildings(110)) do
   local name = Drive.find(("Rows/Row%d/Name"):format(i)):GO_GetFontString().text
   expect.same(name, Tribes.name(building.id))

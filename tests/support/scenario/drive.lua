@@ -123,6 +123,47 @@ function Drive.open_lobby()
   Drive.await(function() return Drive.page() == 1 end)
 end
 
+-- From one page of the lobby to another, by its button below.
+function Drive.go_to_page(page)
+  Drive.click(("Button_%d/child/child/Button"):format(page))
+  Drive.await(function() return Drive.page() == page end)
+end
+
+-- The tribe map's list of buildings, by its Build button.
+function Drive.open_building_list()
+  Drive.click("GotoBuild")
+  Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+end
+
+-- Builds a row of the open building list, and returns once its gem has come up; gives what the building's
+-- completion posted.
+function Drive.build(row)
+  Drive.click(("Rows/Row%d/BUTTON"):format(row))
+  local completed = { Drive.await_event("TRIBE_BUILDING_COMPLETE", 2) }
+  Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+  return completed
+end
+
+-- How many of the items pass the test, such as the posts of `events()` or the calls of `native_calls()`.
+function Drive.count(items, test)
+  local count = 0
+  for _, item in ipairs(items) do
+    if test(item) then count = count + 1 end
+  end
+  return count
+end
+
+-- A little of every kind of save that a player makes: a game left unfinished after three moves, five gems more,
+-- the sound's volume at a half, and the preference "disk" set to "sound".
+function Drive.save_some_of_everything()
+  Drive.start_game()
+  for _ = 1, 3 do Drive.play() end
+  Drive.leave_board()
+  Save.add_gems(5)
+  Venrik.Game_SetSoundVolume(0.5)
+  Engine.PlayerPrefs.SetString("disk", "sound")
+end
+
 -- A finger from one point to another, in shares of the screen's width and height from the bottom left, moved in
 -- `steps` frames; then a second for what it moved to settle.
 function Drive.drag(from_x, from_y, to_x, to_y, steps)

@@ -38,11 +38,8 @@ assert(Drive.find("110400/Holder") and not Drive.find("110100/Holder"))
 LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 2000 }))
 
 -- The first building from the list. Its gem waits in its bubble until a tap collects it.
-Drive.click("GotoBuild")
-Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
-Drive.click("Rows/Row1/BUTTON")
-expect.same({ Drive.await_event("TRIBE_BUILDING_COMPLETE", 2) }, { 110100, 1001 })
-Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+Drive.open_building_list()
+expect.same(Drive.build(1), { 110100, 1001 })
 expect.same(LocalSave.GetUserBrickCount(), 2000 - 40)
 expect.same(Drive.find("Top2Safe/BrickCount/TEXT"):GO_GetFontString().text, "1,960")
 -- The island slid back to it for the build.
@@ -63,15 +60,12 @@ expect.same(Tribes.level(110100), 2)
 -- The rest from the list, each row that can still go up, until the island is complete and the next one opens.
 local built = 2
 while not Tribes.is_complete(110) do
-  Drive.click("GotoBuild")
-  Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+  Drive.open_building_list()
   local row
   for i, building in ipairs(Tribes.buildings(110)) do
     row = row or Tribes.level(building.id) < building.top and i
   end
-  Drive.click(("Rows/Row%d/BUTTON"):format(row))
-  Drive.await_event("TRIBE_BUILDING_COMPLETE", 2)
-  Drive.await_event("TRIBE_BUILDING_BONUS", 3)
+  Drive.build(row)
   built = built + 1
 end
 expect.same(built, 12)
