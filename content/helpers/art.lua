@@ -52,6 +52,16 @@ function art.slab(x, y, width, height, radius, colour)
   })
 end
 
+-- A button's body on its shadow, 100 by 104 units, and the border that it is sliced by: the common atlas's buttons,
+-- and the lone textures of those that the game may turn grey.
+art.BUTTON_SIZE = { 100, 104 }
+art.BUTTON_BORDER = { 40, 44, 40, 40 }
+
+function art.button(colour)
+  return ('<rect y="6" width="100" height="98" rx="32" fill="%s" opacity=".3"/>'):format(palette.night)
+    .. art.slab(2, 0, 96, 98, 30, colour)
+end
+
 -- From the middle outwards, to nothing.
 function art.halo(id, colour, opacity)
   return art.fill([[<radialGradient id="$id"><stop stop-color="$colour" stop-opacity="$opacity"/>

@@ -1,6 +1,7 @@
 -- What the tribe screens share: the names of their pictures, in one place, and a few parts that several of them
 -- are made of. The constructors take the options of the kit in ui.lua.
 
+local art = require("art")
 local palette = require("palette")
 local ui = require("ui")
 
@@ -9,6 +10,7 @@ local tribe_ui = {}
 tribe_ui.ATLAS = "ui/tribe"
 tribe_ui.LOBBY = "ui/lobby"
 tribe_ui.TEXTURES = "addons/textures/tribes/"
+tribe_ui.BUTTONS = "addons/textures/buttons/"
 
 -- The sprites, by what they are for. The level marks and windows are named by the game as well.
 tribe_ui.art = {
@@ -63,12 +65,28 @@ function tribe_ui.cost(o)
   }
 end
 
+-- The body of a button that the game may grey out: a texture of its own, drawn at twice its size and scaled back, as
+-- addons/textures/buttons.pack.lua makes it.
+local function greyable_body(style, size)
+  local border = {}
+  for i, side in ipairs(art.BUTTON_BORDER) do border[i] = 2 * side end
+  return ui.group {
+    name = "Body",
+    ui.picture {
+      name = "Face", path = tribe_ui.BUTTONS .. style, type = "Sliced", border = border,
+      size = { 2 * size[1], 2 * size[2] }, scale = 0.5, depth = 3,
+    },
+  }
+end
+
 -- A button whose label is its direct child `label` (by default "X"), not inside its body, as the game finds it.
+-- A `greyable` one can be greyed out by the game.
 function tribe_ui.button(o)
   local width, height = unpack(o.size)
-  local made = ui.pressable({ name = o.name, x = o.x, y = o.y, size = o.size, depth = 6 }, ui.box {
-    name = "Body", sprite = "button_" .. (o.style or "green"), size = o.size, depth = 3,
-  })
+  local style = o.style or "green"
+  local body = o.greyable and greyable_body(style, o.size)
+    or ui.box { name = "Body", sprite = "button_" .. style, size = o.size, depth = 3 }
+  local made = ui.pressable({ name = o.name, x = o.x, y = o.y, size = o.size, depth = 6 }, body)
   made.children[#made.children + 1] = ui.label {
     name = o.label or "X", text_id = o.text_id, outline = "Green", font_size = math.floor(height * 0.42),
     y = height * 0.07,

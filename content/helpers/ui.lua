@@ -100,9 +100,10 @@ function ui.box(o)
   return ui.sprite(o)
 end
 
--- A texture that is loaded from `path` while it shows.
+-- A texture that is loaded from `path` while it shows; "Sliced" as its `type`, by a `border` in its pixels.
 function ui.picture(o)
-  return node(o, { widget(o, { type = "NGUILazyTexture", mUri = o.path }, { 100, 100 }) }, "NGUITexture")
+  local fields = { type = "NGUILazyTexture", mUri = o.path, mType = o.type, mBorder = o.border }
+  return node(o, { widget(o, fields, { 100, 100 }) }, "NGUITexture")
 end
 
 -- Shows `text`, or the localised text `text_id`. It is ink, or white with an `outline` such as "Black". With a

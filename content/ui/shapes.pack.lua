@@ -14,8 +14,7 @@ local COLOURS = {
 
 for _, name in ipairs({ "green", "orange", "blue", "red", "violet", "gold", "muted" }) do
   local colour = COLOURS[name] or palette[name]
-  local shadow = '<rect y="6" width="100" height="98" rx="32" fill="$night" opacity=".3"/>'
-  sprite("button_" .. name, 100, 104, shadow .. art.slab(2, 0, 96, 98, 30, colour), { 40, 44, 40, 40 })
+  sprite("button_" .. name, art.BUTTON_SIZE[1], art.BUTTON_SIZE[2], art.button(colour), art.BUTTON_BORDER)
   sprite("round_" .. name, 96, 100, art.gradient("g", art.lighter(colour, 0.3), colour) .. art.fill([[
     <circle cx="48" cy="53" r="47" fill="#1b1745" opacity=".3"/><circle cx="48" cy="50" r="45" fill="$dark"/>
     <ellipse cx="48" cy="45" rx="45" ry="43" fill="url(#g)"/>

@@ -106,7 +106,8 @@ pack.template("./TribeBuildItem", ui.group {
   },
   ui.group(marks),
   tribe_ui.cost { name = "COST", x = COLUMN, y = -30 },
-  tribe_ui.button { name = "BUTTON", text_id = "text_app.ButtonBuild", size = { 150, 80 }, x = 210 },
+  -- Grey while the player cannot pay for it.
+  tribe_ui.button { name = "BUTTON", text_id = "text_app.ButtonBuild", size = { 150, 80 }, x = 210, greyable = true },
 })
 
 -- A slot of the list of islands: its icon and name, how far it is built, and a lock while it is closed.

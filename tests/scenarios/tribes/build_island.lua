@@ -1,7 +1,7 @@
 -- options: --size 1080x2340
 -- options: --size 1536x2048
 -- The first island, built by touch from its building list and its buildings until it is complete, and the next
--- one shown in its place.
+-- one shown in its place. A row that the player cannot pay for yet has a grey button, which takes no tap.
 
 local FIRST, SECOND = 110, 120
 
@@ -9,20 +9,52 @@ local function give_bricks(count)
   LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = count }))
 end
 
+local function open_list()
+  uGUI.SendNGUIEvent("ZAMBRO_GOTO_TRIBE")
+  Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
+  Drive.seconds(0.5)
+end
+
+-- How the pictures of a row's button are drawn, such as { "Plain" }; its label is drawn as text, whatever the row.
+local function button_shadings(row)
+  local within, shadings = ("/Rows/Row%d/BUTTON/"):format(row), {}
+  for _, widget in ipairs(Drive.widgets()) do
+    if widget.path:find(within, 1, true) and widget.type ~= "Label" then shadings[#shadings + 1] = widget.shading end
+  end
+  return shadings
+end
+
 UI.close("Title")
-give_bricks(5000)
+local cottage = lua_mb.Get("build_list")[Tribes.buildings(FIRST)[1].id + 1].Cost
+give_bricks(cottage)
 Tribes.place(uGUI.GetNGUIParent())
 Drive.frames(10)
 expect.same(Tribes.current(), FIRST)
 Drive.screenshot("tribe_map.png")
 
+-- Bricks for the first building only: the others' buttons are grey, and a tap on one builds nothing.
+open_list()
+expect.same(button_shadings(1), { "Plain" })
+for row = 2, #Tribes.buildings(FIRST) do expect.same(button_shadings(row), { "Grey" }) end
+Drive.events()
+local middle = uGUI.WorldToScreenPoint(Drive.find("Rows/Row2/BUTTON").GO_worldPoint)
+Drive.tap(middle.x, middle.y)
+Drive.seconds(1)
+expect.same(Drive.count(Drive.events(), function(post) return post[1] == "TRIBE_BUILDING_COMPLETE" end), 0)
+expect.same(LocalSave.GetUserBrickCount(), cottage)
+UI.close("TribeBuildList")
+Drive.await(function() return not UI.is_open("TribeBuildList") end, 2)
+give_bricks(5000)
+
 -- Build every building from the list's first row that can still go up, until the island is complete.
 local built = 0
 while not Tribes.is_complete(FIRST) do
-  uGUI.SendNGUIEvent("ZAMBRO_GOTO_TRIBE")
-  Drive.await(function() return UI.is_open("TribeBuildList") end, 2)
-  Drive.seconds(0.5)
-  if built == 0 then Drive.screenshot("tribe_list.png") end
+  open_list()
+  if built == 0 then
+    Drive.screenshot("tribe_list.png")
+    -- With bricks enough, every button has its colour back.
+    for row = 1, #Tribes.buildings(FIRST) do expect.same(button_shadings(row), { "Plain" }) end
+  end
   local bricks = LocalSave.GetUserBrickCount()
   local target, index
   for i, building in ipairs(Tribes.buildings(FIRST)) do

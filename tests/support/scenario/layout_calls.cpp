@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/shader.h"
 #include "platform/widgets/basic_sprite.h"
 #include "platform/widgets/event_camera.h"
 #include "platform/widgets/label.h"
@@ -85,8 +86,8 @@ class Cameras {
 };
 
 // Each widget that the last panel rebuild drew: `path`, `type`, `rect` (for a label, that of its text) and
-// perhaps `clip` on the screen, with the `text` of a label, the `sprite` of a sprite widget and whether a
-// sprite is `sliced`. They come in the order of the tree, parents first.
+// perhaps `clip` on the screen, with the `text` of a label, the `sprite` of a sprite widget, whether a sprite
+// is `sliced`, and the `shading` that draws it. They come in the order of the tree, parents first.
 int TOLUA_widgets(lua_State* L) {
   lua_newtable(L);
   int count = 0;
@@ -110,6 +111,8 @@ int TOLUA_widgets(lua_State* L) {
         SetField(L, "sliced", sprite->GetSpriteType() == SpriteType::Sliced);
       if (const auto* sprite = dynamic_cast<const SpriteWidget*>(&widget))
         SetField(L, "sprite", sprite->SpriteName());
+      if (const AssetPtr<Shader> shader = widget.GetShader())
+        SetField(L, "shading", std::string(EnumName(shader->GetShading())));
       lua_rawseti(L, -2, ++count);
     });
   }

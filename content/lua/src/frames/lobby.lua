@@ -151,27 +151,6 @@ local function take_bonus()
   show_bonus()
 end
 
--- The stage's button for a video's gems is muted while no video is ready, as the shop's are, and a tap then bounces
--- it.
-local function free_gems_button()
-  local page = view(STAGE)
-  return page and page:GO_Find("DrawControl/TopRight/FREEADS")
-end
-
-local function show_free_gems()
-  local button = free_gems_button()
-  local body = button and button:GO_Find("Body")
-  if body then body:GetComponent("SpriteWidget"):SetTexture(Ads.is_ready() and "round_green" or "round_muted") end
-end
-
-local function watch_for_gems(from)
-  if not Ads.show(function() fly_gems(from, define(AD_GEMS)) end) then
-    local button = free_gems_button()
-    if button then button:GO_TweenNGUIPopScale(1.2) end
-  end
-  show_free_gems()
-end
-
 -- The chest's booster flies from it to its counter, which counts it on landing, and the chest's line says what
 -- it was for a while.
 local CHEST_LINE_SECONDS = 4
@@ -202,10 +181,13 @@ end
 
 -- The shop's two advert offers: gems for a video, and a random booster from the chest for another. Each waits for
 -- its clock between two videos, and shows the time left on its button.
+local FREE_GEMS = {
+  get = MainMediator.GetFreeAdButton, wait = PlumoStore.WatchDiamondAdLastTime,
+  stamp = PlumoStore.WriteDiamondAdLastTime,
+  reward = function(offer) fly_gems(offer, define(AD_GEMS)) end,
+}
 local OFFERS = {
-  { get = MainMediator.GetFreeAdButton, wait = PlumoStore.WatchDiamondAdLastTime,
-    stamp = PlumoStore.WriteDiamondAdLastTime,
-    reward = function(offer) fly_gems(offer, define(AD_GEMS)) end },
+  FREE_GEMS,
   { get = MainMediator.GetChestAdButton, wait = PlumoStore.WatchChestAdLastTime,
     stamp = PlumoStore.WriteChestAdLastTime,
     reward = function(offer) open_chest(offer) end },
@@ -214,6 +196,26 @@ local OFFERS = {
 local function clock(seconds)
   seconds = math.ceil(seconds)
   return ("%02d:%02d"):format(math.floor(seconds / 60), seconds % 60)
+end
+
+-- The stage's button for a video's gems is the shop's free gems by another way: it waits for the same clock, and
+-- shows the time left under it. It is muted while it waits or no video is ready, as the shop's are, and a tap then
+-- bounces it.
+local function free_gems_button()
+  local page = view(STAGE)
+  return page and page:GO_Find("DrawControl/TopRight/FREEADS")
+end
+
+local function show_free_gems()
+  local button = free_gems_button()
+  local body = button and button:GO_Find("Body")
+  if not body then return end
+  local wait = FREE_GEMS.wait()
+  body:GetComponent("SpriteWidget"):SetTexture(wait <= 0 and Ads.is_ready() and "round_green" or "round_muted")
+  local caption = body:GO_Find("Caption")
+  if caption then
+    caption:GO_GetFontString().text = wait > 0 and clock(wait) or Text.get("text_app.ShopUI-Chest1Name")
+  end
 end
 
 -- A button that cannot show a video yet is muted.
@@ -230,6 +232,18 @@ end
 local function show_offers()
   for _, offer in ipairs(OFFERS) do show_offer(offer) end
   show_free_gems()
+end
+
+local function watch_for_gems(from)
+  if FREE_GEMS.wait() > 0 or not Ads.show(function()
+    FREE_GEMS.stamp()
+    FREE_GEMS.reward(from)
+    show_offers()
+  end) then
+    local button = free_gems_button()
+    if button then button:GO_TweenNGUIPopScale(1.2) end
+  end
+  show_offers()
 end
 
 local function shop_offers(self)

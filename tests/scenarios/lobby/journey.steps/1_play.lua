@@ -122,9 +122,21 @@ local function button(offer) return Drive.find(offer .. "/WATCH/TEXT"):GO_GetFon
 assert(button("cost-pack-11000"):match("^04:5%d$"), button("cost-pack-11000"))
 expect.same(button("cost-pack-12000"), "Watch")
 
--- The day's free spin, and its prize.
+-- The stage's free gems are the same offer, which waits for the same clock, though another video is ready: its
+-- caption counts down, and a tap shows no video and pays nothing.
+Drive.load_ad()
 Drive.click("Button_1/child/child/Button")
 Drive.await(function() return Drive.page() == 1 end)
+local countdown = Drive.find("FREEADS/Body/Caption"):GO_GetFontString().text
+assert(countdown:match("^04:5%d$"), countdown)
+gems = Save.gems()
+Drive.native_calls()
+Drive.click("FREEADS")
+Drive.seconds(3)
+expect.same(Drive.has_native_call("AdmobShowReward"), false)
+expect.same(Save.gems(), gems)
+
+-- The day's free spin, and its prize.
 Drive.click("LUCKYSPIN")
 Drive.click("Sheet/Stop")
 expect.same(Drive.find("Sheet/Stop"), nil)
