@@ -40,6 +40,11 @@ lobby.art = {
   bulb_off = "bulb_off",
 }
 
+-- How far a page's background runs on past the sides of the screen. The pager stands its pages three or four
+-- units further apart than the screen is wide: this much covers the screen, and keeps the next page's background
+-- off it, even while a page stands a unit from its place.
+lobby.PAGE_OVERHANG = 2
+
 -- Textures that a lazy picture loads.
 lobby.textures = {
   gem = "addons/textures/ICON-GOLD",

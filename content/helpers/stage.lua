@@ -6,6 +6,7 @@ local ui = require("ui")
 local stage = {}
 
 -- `mountain` and `light` are the sizes of those pictures; `wide` stretches them to the width of the screen.
+-- `sideways`, if given, is how far the background runs on past the screen's sides (ui.fill_screen).
 function stage.scenery(o)
   local function layer(name, size, pivot, depth, with)
     return ui.picture { name = name, size = size, pivot = pivot, depth = depth, y = -1, with = with }
@@ -15,7 +16,7 @@ function stage.scenery(o)
     name = o.name, with = { { type = "GlueStageCtrl" } },
     ui.anchor("Bottom", {
       safe = false,
-      layer("BG", nil, "Bottom", 0, { ui.fill_screen() }), layer("MOUNTAIN", o.mountain, "Bottom", 2, wide),
+      layer("BG", nil, "Bottom", 0, { ui.fill_screen(o.sideways) }), layer("MOUNTAIN", o.mountain, "Bottom", 2, wide),
     }),
     ui.anchor("Top", { safe = false, layer("Light", o.light, "Top", 1, wide) }),
     ui.anchor("BottomLeft", { safe = false, layer("m", { 360, 260 }, "BottomLeft", 3) }),

@@ -76,9 +76,14 @@ function ui.anchor(side, o)
   return node(o, { sticker })
 end
 
--- For `with`: makes the widget cover the screen.
-function ui.fill_screen()
-  return { type = "ResizeBoxSticker", widgetContainer = "/", autoResizeBoxCollider = true }
+-- For `with`: makes the widget cover the screen, and run on past each of its edges by the sticker's four units;
+-- past the left and the right only by `sideways` units, when that is given.
+local FILL_OVERHANG = 4
+
+function ui.fill_screen(sideways)
+  local sticker = { type = "ResizeBoxSticker", widgetContainer = "/", autoResizeBoxCollider = true }
+  if sideways then sticker.borderPadding = { 2 * (FILL_OVERHANG - sideways), 0 } end
+  return sticker
 end
 
 -- For `with`: plays the tracks for ever.

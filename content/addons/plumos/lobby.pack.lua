@@ -23,10 +23,7 @@ pack.template("./LobbyPage", ui.group {
       name = "CG-Sea",
       lobby.sprite {
         name = "Fill", sprite = art.sea, depth = -5,
-        with = {
-          { type = "ResizeBoxSticker", widgetContainer = "/", autoResizeBoxCollider = true },
-          { type = "BoxCollider" }, lobby.drags(),
-        },
+        with = { ui.fill_screen(lobby.PAGE_OVERHANG), { type = "BoxCollider" }, lobby.drags() },
       },
     },
   },
@@ -163,7 +160,9 @@ end
 -- board, as wide as the page, so that none of it shows on the next one.
 pack.template("./1Char", ui.group {
   with = { { type = "StretchedSticker" } },
-  stage.scenery { name = "BoardCss", mountain = { 640, 500 }, light = { 640, 560 }, wide = true },
+  stage.scenery {
+    name = "BoardCss", mountain = { 640, 500 }, light = { 640, 560 }, wide = true, sideways = lobby.PAGE_OVERHANG,
+  },
   ui.panel {
     name = "DrawControl", layer = "FrontDecorative", depth = 3,
     ui.anchor("Bottom", {

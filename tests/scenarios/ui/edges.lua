@@ -6,8 +6,8 @@
 -- options: --size 1536x2048 --seed 7 --locale zh_CN
 -- Every page and pop-up, as a player meets them, in the language of the phone. On each, no widget may cross the
 -- screen's edge or that of the box it stands on, and no label may show an id in place of a text, nor a text of
--- the other language, nor may a button offer a video while none is ready. The pictures go to $ZAMBRO_SHOTS, if
--- it is set.
+-- the other language, nor may a button offer a video while none is ready; a page of the lobby shows nothing of
+-- its neighbours. The pictures go to $ZAMBRO_SHOTS, if it is set.
 local folder = os.getenv("ZAMBRO_SHOTS")
 local chinese = Venrik.CONST.Getl18nForLocation() == "zh_cn"
 local size = Engine.Screen.width .. "x" .. Engine.Screen.height .. (chinese and "-zh" or "")
@@ -136,10 +136,39 @@ local function check(where)
   end
 end
 
+-- A page of the lobby at rest fills the screen alone: it stands in its place, and nothing of the pages beside it
+-- shows, not a column at the edge. A column shows what covers its middle, so here half a pixel counts.
+local HALF_PIXEL = 0.5
+
+local function check_page(where)
+  local page = Drive.page()
+  if not page then return end
+  local function report(what) problems[#problems + 1] = ("%s, page %d: %s"):format(where, page, what) end
+  local off = LobbyPages[page].GO_worldPoint.x * Engine.Screen.height / 2
+  if math.abs(off) > HALF_PIXEL / 2 then report(("rests %.2f pixels from its place"):format(off)) end
+
+  local screen = { left = 0, bottom = 0, right = Engine.Screen.width, top = Engine.Screen.height }
+  local widgets, own = Drive.widgets(), nil
+  -- A page's view is named for its number, beside the slot's background.
+  for _, widget in ipairs(widgets) do
+    own = own or widget.path:match("/ChildParent/(Scroll%-%d+)/" .. page .. "%a")
+  end
+  for _, widget in ipairs(widgets) do
+    local slot = widget.path:match("/ChildParent/(Scroll%-%d+)/")
+    if slot and slot ~= own then
+      local seen = intersection(intersection(widget.rect, widget.clip or screen), screen)
+      if seen.right - seen.left > HALF_PIXEL and seen.top - seen.bottom > HALF_PIXEL then
+        report(("%s of another page shows at %s"):format(widget.path, describe(seen)))
+      end
+    end
+  end
+end
+
 local function stop(name)
   Drive.seconds(0.5)
   if folder then Drive.screenshot(("%s/%s-%s.png"):format(folder, size, name)) end
   check(name)
+  check_page(name)
 end
 
 local go_to = Drive.go_to_page

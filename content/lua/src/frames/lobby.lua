@@ -283,6 +283,29 @@ local function tick_offers(self)
   end)
 end
 
+-- The pager moves its pages by whole pixels, and its spring stops once it is all but there: as often as not, a page
+-- then rests a pixel short of its place, and the column at the screen's edge shows what lies past the page's own
+-- edge. A page that has stood still for a frame that near its place is set there.
+local NEAR = 1.01 -- units of the pager's own space, in which a page in its place stands at 0
+
+local function keep_pages_in_place(self)
+  local page, place
+  Timer.every_frame(function()
+    if not Venrik.Check(self.gameObject) then return false end
+    local was_page, was_place = page, place
+    page, place = nil, nil
+    for shown = SHOP, TRIBE do
+      local found = self.pager and view(shown)
+      local x = found and found.GO_parent:GO_GetPosition()
+      if x and math.abs(x) <= NEAR then page, place = shown, x end
+    end
+    if place and place ~= 0 and page == was_page and place == was_place then
+      self.pager:SetCenterOnIndex(page, true)
+    end
+    return true
+  end)
+end
+
 local function refresh_shop(self)
   show_stock()
   shop_offers(self)
@@ -337,6 +360,7 @@ end
 function OnLoad(self)
   self.wired = {}
   tick_offers(self)
+  keep_pages_in_place(self)
 
   function self.on_open()
     -- A lobby of an earlier visit may have left its page chosen.
