@@ -83,10 +83,14 @@ return ui.popup {
       name = "Reward", depth = 5,
       wheel_sprite { name = "Rays", sprite = art.rays, size = { prize_units(420), prize_units(420) }, depth = 1,
         with = { ui.loop { { property = "Rotation", keys = { { 0, 0 }, { 8, -360 } } } } } },
-      wheel_sprite { name = "Plate", sprite = art.prize_plate, size = { prize_units(256), prize_units(256) }, depth = 2 },
+      wheel_sprite {
+        name = "Plate", sprite = art.prize_plate, size = { prize_units(256), prize_units(256) }, depth = 2,
+      },
       ui.picture { name = "GOLD", size = { 160, 160 }, y = prize_units(22), depth = 3 },
-      ui.label { name = "TEXT", outline = "Orange", font_size = prize_units(48), size = { prize_units(180), prize_units(56) },
-        y = prize_units(-66), depth = 4 },
+      ui.label {
+        name = "TEXT", outline = "Orange", font_size = prize_units(48), size = { prize_units(180), prize_units(56) },
+        y = prize_units(-66), depth = 4,
+      },
     },
   },
   ui.button { name = "Stop", text_id = "text_ui.SpinStop", style = "orange", size = { 340, 116 }, y = -400 },

@@ -189,7 +189,7 @@ local function check_page_button(where)
   end
   local rim = face.bottom + (face.top - face.bottom) * PAGE_BUTTON_RIM
   if name.bottom < rim - SLACK then
-    problems[#problems + 1] = ("%s: the chosen page button's name reaches down to %.0f, on its rim, which starts at %.0f")
+    problems[#problems + 1] = ("%s: the chosen page button's name reaches down to %.0f, on its rim, from %.0f up")
       :format(where, name.bottom, rim)
   end
 end
