@@ -36,6 +36,7 @@ lobby.art = {
   wheel_hub = "wheel_hub",
   wheel_stand = "wheel_stand",
   rays = "rays",
+  prize_plate = "prize_plate",
   bulb_on = "bulb_on",
   bulb_off = "bulb_off",
 }

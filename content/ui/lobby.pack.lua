@@ -38,8 +38,7 @@ local function backdrop()
     <rect width="360" height="410" fill="url(#sky)"/>]] .. stars .. [[
     <circle cx="180" cy="404" r="160" fill="url(#moon)"/>
     <path d="M0 404q40-26 80-8q30-22 70-4q40-18 60 2q40-24 80-2q40-16 70 10z" fill="#8a5fae" opacity=".7"/>
-    <rect y="404" width="360" height="236" fill="url(#sea)"/>
-    <rect x="120" y="404" width="120" height="5" rx="2.5" fill="#ffe9b8" opacity=".5"/>]] .. waves)
+    <rect y="404" width="360" height="236" fill="url(#sea)"/>]] .. waves)
 end
 backdrop()
 
@@ -107,6 +106,9 @@ sliced("pack_slot", 64, 64, [[<rect width="64" height="64" rx="22" fill="#e2c596
 -- Price and cost tags. The price is a button; a cost in bricks only tells.
 sliced("tag_price", 120, 72, '<rect y="6" width="120" height="66" rx="30" fill="$night" opacity=".3"/>'
   .. art.slab(2, 0, 116, 66, 28, palette.green), { 34, 36, 34, 30 })
+-- The price of what is owned already, muted as a button that takes no touch is.
+sliced("tag_owned", 120, 72, '<rect y="6" width="120" height="66" rx="30" fill="$night" opacity=".3"/>'
+  .. art.slab(2, 0, 116, 66, 28, mix(palette.lilac, palette.sand, 0.6)), { 34, 36, 34, 30 })
 sliced("tag_cost", 96, 56, [[<rect x="1.5" y="1.5" width="93" height="53" rx="26.5" fill="$paper"
   stroke="#c98f5a" stroke-width="3"/><rect x="8" y="8" width="80" height="10" rx="5" fill="#fff" opacity=".8"/>]],
   { 30, 27, 30, 27 })

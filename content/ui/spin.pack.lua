@@ -101,6 +101,13 @@ sprite("wheel_stand", 300, 140, art.gradient("g", "#8f7be6", palette.violet, pal
   <rect x="20" y="108" width="260" height="30" rx="15" fill="$violet" stroke="$lilac" stroke-width="5"/>
   <path d="M128 16h44" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".3"/>]])
 
+-- The plate that a prize that has been won stands on, with its count, over the middle of the wheel: wide enough to
+-- hide the slots' counts, so that only the prize's own shows, and narrow enough to leave their pictures in view.
+sprite("prize_plate", 256, 256, art.gradient("g", "#8f7be6", palette.violet, palette.dusk) .. [[
+  <circle cx="128" cy="131" r="123" fill="$night" opacity=".4"/>
+  <circle cx="128" cy="126" r="120" fill="url(#g)" stroke="$gold" stroke-width="6"/>
+  <circle cx="128" cy="126" r="105" fill="none" stroke="#fff" stroke-width="3" opacity=".25"/>]])
+
 -- Rays of light behind a prize that has been won.
 local rays = ""
 for i = 0, 11 do

@@ -10,8 +10,8 @@ local BAR_HEIGHT, BUTTON_SPACING = 150, 224
 local PAGE_NAMES = { "text_ui.PageShop", "text_ui.PagePlay", "text_ui.PageTribe" }
 
 -- The poses of a page button's face: small and at rest, or large, raised and named.
-local SMALL = { scale = 1, y = 0, alpha = 0, icon_y = 0 }
-local LARGE = { scale = 1.14, y = 16, alpha = 1, icon_y = 18 }
+local SMALL = { scale = 1, y = 0, alpha = 0, icon_y = 0, icon_scale = 1 }
+local LARGE = { scale = 1.14, y = 16, alpha = 1, icon_y = 22, icon_scale = 0.86 }
 local SECONDS = 0.25
 
 local function pose_tracks(from, to, seconds, shift)
@@ -20,6 +20,7 @@ local function pose_tracks(from, to, seconds, shift)
     { path = "child", property = "Y", ease = "OutQuad", keys = { { 0, from.y }, { seconds, to.y } } },
     { path = "child/Name", property = "Alpha", keys = { { 0, from.alpha }, { seconds, to.alpha } } },
     { path = "child/Icon", property = "Y", keys = { { 0, from.icon_y }, { seconds, to.icon_y } } },
+    { path = "child/Icon", property = "Scale", keys = { { 0, from.icon_scale }, { seconds, to.icon_scale } } },
     { path = "child/Selected", property = "Alpha", keys = { { 0, from.alpha }, { seconds, to.alpha } } },
   }
   if shift then
@@ -59,10 +60,10 @@ local function page_button(page)
         lobby.box { name = "Plain", sprite = art.page_button, size = { 170, 120 }, depth = 2 },
         lobby.box { name = "Selected", sprite = art.page_button_selected, size = { 170, 120 }, depth = 3 },
         lobby.sprite { name = "Icon", sprite = art.page_icons[page + 1], size = { 84, 84 }, depth = 4 },
-        -- Under the raised icon, and above the face's lower rim.
+        -- Under the raised icon, which shrinks a little to make room, and on the face, clear of its lower rim.
         ui.label {
           name = "Name", text_id = PAGE_NAMES[page + 1], outline = "DarkBlue", font_size = 26, size = { 150, 32 },
-          y = -36, depth = 5,
+          y = -25, depth = 5,
         },
         ui.group {
           name = "Button", with = { { type = "BoxCollider", mSize = { 200, 140 }, mCenter = { 0, -2 } } },

@@ -7,6 +7,12 @@ local ui = require("ui")
 
 local art = lobby.art
 local SLOTS, SLOT_RADIUS = 8, 178
+-- The wheel's middle, in the sheet: the prize stands there.
+local WHEEL_Y = 40
+-- The game shows the prize's picture at its texture's size, which would cover the slots around; the prize's group
+-- is scaled down to fit it on its plate, and its other parts are drawn larger by as much.
+local PRIZE_SCALE = 0.7
+local function prize_units(size) return math.floor(size / PRIZE_SCALE + 0.5) end
 
 local function wheel_sprite(o)
   o.atlas = lobby.SPIN_ATLAS
@@ -42,7 +48,7 @@ local function bulbs()
 end
 
 local handler = {
-  type = "LuckySpinPopupHandler", coinsBoard = "Sheet/Coins", luckyReward = "Sheet/Reward",
+  type = "LuckySpinPopupHandler", coinsBoard = "Sheet/Coins", luckyReward = "Sheet/Prize/Reward",
   wheel = "Sheet/Wheel/Disc", wheelCircle = "Sheet/Wheel/Disc/Slots", probeAni = "Sheet/Wheel/Pointer",
   TopItem = "Sheet/Top", claimButton = "Sheet/Claim", stopButton = "Sheet/Stop", closeButton = "Sheet/Close",
   watchButton = "Sheet/Watch",
@@ -51,7 +57,7 @@ local handler = {
 return ui.popup {
   module = "ui_lucky_spin", title_id = "text_ui.LuckySpin", size = { 660, 1000 }, with = { handler },
   ui.group {
-    name = "Wheel", y = 40, scale = 0.92,
+    name = "Wheel", y = WHEEL_Y, scale = 0.92,
     wheel_sprite { name = "Stand", sprite = art.wheel_stand, size = { 300, 140 }, y = -300, depth = 2 },
     wheel_sprite { name = "Rim", sprite = art.wheel_rim, size = { 600, 600 }, depth = 2 },
     bulbs(),
@@ -70,12 +76,22 @@ return ui.popup {
     ui.label { text_id = "text_ui.SpinWon", colour = palette.white, font_size = 30, size = { 120, 40 }, x = 30,
       depth = 11 },
   },
-  ui.panel {
-    name = "Reward", depth = 5,
-    wheel_sprite { name = "Rays", sprite = art.rays, size = { 420, 420 }, depth = 1,
-      with = { ui.loop { { property = "Rotation", keys = { { 0, 0 }, { 8, -360 } } } } } },
-    ui.picture { name = "GOLD", size = { 160, 160 }, depth = 2 },
-    ui.label { name = "TEXT", outline = "Orange", font_size = 64, size = { 240, 80 }, y = -120, depth = 3 },
+  -- The prize and its count under it, on a plate over the slots' counts.
+  ui.group {
+    name = "Prize", y = WHEEL_Y, scale = PRIZE_SCALE,
+    ui.panel {
+      name = "Reward", depth = 5,
+      wheel_sprite { name = "Rays", sprite = art.rays, size = { prize_units(420), prize_units(420) }, depth = 1,
+        with = { ui.loop { { property = "Rotation", keys = { { 0, 0 }, { 8, -360 } } } } } },
+      wheel_sprite {
+        name = "Plate", sprite = art.prize_plate, size = { prize_units(256), prize_units(256) }, depth = 2,
+      },
+      ui.picture { name = "GOLD", size = { 160, 160 }, y = prize_units(22), depth = 3 },
+      ui.label {
+        name = "TEXT", outline = "Orange", font_size = prize_units(48), size = { prize_units(180), prize_units(56) },
+        y = prize_units(-66), depth = 4,
+      },
+    },
   },
   ui.button { name = "Stop", text_id = "text_ui.SpinStop", style = "orange", size = { 340, 116 }, y = -400 },
   ui.button { name = "Claim", text_id = "text_ui.SpinClaim", style = "green", size = { 340, 116 }, y = -400 },

@@ -173,6 +173,27 @@ end
 
 local go_to = Drive.go_to_page
 
+-- The chosen page button names its page on its face, above the lower rim that its sprite draws in its last 19 of
+-- 124 rows.
+local PAGE_BUTTON_RIM = 19 / 124
+
+local function check_page_button(where)
+  local face, name
+  for _, widget in ipairs(Drive.widgets()) do
+    if widget.path:find("/DownCtrl/Button_1/child/child/Selected$") then face = widget.rect end
+    if widget.path:find("/DownCtrl/Button_1/child/child/Name$") then name = widget.rect end
+  end
+  if not face or not name then
+    problems[#problems + 1] = where .. ": the chosen page button or its name is not drawn"
+    return
+  end
+  local rim = face.bottom + (face.top - face.bottom) * PAGE_BUTTON_RIM
+  if name.bottom < rim - SLACK then
+    problems[#problems + 1] = ("%s: the chosen page button's name reaches down to %.0f, on its rim, from %.0f up")
+      :format(where, name.bottom, rim)
+  end
+end
+
 local function close(path, frame)
   Drive.click(path)
   Drive.await(function() return not UI.is_open(frame) end)
@@ -207,6 +228,7 @@ close("Settings/Sheet/Close", "Settings")
 -- The lobby's pages.
 Drive.open_lobby()
 stop("stage")
+check_page_button("stage")
 go_to(0)
 stop("shop")
 Drive.drag(0.5, 0.3, 0.5, 0.78, 8)

@@ -6,7 +6,9 @@ function OnLoad(self)
     UI.find(self, "Sheet/Title"):GO_GetFontString().text = Text.get("text_app." .. message)
     self.u_score.text = Text.number(score)
     self.u_best.text = Text.get("text_ui.Best", Text.number(math.max(score, old_best)))
-    self.u_gain.text = Text.get("text_ui.Gain", RankManager.GainXPIncreament())
+    -- A game too short to earn experience says nothing of it.
+    local gain = RankManager.GainXPIncreament()
+    self.u_gain.text = gain > 0 and Text.get("text_ui.Gain", gain) or ""
     RankManager.RankCircleUpdate(self.u_rank)
   end
 

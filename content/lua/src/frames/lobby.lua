@@ -31,12 +31,16 @@ local function set_text(page, path, text)
   if found then found.text = text end
 end
 
--- The end of adverts, once bought, is owned: its price says so, and it is not sold again.
+-- The end of adverts, once bought, is owned: its price says so on a muted tag, which is no longer a button to buy
+-- with, and it is not sold again.
 local NO_ADS = 11006 -- the store id of the end of adverts
 
 local function show_no_ads()
   if not Save.data().NoAds then return end
   set_text(SHOP, "SvSets/View/Grid/no_ads/COST/X", Text.get("text_ui.Owned"))
+  local shop = view(SHOP)
+  local tag = shop and shop:GO_Find("SvSets/View/Grid/no_ads/COST")
+  if tag then tag:GetComponent("SpriteWidget"):SetTexture("tag_owned") end
 end
 
 local function show_stock()
@@ -123,11 +127,35 @@ end
 
 local function today() return math.floor(os.time() / SECONDS_A_DAY) end
 
+-- A gift of gems is said, as the chest's booster is, on the line of what gave it: a round button's caption, or a
+-- shop card's line. The line holds it for a while before it goes back to what it said; the clock that writes a
+-- caption leaves it alone until then.
+local SAID_SECONDS = 4
+local said_until = {} -- by gift, the game time at which its line is free again
+
+local function is_saying(gift) return (said_until[gift] or 0) > Engine.Time.time end
+
+-- `back` gives a shop card's line again; a caption is written again by its clock, once its gift is no longer said.
+local function say_gems(gift, from, count, back)
+  local caption = from and from:GO_Find("Body/Caption")
+  local line = caption or (from and from:GO_Find("TEXT"))
+  if not line then return end
+  line:GO_GetFontString().text = Text.get("text_ui.GemsWon", count)
+  line:GO_TweenNGUIPopScale(1.2)
+  if caption then
+    said_until[gift] = Engine.Time.time + SAID_SECONDS
+  elseif back then
+    Timer.after(SAID_SECONDS, function()
+      if Venrik.Check(line) then line:GO_GetFontString().text = back() end
+    end)
+  end
+end
+
 -- Once the day's gift is taken, its caption counts down to the next one.
 local function show_bonus()
   local button = MainMediator.GetBonusAdItem()
   local caption = button and button:GO_Find("Body/Caption")
-  if not caption then return end
+  if not caption or is_saying("DailyGift") then return end
   if Save.data().BonusDay ~= today() then
     caption:GO_GetFontString().text = Text.get("text_ui.DailyBonus")
     return
@@ -148,7 +176,7 @@ local function take_bonus()
   data.BonusDay = today()
   Save.write()
   fly_gems(button, define(DAILY_GIFT))
-  show_bonus()
+  say_gems("DailyGift", button, define(DAILY_GIFT))
 end
 
 -- The chest's booster flies from it to its counter, which counts it on landing, and the chest's line says what
@@ -184,7 +212,10 @@ end
 local FREE_GEMS = {
   get = MainMediator.GetFreeAdButton, wait = PlumoStore.WatchDiamondAdLastTime,
   stamp = PlumoStore.WriteDiamondAdLastTime,
-  reward = function(offer) fly_gems(offer, define(AD_GEMS)) end,
+  reward = function(offer)
+    fly_gems(offer, define(AD_GEMS))
+    say_gems("FreeGems", offer, define(AD_GEMS), function() return Text.get("text_app.ShopUI-Chest1Desc") end)
+  end,
 }
 local OFFERS = {
   FREE_GEMS,
@@ -213,7 +244,7 @@ local function show_free_gems()
   local wait = FREE_GEMS.wait()
   body:GetComponent("SpriteWidget"):SetTexture(wait <= 0 and Ads.is_ready() and "round_green" or "round_muted")
   local caption = body:GO_Find("Caption")
-  if caption then
+  if caption and not is_saying("FreeGems") then
     caption:GO_GetFontString().text = wait > 0 and clock(wait) or Text.get("text_app.ShopUI-Chest1Name")
   end
 end

@@ -5,12 +5,14 @@ Drive.open_lobby()
 local data = Save.data()
 Drive.load_ad()
 
--- The day's gift: its gems fly to the counter, and then the caption counts down to the next one.
+-- The day's gift: its gems fly to the counter while the caption says them, and then it counts down to the next
+-- one.
 local gems = Save.gems()
 Drive.click("TopLeft/BONUS")
 Drive.await(function() return Save.gems() == gems + 20 end, 3)
-local caption = Drive.find("TopLeft/BONUS/Body/Caption"):GO_GetFontString().text
-assert(caption:match("^%d+:%d%d:%d%d$"), caption)
+local caption = Drive.find("TopLeft/BONUS/Body/Caption"):GO_GetFontString()
+expect.same(caption.text, "+20 gems!")
+Drive.await(function() return caption.text:match("^%d+:%d%d:%d%d$") end, 5)
 Drive.click("TopLeft/BONUS")
 Drive.seconds(2)
 expect.same(Save.gems(), gems + 20)
