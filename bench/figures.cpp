@@ -107,11 +107,14 @@ std::vector<Figure> MakeFigures() {
 
 }  // namespace
 
-bool PrintFigures(const Readings& readings) {
+bool PrintFigures(const Readings& readings, Rows rows) {
   constexpr const char* kRow = "{:<42} {:>12} {:>12} {:>11} {:>12}  {}\n";
   fmt::print(kRow, "Figure", "Measured", "Baseline", "Target", "Result", "");
   bool isMet = true;
   for (const Figure& figure : MakeFigures()) {
+    const std::string measured = figure.measured(readings);
+    const std::string baseline = figure.baseline(readings);
+    if (rows == Rows::Read && (measured == "-" || baseline == "-")) continue;
     std::string result;
     std::string verdict;
     if (figure.verdict) {
@@ -120,8 +123,7 @@ bool PrintFigures(const Readings& readings) {
       verdict = held && held->second ? "ok" : "MISSED";
       isMet = isMet && held && held->second;
     }
-    fmt::print(kRow, figure.name, figure.measured(readings), figure.baseline(readings), figure.target, result,
-               verdict);
+    fmt::print(kRow, figure.name, measured, baseline, figure.target, result, verdict);
   }
   std::fflush(stdout);
   return isMet;

@@ -9,7 +9,11 @@ namespace zambro::bench {
 // What the runs reported, by key.
 using Readings = std::map<std::string, double>;
 
-// Prints the table, and returns whether every target holds. A reading that is missing misses its target.
-bool PrintFigures(const Readings& readings);
+// Every row of the table, or only those whose readings were all taken.
+enum class Rows { All, Read };
+
+// Prints the table, and returns whether every target that it shows holds. A reading that is missing misses
+// its target.
+bool PrintFigures(const Readings& readings, Rows rows = Rows::All);
 
 }  // namespace zambro::bench

@@ -2,6 +2,7 @@
 // 1 when a target is missed. Each run that needs a game of its own is a child process of this program.
 //
 //   zambro-bench                           every figure
+//   zambro-bench frames [RUNS]             only the frames' figures, the medians of that many games (1)
 //   zambro-bench game SCRIPT SINCE [window]  one game, headless unless in a window; SINCE is the steady clock
 //   zambro-bench bare-window SINCE         the baseline of the start and of the memory
 //   zambro-bench names [COUNT]             the name index at both sizes, or at one for a profiler
@@ -77,23 +78,40 @@ void RunChild(std::vector<std::string> arguments, std::map<std::string, std::vec
 
 std::string Since() { return std::to_string(SteadyNanoseconds()); }
 
-int MeasureAll() {
-  // The same picture on any machine, and no display that another program draws on.
+std::string Scripts() { return folders::Program() + "/bench/"; }
+
+// The same picture on any machine, and no display that another program draws on.
+void UseNoDisplay() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::string scripts = folders::Program() + "/bench/";
+}
 
+Readings Medians(const std::map<std::string, std::vector<double>>& runs) {
+  Readings readings;
+  for (const auto& [key, values] : runs) readings[key] = Median(values);
+  return readings;
+}
+
+int MeasureAll() {
+  UseNoDisplay();
   std::map<std::string, std::vector<double>> runs;
   for (int start = 0; start < kStarts; ++start) {
     RunChild({"bare-window", Since()}, runs);
-    RunChild({"game", scripts + "start.lua", Since(), "window"}, runs);
+    RunChild({"game", Scripts() + "start.lua", Since(), "window"}, runs);
   }
-  RunChild({"game", scripts + "measure.lua", Since()}, runs);
+  RunChild({"game", Scripts() + "measure.lua", Since()}, runs);
+  RunChild({"game", Scripts() + "frames.lua", Since()}, runs);
   RunChild({"names"}, runs);
+  return PrintFigures(Medians(runs)) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
 
-  Readings readings;
-  for (const auto& [key, values] : runs) readings[key] = Median(values);
-  return PrintFigures(readings) ? EXIT_SUCCESS : EXIT_FAILURE;
+// For comparing two builds, in turns: the frames alone take a few seconds a game.
+int MeasureFrames(int games) {
+  if (games < 1) throw std::invalid_argument("the count of games must be at least 1");
+  UseNoDisplay();
+  std::map<std::string, std::vector<double>> runs;
+  for (int game = 0; game < games; ++game) RunChild({"game", Scripts() + "frames.lua", Since()}, runs);
+  return PrintFigures(Medians(runs), Rows::Read) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int64_t ReadSince(const std::string& text) { return std::stoll(text); }
@@ -105,6 +123,8 @@ int main(int argc, char** argv) try {
   using namespace zambro::bench;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.empty()) return MeasureAll();
+  if (arguments[0] == "frames" && arguments.size() <= 2)
+    return MeasureFrames(arguments.size() == 2 ? std::stoi(arguments[1]) : 1);
   if (arguments[0] == "bare-window" && arguments.size() == 2) {
     ShowFirstFrame();
     Report("bare_cpu", ThreadCpuSeconds());
@@ -127,7 +147,8 @@ int main(int argc, char** argv) try {
     }
     return EXIT_SUCCESS;
   }
-  std::cerr << "usage: zambro-bench [game SCRIPT SINCE [window] | bare-window SINCE | names [COUNT]]\n";
+  std::cerr << "usage: zambro-bench [frames [RUNS] | game SCRIPT SINCE [window] | bare-window SINCE | names "
+               "[COUNT]]\n";
   return EXIT_FAILURE;
 } catch (const std::exception& error) {
   std::cerr << "zambro-bench: " << error.what() << '\n';
