@@ -1,7 +1,7 @@
 -- options: --size 1080x2340
 -- options: --size 1536x2048
 -- The tribe map opens on the building that the player builds next, or on the one whose gem waits, in full view;
--- the building list and the building's screen name it.
+-- the building list and the building's screen name it. A locked island answers a tap, and keeps its place.
 
 local function go_to(page)
   Drive.go_to_page(page)
@@ -22,6 +22,31 @@ go_to(2)
 local first = Tribes.buildings(110)[1].id
 expect.same(Tribes.focus(110), first)
 expect.same((in_view(first)), true)
+
+-- The list of islands says no to a tap on a locked one, by a wobble of its card; the list opens again with the
+-- card in its place.
+local function open_islands()
+  Drive.click("TribeIcon")
+  Drive.await(function() return UI.is_open("TribeStage") end, 2)
+  Drive.seconds(1.5)
+end
+open_islands()
+local locked
+for _, widget in ipairs(Drive.widgets()) do
+  local slot = widget.path:match("/Pager/Slots/(Scroll%-%d+)/ScaleFixer/Card/Body/Locked/")
+  local shown = widget.clip or { left = 0, right = Engine.Screen.width }
+  if slot and widget.rect.left >= shown.left and widget.rect.right <= shown.right then locked = locked or slot end
+end
+assert(locked, "no locked island is in view")
+local card = "Pager/Slots/" .. locked .. "/ScaleFixer/Card"
+local at_rest = expect.shakes_back(card, function() Drive.click(card) end)
+expect.same(Tribes.current(), 110)
+Drive.click("Sheet/Close")
+Drive.await(function() return not UI.is_open("TribeStage") end, 2)
+open_islands()
+expect.same(Drive.layout(card), at_rest)
+Drive.click("Sheet/Close")
+Drive.await(function() return not UI.is_open("TribeStage") end, 2)
 
 -- The list names each row's building.
 Drive.open_building_list()
