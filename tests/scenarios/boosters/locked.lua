@@ -4,7 +4,7 @@
 Drive.start_game()
 expect.same(RankManager.GetCurrentRank(), 1)
 local function part(path) return uGUI.Board.gameObject:GO_Find("Bars/Boosters/" .. path) end
-local note = part("LockNote")
+local note = uGUI.Board.gameObject:GO_Find("Fit/Frame/LockNote")
 expect.same(note.GO_active, false)
 expect.same(part("ElectricBooster/GraySprite").GO_active, false)
 

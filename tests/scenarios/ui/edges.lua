@@ -272,7 +272,7 @@ stop("board")
 -- A locked booster says when it opens.
 Drive.click("CleanColorBooster")
 stop("locked-booster")
-Drive.await(function() return not Drive.find("Bars/Boosters/LockNote/TEXT") end, 5)
+Drive.await(function() return not Drive.find("Fit/Frame/LockNote/TEXT") end, 5)
 Drive.key("back")
 stop("pause")
 Drive.key("back")

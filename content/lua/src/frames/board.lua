@@ -13,7 +13,8 @@ local ACCEPTED = 0
 local UNLOCK_RANKS = { ElectricBooster = 1, CleanColorBooster = 2, WrenchBooster = 3 }
 local LOCK_NOTE_SECONDS = 2.5
 local BOOSTERS = "Bars/Boosters/"
-local LOCK_NOTE = "Bars/Boosters/LockNote"
+-- It stands over the board's lowest row, within the board's frame.
+local LOCK_NOTE = "Fit/Frame/LockNote"
 
 OnEvent = UI.dispatch
 
