@@ -103,6 +103,18 @@ local function curtains()
   }
 end
 
+-- Says when a locked booster opens, for a moment after a tap on it. It stands over the board's lowest row, within
+-- the frame at every size, and clear of the next row's preview below that row; it is drawn in front of the rows.
+local function lock_note()
+  return ui.panel {
+    name = "LockNote", layer = "VeryFront", depth = 5, y = GRID_Y + 36, active = false,
+    -- Solid, as the rows' marks would show through a see-through pill behind its text.
+    ui.box { sprite = "pill_solid", size = { 360, 50 } },
+    ui.sprite { sprite = "lock", size = { 30, 30 }, x = -152 },
+    caption { name = "TEXT", font_size = 22, size = { 290, 32 }, x = 16 },
+  }
+end
+
 -- The frame, 524 by 702, from its pieces in the board's atlas: the body sliced across, and over it the cells,
 -- whose two columns repeat, and the dashed line. Each piece's top left corner is at its place in the frame.
 local function frame()
@@ -115,6 +127,7 @@ local function frame()
   local pieces = { at("frame", 0, 0, { 524, 702 }, "Sliced") }
   for column = 0, 3 do pieces[#pieces + 1] = at("cells", 18 + column * 122, 40, { 122, 612 }) end
   pieces[#pieces + 1] = at("dashes", 18, 98, { 488, 7 })
+  pieces[#pieces + 1] = lock_note()
   return ui.group { name = "Frame", unpack(pieces) }
 end
 
@@ -220,15 +233,6 @@ local function bars()
       name = "Boosters", offset = { 0, BOOSTER_BAR / 2 + 4 },
       booster("ElectricBooster", "booster_Electric", -118), booster("CleanColorBooster", "booster_Ghost", 0),
       booster("WrenchBooster", "booster_Smasher", 118),
-      -- Says when a locked booster opens, for a moment after a tap on it. It stands over the board's lowest row,
-      -- so it is drawn in front of the rows that rise there.
-      ui.panel {
-        name = "LockNote", layer = "VeryFront", depth = 5, y = 104, active = false,
-        -- Solid, as the rows' marks would show through a see-through pill behind its text.
-        ui.box { sprite = "pill_solid", size = { 400, 60 } },
-        ui.sprite { sprite = "lock", size = { 40, 40 }, x = -166 },
-        caption { name = "TEXT", font_size = 28, size = { 320, 40 }, x = 20 },
-      },
     }),
     ui.anchor("BottomLeft", {
       ui.group {

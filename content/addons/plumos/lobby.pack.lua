@@ -254,5 +254,16 @@ pack.template("./2Tribe", ui.group {
       },
       lobby.button { name = "GotoBuild", icon = "hammer", size = { 300, 116 }, x = 80 },
     }),
+    -- Says what a building's gem bubble gave: the script puts it at the bubble, lets it rise, and the gems fly into
+    -- its icon. Its card fades in and out.
+    ui.group {
+      name = "GemsWon", active = false,
+      ui.panel {
+        name = "Card", layer = "Header", depth = 4,
+        ui.box { sprite = "pill_solid", size = { 230, 64 } },
+        ui.sprite { name = "Icon", sprite = "gem", size = { 50, 50 }, x = -80 },
+        ui.label { name = "TEXT", colour = palette.white, font_size = 32, size = { 150, 44 }, x = 22 },
+      },
+    },
   },
 })

@@ -144,6 +144,8 @@ namespace tween {
 // that one of their callbacks makes is left alone.
 int Kill(TweenKey key);
 int Complete(TweenKey key, Callbacks callbacks = Callbacks::Skip);
+// How many play with the key as their id or as their target, a sequence counting as one.
+int Count(TweenKey key);
 
 // Makes room in advance. More tweens than that still play.
 void SetCapacity(size_t tweens, size_t sequences);

@@ -86,6 +86,10 @@ int Complete(TweenKey key, Callbacks callbacks) {
   return ForEachMatch(key, [callbacks](TweenState& state) { state.Complete(callbacks); });
 }
 
+int Count(TweenKey key) {
+  return ForEachMatch(key, [](const TweenState&) {});
+}
+
 void SetCapacity(size_t tweens, size_t sequences) {
   Pool& pool = GetPool();
   const size_t capacity = tweens + sequences;

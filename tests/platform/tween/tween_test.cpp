@@ -64,7 +64,9 @@ TEST_F(TweenTest, IsFoundByIdOrTargetAndReportsOneEnd) {
   const auto make = [this] { return Slide(X() + 1.f, 1.f).OnComplete(Note('c')).OnKill(Note('k')); };
   make().SetId("slide");
   EXPECT_EQ(tween::Kill("other") + tween::Kill("") + tween::Kill(Ref<Object>()) + tween::Kill(mObject), 0);
+  EXPECT_EQ(tween::Count("slide") + tween::Count(mTransform), 2);
   EXPECT_EQ(tween::Kill("slide"), 1);
+  EXPECT_EQ(tween::Count("slide") + tween::Count(mTransform), 0);
   EXPECT_EQ(X(), 0.f);
 
   make().SetId(mObject).SetDelay(5.f);

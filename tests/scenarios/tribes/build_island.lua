@@ -1,7 +1,9 @@
 -- options: --size 1080x2340
 -- options: --size 1536x2048
 -- The first island, built by touch from its building list and its buildings until it is complete, and the next
--- one shown in its place. A row that the player cannot pay for yet has a grey button, which takes no tap.
+-- one shown in its place. A row that the player cannot pay for yet has a grey button, which takes no tap; the
+-- building's screen says no to its Upgrade by a wobble of the bricks that ends where it began, and opens again
+-- with them in their place.
 
 local FIRST, SECOND = 110, 120
 
@@ -44,6 +46,20 @@ expect.same(Drive.count(Drive.events(), function(post) return post[1] == "TRIBE_
 expect.same(LocalSave.GetUserBrickCount(), cottage)
 UI.close("TribeBuildList")
 Drive.await(function() return not UI.is_open("TribeBuildList") end, 2)
+
+-- Nor does Upgrade on that building's screen, which wobbles the bricks it costs.
+local second = Tribes.buildings(FIRST)[2].id
+local price = "Window/Condition/GoldLine"
+UI.popup("TribeBuild", second)
+Drive.seconds(1)
+local at_rest = expect.shakes_back(price, function() Drive.click("Window/Condition/Upgrade") end)
+expect.same(LocalSave.GetUserBrickCount(), cottage)
+Drive.click("Window/Child/Close")
+Drive.await(function() return not UI.is_open("TribeBuild") end, 2)
+UI.popup("TribeBuild", second)
+Drive.seconds(1)
+expect.same(Drive.layout(price), at_rest)
+UI.close("TribeBuild")
 give_bricks(5000)
 
 -- Build every building from the list's first row that can still go up, until the island is complete.

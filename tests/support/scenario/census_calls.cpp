@@ -10,8 +10,10 @@
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tween.h"
 #include "resources/store/pkg_bundle_mgr.h"
+#include "scripting/converters/object_converters.h"
 #include "scripting/script_api.h"
 #include "support/scenario/scenario.h"
+#include "ui/motion/tween_id.h"
 
 namespace zambro::test {
 namespace {
@@ -88,12 +90,21 @@ int TOLUA_has_texture(lua_State* L) {
   return 1;
 }
 
+// Whether a tween plays on an object: with its tween id, or on its transform.
+int TOLUA_is_tweening(lua_State* L) {
+  const Ref<SceneObject> object = GetGameObject(1);
+  if (!object) return luaL_argerror(L, 1, "no scene object");
+  lua_pushboolean(L, tween::Count(TweenIdOf(object)) + tween::Count(object->GetTransform()) > 0);
+  return 1;
+}
+
 }  // namespace
 
 void RegisterCensusCalls() {
   FunctionX("census", TOLUA_census);
   FunctionX("textures", TOLUA_textures);
   FunctionX("has_texture", TOLUA_has_texture);
+  FunctionX("is_tweening", TOLUA_is_tweening);
 }
 
 }  // namespace zambro::test

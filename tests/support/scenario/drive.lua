@@ -184,3 +184,17 @@ end
 function Drive.swipe(direction)
   Drive.drag(0.5 - direction * 0.25, 0.6, 0.5 + direction * 0.25, 0.6)
 end
+
+-- Where each widget drawn below the path `within` stands on the screen, by its path, to a tenth of a pixel: two
+-- looks compare as tables.
+function Drive.layout(within)
+  local function round(value) return math.floor(value * 10 + 0.5) / 10 end
+  local rects = {}
+  for _, widget in ipairs(Drive.widgets()) do
+    if widget.path:find(within .. "/", 1, true) then
+      local rect = widget.rect
+      rects[widget.path] = { round(rect.left), round(rect.bottom), round(rect.right), round(rect.top) }
+    end
+  end
+  return rects
+end

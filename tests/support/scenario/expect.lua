@@ -82,3 +82,18 @@ function expect.logged(...)
 end
 
 expect.no_errors = expect.logged
+
+-- A tap that says no by shaking what it is about: the widgets drawn below the path `within` move, and a few
+-- seconds later they stand where they stood, and no tween plays on that object any more. Returns where they stand.
+function expect.shakes_back(within, tap)
+  local at_rest = Drive.layout(within)
+  check(next(at_rest) ~= nil, "nothing is drawn below %s", within)
+  tap()
+  Drive.seconds(0.1)
+  check(not same(Drive.layout(within), at_rest), "%s did not move", within)
+  Drive.seconds(3)
+  local after = Drive.layout(within)
+  check(same(after, at_rest), "%s stood at\n%s\nand now at\n%s", within, describe(at_rest), describe(after))
+  check(not Drive.is_tweening(Drive.find(within)), "a tween still moves %s", within)
+  return at_rest
+end

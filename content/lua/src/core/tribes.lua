@@ -89,7 +89,55 @@ end
 
 local function changed() uGUI.SendNGUIEvent("TRIBE_CHANGED") end
 
--- A waiting gem flies to the top of the screen and is granted when it lands.
+-- The page's note that says what a bubble's gem gave, which the lobby hands over with the island's parent.
+local won_note
+local won_shown -- the latest showing, which a later one takes over
+local NOTE_RISE, NOTE_RISE_SECONDS, NOTE_FADE_SECONDS, NOTE_HOLD_SECONDS = 110, 0.5, 0.25, 1.2
+-- The note's half width, and room to spare, in its own units: it keeps that far within the screen's sides.
+local NOTE_HALF_WIDTH = 130
+
+-- Puts the note on the bubble, keeping it within the screen's width, and lets it rise from there; returns the
+-- world point at which its gem icon comes to rest, or nil when the page has no note.
+local function rise_note(from, gems)
+  if not (won_note and Venrik.Check(won_note)) then return nil end
+  local shown = {}
+  won_shown = shown
+  local card = won_note:GO_Find("Card")
+  won_note:GO_TweenNGUIKill()
+  won_note.GO_active = true
+  local said = gems == 1 and "text_tribe.GemWon" or "text_tribe.GemsWon"
+  card:GO_Find("TEXT"):GO_GetFontString().text = Text.get(said, gems)
+  won_note.GO_worldPoint = { x = from.x, y = from.y, z = won_note.GO_worldPoint.z }
+  local parent = won_note.GO_parent
+  local left = parent:GO_WorldPointToLocal(uGUI.ScreenToWorldPoint({ x = 0, y = 0, z = 0 })).x + NOTE_HALF_WIDTH
+  local right = parent:GO_WorldPointToLocal(uGUI.ScreenToWorldPoint({ x = Engine.Screen.width, y = 0, z = 0 })).x
+    - NOTE_HALF_WIDTH
+  local x, y, z = won_note:GO_GetPosition()
+  x = math.max(left, math.min(right, x))
+  won_note:GO_SetPosition(x, y + NOTE_RISE, z)
+  local rest = card:GO_Find("Icon").GO_worldPoint
+  won_note:GO_SetPosition(x, y, z)
+  won_note:GO_TweenPosition({ x = x, y = y + NOTE_RISE, z = z }, NOTE_RISE_SECONDS, "OutCubic")
+  card:GO_TweenNGUIFade(0, 1, NOTE_FADE_SECONDS, "Linear")
+  return rest, shown
+end
+
+-- Once the gems have landed, the note holds a moment and fades.
+local function end_note(shown)
+  if not (won_note and Venrik.Check(won_note)) or won_shown ~= shown then return end
+  local card = won_note:GO_Find("Card")
+  card:GO_Find("Icon"):GO_TweenNGUIPopScale(1.3)
+  Timer.after(NOTE_HOLD_SECONDS, function()
+    if not (Venrik.Check(won_note) and won_shown == shown) then return end
+    card:GO_TweenNGUIFade(1, 0, NOTE_FADE_SECONDS, "Linear")
+    Timer.after(NOTE_FADE_SECONDS, function()
+      if Venrik.Check(won_note) and won_shown == shown then won_note.GO_active = false end
+    end)
+  end)
+end
+
+-- A waiting gem says what it gave in a note that rises from its bubble, and its gems fly into the note's icon;
+-- they are granted when they land.
 local function collect(level_id)
   local building = building_of(level_id)
   local progress = Tribes.progress(tribe_of(building))
@@ -104,8 +152,14 @@ local function collect(level_id)
   local row = levels()[building + value % 1000]
   local gems = row and row.BonusGem or 0
   Sound.play(Sound.REWARD)
-  TribeManager.PlayGemFlyingMove(GEMS, math.min(gems, 8), start, { x = start.x, y = 0.9, z = start.z },
-    function() Save.add_gems(gems) end)
+  local from = bubble and bubble:GO_Find("Bubble/Gem")
+  from = from and from.GO_worldPoint or start
+  local rest, shown = rise_note(from, gems)
+  TribeManager.PlayGemFlyingMove(GEMS, math.min(gems, 8), from, rest or { x = from.x, y = 0.9, z = from.z },
+    function()
+      Save.add_gems(gems)
+      end_note(shown)
+    end)
   return true
 end
 
@@ -178,8 +232,10 @@ function Tribes.bring_into_view(building, seconds)
 end
 
 -- Shows the current island under `parent`, in place of the one shown before; an island that is there already
--- stays as it is, with its upgrades running. The lobby's tribe page calls this.
-function Tribes.place(parent)
+-- stays as it is, with its upgrades running. The lobby's tribe page calls this, with the page's note that says what
+-- a gem bubble gave.
+function Tribes.place(parent, note)
+  won_note = note or won_note
   local tribe = Tribes.current()
   if is_shown(parent, tribe) then return end
   show(parent, tribe)
@@ -188,7 +244,7 @@ end
 
 -- Hands the island back, as when its page goes.
 function Tribes.leave()
-  shown_under, shown_tribe = nil, nil
+  shown_under, shown_tribe, won_note = nil, nil, nil
   TribeManager.CacheTribe()
 end
 

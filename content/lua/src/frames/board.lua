@@ -12,6 +12,9 @@ local ACCEPTED = 0
 -- The rank at which each booster opens, as the result screen announces it (text_ui.Skill2, text_ui.Skill3).
 local UNLOCK_RANKS = { ElectricBooster = 1, CleanColorBooster = 2, WrenchBooster = 3 }
 local LOCK_NOTE_SECONDS = 2.5
+local BOOSTERS = "Bars/Boosters/"
+-- It stands over the board's lowest row, within the board's frame.
+local LOCK_NOTE = "Fit/Frame/LockNote"
 
 OnEvent = UI.dispatch
 
@@ -33,6 +36,8 @@ local function forget_game(self)
     if curtains:GO_GetChild(index).tag == "VirtualTutorial" then curtains:GO_DestroyChild(index) end
   end
   curtains.GO_active = false
+  -- A booster that a tap on it had wobbled stands still again.
+  for name in pairs(BOOSTER_USES) do UI.find(self, BOOSTERS .. name):GO_TweenNGUIKill(true) end
 end
 
 local function begin_game(self)
@@ -100,16 +105,17 @@ local function wire_game(self)
   UI.on_event(self, "ZAMBRO_GOTO_GAMEOVER", function(message, best) announce("GameOver", message, best) end)
 end
 
--- A tap on a locked booster shakes its lock and says when it opens: at a rank, or once the tutorial is over.
+-- A tap on a locked booster wobbles it once, back to where it stands, and says when it opens: at a rank, or once
+-- the tutorial is over.
 local function tell_locked(self, name)
   local rank = UNLOCK_RANKS[name]
-  local note = UI.find(self, "Bars/Boosters/LockNote")
+  local note = UI.find(self, LOCK_NOTE)
   local text = RankManager.GetCurrentRank() < rank and Text.get("text_ui.BoosterLocked", rank)
     or Text.get("text_ui.BoosterAfterTutorial")
   note:GO_Find("TEXT"):GO_GetFontString().text = text
   note.GO_active = true
   note:GO_TweenNGUIPopScale(1.1)
-  UI.find(self, "Bars/Boosters/" .. name .. "/PlusSignCounter"):GO_TweenNGUIShakePunch()
+  UI.find(self, BOOSTERS .. name):GO_TweenNGUIShakeSwing()
   local shown = {}
   self.lock_note = shown
   Timer.after(LOCK_NOTE_SECONDS, function()
@@ -119,7 +125,7 @@ end
 
 local function wire_rewards(self)
   for name, use in pairs(BOOSTER_USES) do
-    local path = "Bars/Boosters/" .. name
+    local path = BOOSTERS .. name
     UI.on_click(self, path, function()
       if use() ~= ACCEPTED then UI.find(self, path .. "/PlusSignCounter"):GO_TweenNGUIPopScale(1.5) end
     end)

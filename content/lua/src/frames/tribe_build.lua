@@ -32,6 +32,10 @@ end
 -- The ribbons of both blocks, whichever shows.
 local TITLES = { "Window/Child/Ribbon/Title", "Window/BuildLevelCtrl/Ribbon/Title" }
 
+-- The bricks that the next level costs. A tap on Upgrade without enough of them wobbles them once, back to where
+-- they stand; a screen closed during the wobble opens with them at rest.
+local GOLD_LINE = "Window/Condition/GoldLine"
+
 local function show_name(self)
   for _, path in ipairs(TITLES) do UI.find(self, path):GO_GetFontString().text = Tribes.name(self.level_id) end
 end
@@ -39,6 +43,7 @@ end
 function OnLoad(self)
   function self.on_open(level_id)
     self.level_id = level_id
+    UI.find(self, GOLD_LINE):GO_TweenNGUIKill(true)
     fill(self)
     show_name(self)
   end
@@ -48,7 +53,7 @@ function OnLoad(self)
   UI.on_click(self, "Shade", close)
   UI.on_click(self, "Window/Condition/Upgrade", function()
     if Tribes.build(self.level_id + 1) then return end
-    UI.find(self, "Window/Condition/GoldLine"):GO_TweenNGUIShakePunch()
+    UI.find(self, GOLD_LINE):GO_TweenNGUIShakeSwing()
   end)
   UI.on_event(self, "LANGUAGE_CHANGED", function()
     if not UI.is_open("TribeBuild") then return end

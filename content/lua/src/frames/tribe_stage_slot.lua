@@ -1,12 +1,14 @@
 -- One slot of the list of islands: the island of the slot's index in tribe_list, open or locked, and how many of
 -- its buildings are complete, at their top level, as the island's own completion counts them. A tap on an open
--- island goes there.
+-- island goes there; a tap on a locked one wobbles its card once, back to where it stands.
 
 local CARD = "ScaleFixer/Card"
 
 local function find(self, path) return self.gameObject:GO_Find(CARD .. "/Body/" .. path) end
 
 function OnScrollChanged(self)
+  -- The slot shows another island, or the list opens again: a wobble still running ends at rest.
+  self.gameObject:GO_Find(CARD):GO_TweenNGUIKill(true)
   local tribe = Tribes.ids()[self.Component.GO_index + 1]
   self.tribe = tribe
   if not tribe then return end
@@ -26,6 +28,6 @@ function OnLoad(self)
     if not self.tribe then return end
     Sound.play(Sound.CLICK)
     if Tribes.choose(self.tribe) then return UI.close("TribeStage") end
-    card:GO_TweenNGUIShakePunch()
+    card:GO_TweenNGUIShakeSwing()
   end)
 end
