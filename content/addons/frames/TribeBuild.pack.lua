@@ -71,6 +71,7 @@ return ui.frame {
       },
       tribe_ui.button {
         name = "Upgrade", label = "TEXT", text_id = "text_app.ButtonUpgrade", size = { 280, 92 }, y = -232,
+        greyable = true,
       },
     },
     ui.group {

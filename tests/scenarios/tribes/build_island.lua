@@ -2,8 +2,8 @@
 -- options: --size 1536x2048
 -- The first island, built by touch from its building list and its buildings until it is complete, and the next
 -- one shown in its place. A row that the player cannot pay for yet has a grey button, which takes no tap; the
--- building's screen says no to its Upgrade by a wobble of the bricks that ends where it began, and opens again
--- with them in their place.
+-- building's screen greys its Upgrade too and says no to it by a wobble of the bricks that ends where it began, and
+-- opens again with them in their place.
 
 local FIRST, SECOND = 110, 120
 
@@ -17,14 +17,19 @@ local function open_list()
   Drive.seconds(0.5)
 end
 
--- How the pictures of a row's button are drawn, such as { "Plain" }; its label is drawn as text, whatever the row.
-local function button_shadings(row)
-  local within, shadings = ("/Rows/Row%d/BUTTON/"):format(row), {}
+-- How the pictures of a button below `within` are drawn, such as { "Plain" }; its label is drawn as text, whatever
+-- the player holds.
+local function shadings(within)
+  local found = {}
   for _, widget in ipairs(Drive.widgets()) do
-    if widget.path:find(within, 1, true) and widget.type ~= "Label" then shadings[#shadings + 1] = widget.shading end
+    if widget.path:find(within, 1, true) and widget.type ~= "Label" then found[#found + 1] = widget.shading end
   end
-  return shadings
+  return found
 end
+
+local function button_shadings(row) return shadings(("/Rows/Row%d/BUTTON/"):format(row)) end
+
+local UPGRADE = "Window/Condition/Upgrade"
 
 UI.close("Title")
 local cottage = lua_mb.Get("build_list")[Tribes.buildings(FIRST)[1].id + 1].Cost
@@ -47,12 +52,13 @@ expect.same(LocalSave.GetUserBrickCount(), cottage)
 UI.close("TribeBuildList")
 Drive.await(function() return not UI.is_open("TribeBuildList") end, 2)
 
--- Nor does Upgrade on that building's screen, which wobbles the bricks it costs.
+-- Nor does Upgrade on that building's screen, grey as well, which wobbles the bricks it costs.
 local second = Tribes.buildings(FIRST)[2].id
 local price = "Window/Condition/GoldLine"
 UI.popup("TribeBuild", second)
 Drive.seconds(1)
-local at_rest = expect.shakes_back(price, function() Drive.click("Window/Condition/Upgrade") end)
+expect.same(shadings("/" .. UPGRADE .. "/"), { "Grey" })
+local at_rest = expect.shakes_back(price, function() Drive.click(UPGRADE) end)
 expect.same(LocalSave.GetUserBrickCount(), cottage)
 Drive.click("Window/Child/Close")
 Drive.await(function() return not UI.is_open("TribeBuild") end, 2)
@@ -60,7 +66,13 @@ UI.popup("TribeBuild", second)
 Drive.seconds(1)
 expect.same(Drive.layout(price), at_rest)
 UI.close("TribeBuild")
+Drive.await(function() return not UI.is_open("TribeBuild") end, 2)
 give_bricks(5000)
+UI.popup("TribeBuild", second)
+Drive.seconds(1)
+expect.same(shadings("/" .. UPGRADE .. "/"), { "Plain" })
+UI.close("TribeBuild")
+Drive.await(function() return not UI.is_open("TribeBuild") end, 2)
 
 -- Build every building from the list's first row that can still go up, until the island is complete.
 local built = 0

@@ -12,6 +12,8 @@ local TOP_ROOM, TOP_BONUS_Y = 30, -124
 local function fill(self)
   local target = self.level_id + 1
   TribeBuildUICtrl.BuildCondition(UI.find(self, "Window"), target)
+  -- Grey, as in the building list, while the player cannot pay; a tap still answers, with the bricks' wobble.
+  UI.find(self, "Window/Condition/Upgrade"):GO_SetNGUIGrayscale(not Tribes.can_pay(target))
   local rows = lua_mb.Get("build_list")
   local row, current = rows[target], rows[self.level_id]
   local bonus, top = UI.find(self, "Window/GoodsCtrl"), UI.find(self, "Window/BuildLevelCtrl")
