@@ -35,7 +35,7 @@ Drive.watch_ad(true)
 Drive.seconds(1)
 expect.same(text_of("FREEADS/Body/Caption"), Text.get("text_ui.GemsWon", define(AD_GEMS)))
 Drive.seconds(4)
-assert(text_of("BONUS/Body/Caption"):find("^%d+:%d%d:%d%d$"), "the daily gift's caption kept its gems")
+assert(text_of("BONUS/Body/Caption"):find("^%d%d:%d%d:%d%d$"), "the daily gift's caption kept its gems")
 assert(text_of("FREEADS/Body/Caption"):find("^%d%d:%d%d$"), "the free gems' caption kept its gems")
 
 -- The wheel's prize and its count stand on a plate in the wheel's middle, which hides the slots' counts.

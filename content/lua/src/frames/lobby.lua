@@ -160,9 +160,10 @@ local function show_bonus()
     caption:GO_GetFontString().text = Text.get("text_ui.DailyBonus")
     return
   end
+  -- Two digits a field, as the video offers' clocks beside it show theirs.
   local left = (today() + 1) * SECONDS_A_DAY - os.time()
   caption:GO_GetFontString().text =
-    ("%d:%02d:%02d"):format(math.floor(left / 3600), math.floor(left % 3600 / 60), left % 60)
+    ("%02d:%02d:%02d"):format(math.floor(left / 3600), math.floor(left % 3600 / 60), left % 60)
 end
 
 -- The daily gift, once a day.
