@@ -8,6 +8,7 @@
 #include "puzzle/board/brick_animations.h"
 #include "puzzle/board/slide_puzzle.h"
 #include "puzzle/boosters/booster_manager.h"
+#include "puzzle/goals/goal_manager.h"
 #include "puzzle/levels/level_manager.h"
 #include "puzzle/sounds.h"
 #include "puzzle/tutorial/tutorial_manager.h"
@@ -129,9 +130,16 @@ void SlidePuzzle::FindDominantColorOnBoard() {
   BoosterManager::ChangeBoosterBackgroundDominantColor(colorId);
 }
 
+// The game is saved once new bricks were made. A booster's blast makes none, and its bricks send their goal
+// items only after the booster saved the game, so goal items sent since the last save are a reason too; they
+// alone write only the game in progress.
 void SlidePuzzle::SaveWhenDue() {
-  if (!GameSave::SaveGameInProgressIsTriggered()) return;
   GameSave& save = GameSave::GetInstance();
+  if (!GameSave::SaveGameInProgressIsTriggered()) {
+    const Ref<GoalManager> goals = GetGoalsBoard();
+    if (goals && goals->HasUnsavedProgress()) save.SaveGameProgress();
+    return;
+  }
   save.SaveGameProgress();
   if (std::exchange(mLastScore, save.mCurrentScore) == save.mCurrentScore) return;
   save.Flush();

@@ -98,7 +98,8 @@ void GoalManager::FillGoalsWithCollectGoal(GoalUi& slot) const {
   slot.CoUpdateGoalTextInstanly();
 }
 
-void GoalManager::SavedForCollectGoal() const {
+void GoalManager::SavedForCollectGoal() {
+  if (mGoalsCounter) mGoalsCounter->mSentSinceSaved = false;
   GameSave& save = GameSave::GetInstance();
   std::string& progress = save.mSavedCollectIdForGoal;
   save.mCollectIdForGoal = 0;
@@ -122,7 +123,9 @@ int32_t GoalManager::SentCount(CollectGoal goal) const {
 }
 
 void GoalManager::IncreaseGoalCount(CollectGoal goal) {
-  if (mGoalsCounter) ++mGoalsCounter->mUsedGoalsOnGrid[CollectGoalHelper::AsUserGoalIndex(goal)];
+  if (!mGoalsCounter) return;
+  ++mGoalsCounter->mUsedGoalsOnGrid[CollectGoalHelper::AsUserGoalIndex(goal)];
+  mGoalsCounter->mSentSinceSaved = true;
 }
 
 int32_t GoalManager::GetLeftCountForGoal(CollectGoal goal) const {

@@ -32,7 +32,9 @@ class GoalManager final : public Component {
   void TestForGoalUisList();
   void LoadSavedGoalUisList(int32_t rowId, std::string_view savedProgress);
   // Puts the progress into the save record.
-  void SavedForCollectGoal() const;
+  void SavedForCollectGoal();
+  // Whether items were sent since the progress last went into the save record.
+  bool HasUnsavedProgress() const { return mGoalsCounter && mGoalsCounter->mSentSinceSaved; }
   void ApplyGoalSkin(std::string_view skinName);
 
   bool CanBeCollectGoal(CollectGoal goal) const { return mGoalsCounter && GetLeftCountForGoal(goal) > 0; }
@@ -65,6 +67,7 @@ class GoalManager final : public Component {
 
     // Items sent, by CollectGoalHelper::AsUserGoalIndex.
     std::array<int32_t, kCount> mUsedGoalsOnGrid{};
+    bool mSentSinceSaved = false;
   };
 
   void OnCreate() override { DisableGoalUis(); }
