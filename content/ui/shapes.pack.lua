@@ -41,6 +41,9 @@ sprite("ribbon", 240, 112, art.gradient("g", "#ff8d7e", "#f0505f") .. [[
 
 sprite("pill", 72, 56, [[<rect x="1.5" y="1.5" width="69" height="53" rx="26.5" fill="$night" fill-opacity=".72"
   stroke="$lilac" stroke-opacity=".55" stroke-width="3"/>]], { 30, 27, 30, 27 })
+-- The pill's look with shorter round ends, for a tag whose picture stands taller than a pill's end.
+sprite("tag", 72, 64, [[<rect x="1.5" y="1.5" width="69" height="61" rx="18" fill="$night" fill-opacity=".72"
+  stroke="$lilac" stroke-opacity=".55" stroke-width="3"/>]], { 22, 22, 22, 22 })
 -- The same, for a note over something busy, which must not show through it.
 sprite("pill_solid", 72, 56, [[<rect x="1.5" y="1.5" width="69" height="53" rx="26.5" fill="$night"
   stroke="$lilac" stroke-opacity=".55" stroke-width="3"/>]], { 30, 27, 30, 27 })

@@ -71,7 +71,8 @@ return ui.popup {
   },
   ui.group {
     name = "Top", y = 390,
-    ui.box { sprite = "pill", size = { 220, 64 }, depth = 10 },
+    -- Tall enough for the prize's icon, which the game sets 80 high at the tag's left.
+    ui.box { sprite = "tag", size = { 264, 96 }, depth = 10 },
     ui.picture { name = "COIN", size = { 72, 72 }, depth = 11 },
     ui.label { text_id = "text_ui.SpinWon", colour = palette.white, font_size = 30, size = { 120, 40 }, x = 30,
       depth = 11 },

@@ -239,7 +239,8 @@ pack.template("./2Tribe", ui.group {
       name = "Top2Safe", offset = { 130, -170 },
       ui.group {
         name = "BrickCount",
-        ui.box { sprite = "pill", size = { 200, 56 } },
+        -- Solid, since the map's clouds pass behind it.
+        ui.box { sprite = "pill_solid", size = { 200, 56 } },
         -- Within the pill's round end.
         ui.sprite { sprite = "brick", size = { 44, 44 }, x = -64 },
         ui.label { name = "TEXT", text = "0", colour = palette.white, font_size = 32, size = { 116, 44 }, x = 22 },
