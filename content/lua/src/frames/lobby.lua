@@ -127,20 +127,19 @@ end
 
 local function today() return math.floor(os.time() / SECONDS_A_DAY) end
 
--- A gift of gems is said, as the chest's booster is, on the line of what gave it: a round button's caption, or a
--- shop card's line. The line holds it for a while before it goes back to what it said; the clock that writes a
--- caption leaves it alone until then.
+-- A gift is said on the line of what gave it: a round button's caption, or a shop card's line. The line holds it
+-- for a while before it goes back to what it said; the clock that writes a caption leaves it alone until then.
 local SAID_SECONDS = 4
 local said_until = {} -- by gift, the game time at which its line is free again
 
 local function is_saying(gift) return (said_until[gift] or 0) > Engine.Time.time end
 
 -- `back` gives a shop card's line again; a caption is written again by its clock, once its gift is no longer said.
-local function say_gems(gift, from, count, back)
+local function say(gift, from, text, back)
   local caption = from and from:GO_Find("Body/Caption")
   local line = caption or (from and from:GO_Find("TEXT"))
   if not line then return end
-  line:GO_GetFontString().text = Text.get("text_ui.GemsWon", count)
+  line:GO_GetFontString().text = text
   line:GO_TweenNGUIPopScale(1.2)
   if caption then
     said_until[gift] = Engine.Time.time + SAID_SECONDS
@@ -150,6 +149,8 @@ local function say_gems(gift, from, count, back)
     end)
   end
 end
+
+local function say_gems(gift, from, count, back) say(gift, from, Text.get("text_ui.GemsWon", count), back) end
 
 -- Once the day's gift is taken, its caption counts down to the next one.
 local function show_bonus()
@@ -181,8 +182,7 @@ local function take_bonus()
 end
 
 -- The chest's booster flies from it to its counter, which counts it on landing, and the chest's line says what
--- it was for a while.
-local CHEST_LINE_SECONDS = 4
+-- it was.
 local COUNTERS = { BlowingBrick = "Blowing", CleanColor = "Ghost", WrenchBoard = "Wrench" }
 local SHAPES = { BlowingBrick = 1, CleanColor = 2, WrenchBoard = 3 } -- the kinds of icon that fly
 
@@ -199,13 +199,8 @@ local function open_chest(offer)
   else
     uGUI.SendNGUIEvent("ZAMBRO_FLUSH_GOLD")
   end
-  local line = offer:GO_Find("TEXT")
-  if not line then return end
-  line:GO_GetFontString().text = Text.get("text_ui.ChestWon", count, Text.get("text_ui.Booster" .. booster))
-  line:GO_TweenNGUIPopScale(1.2)
-  Timer.after(CHEST_LINE_SECONDS, function()
-    if Venrik.Check(line) then line:GO_GetFontString().text = Text.get("text_app.ShopUI-Chest2Desc") end
-  end)
+  say("Chest", offer, Text.get("text_ui.ChestWon", count, Text.get("text_ui.Booster" .. booster)),
+    function() return Text.get("text_app.ShopUI-Chest2Desc") end)
 end
 
 -- The shop's two advert offers: gems for a video, and a random booster from the chest for another. Each waits for
@@ -266,17 +261,20 @@ local function show_offers()
   show_free_gems()
 end
 
-local function watch_for_gems(from)
-  if FREE_GEMS.wait() > 0 or not Ads.show(function()
-    FREE_GEMS.stamp()
-    FREE_GEMS.reward(from)
+-- A video for `offer`, whose reward comes from `from`; while the offer waits or no video is ready, `button`
+-- bounces instead.
+local function watch_video(offer, from, button)
+  if offer.wait() > 0 or not Ads.show(function()
+    offer.stamp()
+    offer.reward(from)
     show_offers()
   end) then
-    local button = free_gems_button()
     if button then button:GO_TweenNGUIPopScale(1.2) end
   end
   show_offers()
 end
+
+local function watch_for_gems(from) watch_video(FREE_GEMS, from, free_gems_button()) end
 
 local function shop_offers(self)
   for _, offer in ipairs(OFFERS) do
@@ -286,14 +284,7 @@ local function shop_offers(self)
       self.wired[offer.get] = true
       watch:GO_SetScript("OnClick", function()
         Sound.play(Sound.CLICK)
-        if offer.wait() > 0 or not Ads.show(function()
-          offer.stamp()
-          offer.reward(object)
-          show_offer(offer)
-        end) then
-          return watch:GO_TweenNGUIPopScale(1.2)
-        end
-        show_offer(offer)
+        watch_video(offer, object, watch)
       end)
     end
   end
