@@ -17,6 +17,7 @@
 #include "platform/device/system.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/graphics_device.h"
 #include "platform/render/window.h"
 #include "support/picture_test.h"
 
@@ -182,6 +183,68 @@ TEST_F(WindowTest, TexturesOutOfViewAreReadOneAtATimeAndCopiedBeforeTheyShow) {
   }
   EXPECT_EQ(CountPixels(drawing::Screenshot(), kRed), 30 * 10 * kPages);
   EXPECT_EQ(pixelReads(), kPages);
+}
+
+// A copy that no frame has drawn, in view or beside it, for ten seconds of frames goes where its texture can
+// read its pixels again, as a package's can; the first frame that draws the texture after that copies it
+// again.
+TEST_F(WindowTest, ACopyThatNoFrameDrawsForAWhileIsLetGoAndMadeAgain) {
+  constexpr int kFramesBeforeLettingGo = 600;
+  const auto reads = std::make_shared<std::atomic<int>>(0);
+  const auto show = [](std::string name, AssetPtr<Texture> texture, float x) {
+    texture->SetName(std::move(name));
+    const Ref<PageBesideTheScreen> page = SceneObject::Create("Page")->AddComponent<PageBesideTheScreen>();
+    page->texture = std::move(texture);
+    page->area = {x, 0.f, 10.f, 10.f};
+    return page;
+  };
+  const Ref<PageBesideTheScreen> readable = show("readable",
+                                                 MakeAsset<Texture>(
+                                                     glm::ivec2(1),
+                                                     [reads] {
+                                                       ++*reads;
+                                                       return Image(1, 1, kRed);
+                                                     },
+                                                     TextureFilter::Bilinear, TextureWrap::Clamp),
+                                                 0.f);
+  const Ref<PageBesideTheScreen> own = show("own", SolidTexture(kGreen), 20.f);
+  const auto held = [] {
+    std::vector<std::string> names;
+    for (const GraphicsDevice::HeldCopy& copy : window::Device().HeldCopies()) names.emplace_back(copy.name);
+    std::ranges::sort(names);
+    return names;
+  };
+  const auto drawFrames = [](int count) {
+    for (int i = 0; i < count; ++i) drawing::DrawFrame();
+  };
+  drawing::DrawFrame();
+  EXPECT_THAT(held(), ElementsAre("own", "readable"));
+  EXPECT_EQ(*reads, 1);
+
+  // A page that waits beside the screen is still a screen's.
+  readable->area.x = kSide - 10.f;
+  readable->area.width = 30.f;
+  readable->clips = {{.rect = {kSide + 10.f, 0.f, 10.f, kSide}}};
+  drawFrames(kFramesBeforeLettingGo + 10);
+  EXPECT_THAT(held(), ElementsAre("own", "readable"));
+
+  readable->Owner().SetActive(false);
+  own->Owner().SetActive(false);
+  drawFrames(kFramesBeforeLettingGo);
+  EXPECT_THAT(held(), ElementsAre("own", "readable")) << "not before its time";
+  drawFrames(2);
+  EXPECT_THAT(held(), ElementsAre("own")) << "one that holds its own pixels has nowhere to read them again";
+
+  readable->area = {0.f, 0.f, 10.f, 10.f};
+  readable->clips.clear();
+  readable->Owner().SetActive(true);
+  own->Owner().SetActive(true);
+  drawing::DrawFrame();
+  EXPECT_THAT(held(), ElementsAre("own", "readable"));
+  EXPECT_EQ(*reads, 2);
+  const Image picture = drawing::Screenshot();
+  EXPECT_EQ(CountPixels(picture, kRed), 100);
+  EXPECT_EQ(CountPixels(picture, kGreen), 100);
 }
 
 using MainLoopTest = EngineTest;

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kFull = 255;
 constexpr int kRowsPerUpload = 64;
+// Ten seconds at sixty frames a second: longer than a pop-up or a turn of the pages is shut.
+constexpr uint64_t kFramesBeforeLettingGo = 600;
 // Leans towards the larger of two shrunken copies, which is sharper.
 constexpr float kDetailBias = -0.5f;
 
@@ -224,6 +227,7 @@ void GraphicsDevice::Present(const DrawList& list) {
   CopyOneOutOfView();
   SDL_RenderPresent(mRenderer);
   mPacer.Presented();
+  ++mFrame;
 }
 
 Image GraphicsDevice::Rasterise(const DrawList& list, Pixel background) {
@@ -250,7 +254,7 @@ void GraphicsDevice::Clear(Pixel color) {
 // What lies wholly outside the picture, as the pages of a pager do that wait beside the screen, is not drawn,
 // and its texture waits for its copy. So the first frames of a screen make only the copies that they show.
 void GraphicsDevice::Submit(const DrawList& list) {
-  std::erase_if(mCopies, [](const auto& entry) { return !entry.second.original; });
+  LetGoOfUnseenCopies();
   mOutOfView.clear();
   mHasCopied = false;
   AskForPixels(list);
@@ -270,7 +274,10 @@ void GraphicsDevice::Submit(const DrawList& list) {
                            {InUnitRange(point.uv.x), 1.f - InUnitRange(point.uv.y)}});
     }
     if (!Overlaps(low, high, size)) {
-      if (call.texture) mOutOfView.emplace_back(call.texture, call.shading);
+      if (call.texture) {
+        mOutOfView.emplace_back(call.texture, call.shading);
+        KeepCopy(*call.texture, call.shading);
+      }
       continue;
     }
 
@@ -278,6 +285,35 @@ void GraphicsDevice::Submit(const DrawList& list) {
     if (call.texture && texture == nullptr) continue;
     SDL_RenderGeometry(mRenderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr, 0);
   }
+}
+
+// A destroyed texture's copy goes at once. So does one that no frame has drawn, in view or beside it, for a
+// while, where its texture can read its pixels again: a page that only sprites drew, which no cache lets go
+// of while the scene lasts, then holds no memory once no screen shows it. The first frame that draws it again
+// copies it again, as it did the first time.
+void GraphicsDevice::LetGoOfUnseenCopies() {
+  for (auto entry = mCopies.begin(); entry != mCopies.end();) {
+    Copy& copy = entry->second;
+    // One that the device could not make stays, so that the failure is not said again.
+    const bool isUnseen = copy.original && copy.texture && mFrame - copy.lastDrawn > kFramesBeforeLettingGo &&
+                          copy.original->CanReadPixelsAgain();
+    if (isUnseen && entry->first.second == Conversion::Premultiply) copy.original->ForgetCopy();
+    entry = !copy.original || isUnseen ? mCopies.erase(entry) : std::next(entry);
+  }
+}
+
+void GraphicsDevice::KeepCopy(const Texture& texture, Shading shading) {
+  const auto found = mCopies.find({texture.Id(), ConversionFor(shading)});
+  if (found != mCopies.end()) found->second.lastDrawn = mFrame;
+}
+
+std::vector<GraphicsDevice::HeldCopy> GraphicsDevice::HeldCopies() const {
+  std::vector<HeldCopy> held;
+  for (const Copy& copy : std::views::values(mCopies)) {
+    if (copy.original && copy.texture)
+      held.push_back({copy.original->Name(), {copy.original->Width(), copy.original->Height()}});
+  }
+  return held;
 }
 
 // The textures in view have their pixels made ready in the background from the first list that has them,
@@ -353,6 +389,7 @@ SDL_Texture* GraphicsDevice::CopyOf(Texture& texture, Shading shading) {
     Upload(texture, conversion, texture.RowsChangedSince(copy.version), copy.texture.get());
   }
   copy.version = texture.Version();
+  copy.lastDrawn = mFrame;
   return copy.texture.get();
 }
 

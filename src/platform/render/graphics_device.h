@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,13 @@ class GraphicsDevice {
   bool IsCopying() const { return mHasCopied || mAskedAhead; }
   Image Rasterise(const DrawList& list, Pixel background);
 
+  // A texture that the device holds a copy of, with the size of the copy's pixels, smaller copies left out.
+  struct HeldCopy {
+    std::string_view name;
+    glm::ivec2 size;
+  };
+  std::vector<HeldCopy> HeldCopies() const;
+
  private:
   // The driver's calls for a texture's smaller copies, which the renderer has none of its own for.
   struct LevelCalls;
@@ -59,10 +67,13 @@ class GraphicsDevice {
     DeviceTexture texture;
     uint32_t version = 0;
     bool isAsStored = false;  // Blocks as the texture stored them.
+    uint64_t lastDrawn = 0;   // The frame that last drew the texture, in view or beside it.
   };
 
   void Clear(Pixel color);
   void Submit(const DrawList& list);
+  void LetGoOfUnseenCopies();
+  void KeepCopy(const Texture& texture, Shading shading);
   void AskForPixels(const DrawList& list);
   void CopyOneOutOfView();
   bool HasCopy(const Texture& texture, Shading shading) const;
@@ -91,6 +102,7 @@ class GraphicsDevice {
   FramePacer mPacer;
   bool mHasVerticalSync = false;
   std::map<std::pair<int32_t, Conversion>, Copy> mCopies;
+  uint64_t mFrame = 0;  // Of those presented.
   std::vector<SDL_Vertex> mVertices;
   // Of the last frame: the textures of what lay outside the picture, and whether it made any copy.
   std::vector<std::pair<Ref<Texture>, Shading>> mOutOfView;

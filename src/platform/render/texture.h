@@ -77,6 +77,15 @@ class Texture final : public Asset {
   bool IsReadyToCopy() const;
   // For a copy that has no use for them: they go unused.
   void ForgetPrepared() { mPrepared = {}; }
+  // Whether the pixels can be read again from where they came from, so that the graphics device may let go of
+  // its copy and make another when the texture is drawn again. A paste makes the texture hold its own.
+  bool CanReadPixelsAgain() const { return mSource != nullptr; }
+  // For the graphics device, once it has let go of its premultiplied copy: the next list that draws the
+  // texture has its pixels made ready in the background again, as the first did.
+  void ForgetCopy() {
+    mPrepared = {};
+    mWasAskedToMakeReady = false;
+  }
 
   // For the graphics device: a count of the pastes, and the first and one past the last row that the pastes
   // after `version` touched.

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "platform/device/system.h"
+#include "platform/render/drawing.h"
+#include "platform/render/graphics_device.h"
 #include "platform/render/texture.h"
+#include "platform/render/window.h"
 #include "platform/routines/scheduler.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tween.h"
@@ -19,6 +22,9 @@ namespace zambro::test {
 namespace {
 
 constexpr double kKibibyte = 1024.;
+
+// Whether each frame goes to the graphics device too, as a window's would. Its copies are then counted.
+bool gIsPresenting = false;
 
 // Inactive objects too, below the active top level.
 int32_t CountSceneObjects() {
@@ -62,6 +68,14 @@ int TOLUA_census(lua_State* L) {
   SetField(L, "references", CountReferences(L));
   SetField(L, "textures", static_cast<int32_t>(textures.size()));
   SetField(L, "texture_kib", TextureKibibytes(textures));
+  if (gIsPresenting) {
+    const std::vector<GraphicsDevice::HeldCopy> copies = window::Device().HeldCopies();
+    double bytes = 0.;
+    for (const GraphicsDevice::HeldCopy& copy : copies)
+      bytes += static_cast<double>(copy.size.x) * copy.size.y * static_cast<double>(sizeof(Pixel));
+    SetField(L, "copies", static_cast<int32_t>(copies.size()));
+    SetField(L, "copy_kib", bytes / kKibibyte);
+  }
   SetField(L, "heap_kib", static_cast<double>(memory.heapUsed) / kKibibyte);
   SetField(L, "resident_kib", static_cast<double>(memory.processResident) / kKibibyte);
   return 1;
@@ -90,6 +104,21 @@ int TOLUA_has_texture(lua_State* L) {
   return 1;
 }
 
+// From now on each frame is presented to the graphics device, drawn into a window of one pixel.
+int TOLUA_present(lua_State*) {
+  gIsPresenting = true;
+  return 0;
+}
+
+// Whether the graphics device holds a copy of a texture of that name.
+int TOLUA_has_copy(lua_State* L) {
+  const std::string_view name = luaL_checkstring(L, 1);
+  if (!gIsPresenting) return luaL_error(L, "nothing is presented: call Drive.present() first");
+  const std::vector<GraphicsDevice::HeldCopy> copies = window::Device().HeldCopies();
+  lua_pushboolean(L, std::ranges::any_of(copies, [&](const auto& copy) { return copy.name == name; }));
+  return 1;
+}
+
 // Whether a tween plays on an object: with its tween id, or on its transform.
 int TOLUA_is_tweening(lua_State* L) {
   const Ref<SceneObject> object = GetGameObject(1);
@@ -100,11 +129,17 @@ int TOLUA_is_tweening(lua_State* L) {
 
 }  // namespace
 
+void PresentIfAsked() {
+  if (gIsPresenting) window::Device().Present(drawing::LastFrame());
+}
+
 void RegisterCensusCalls() {
   FunctionX("census", TOLUA_census);
   FunctionX("textures", TOLUA_textures);
   FunctionX("has_texture", TOLUA_has_texture);
   FunctionX("is_tweening", TOLUA_is_tweening);
+  FunctionX("present", TOLUA_present);
+  FunctionX("has_copy", TOLUA_has_copy);
 }
 
 }  // namespace zambro::test

@@ -61,6 +61,7 @@ void Scenario::Run(const std::string& path, const std::function<void()>& atFirst
   while ((status = lua_resume(thread, 0)) == LUA_YIELD) {
     lua_settop(thread, 0);
     main_loop::Step();
+    PresentIfAsked();
     if (lua_gettop(L) != height) throw std::runtime_error("a frame left the script stack unbalanced");
   }
   if (status != 0) throw std::runtime_error(lua::DescribeFailedThread(L, thread));

@@ -35,6 +35,10 @@ void RegisterNativeCalls();
 void RegisterCensusCalls();
 void RegisterLayoutCalls();
 
+// Presents the frame just drawn to the graphics device, once a scenario has asked for it with
+// `Drive.present`.
+void PresentIfAsked();
+
 // From now on `Drive.events` knows every post on the event bus.
 void RecordEvents();
 // From now on `Drive.native_calls` knows every call of the activity.
