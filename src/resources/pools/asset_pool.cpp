@@ -12,7 +12,6 @@
 namespace zambro {
 namespace {
 
-constexpr int32_t kAssetLifeMilliseconds = 120'000;
 constexpr int32_t kEntriesPerCheck = 21;
 
 }  // namespace
@@ -97,7 +96,7 @@ int32_t AssetPool::Mgr_CheckIdle(int32_t index) {
     if (position >= std::ssize(mCacheList)) return kSweepFinished;
     const auto place = mCacheList.begin() + position;
     Cache& cache = **place;
-    if (cache.IsDone() && IsIdle(cache.tick, kAssetLifeMilliseconds)) {
+    if (cache.IsDone() && IsIdle(cache.tick, mAssetLife)) {
       cache.Clear();
       return position + 1;
     }

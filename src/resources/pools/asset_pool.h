@@ -47,6 +47,8 @@ class AssetPool {
   using CachePtr = std::shared_ptr<Cache>;
 
   static inline Ref<AssetPoolManager> mOwnerMgr;
+  // An asset unused for longer than this many milliseconds is let go.
+  static constexpr int32_t mAssetLife = 120'000;
 
   explicit AssetPool(const TypeInfo& assetType);
   AssetPool(const AssetPool&) = delete;

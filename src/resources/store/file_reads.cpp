@@ -22,7 +22,8 @@
 namespace zambro {
 namespace {
 
-constexpr size_t TextureDataOffset = sizeof(TextureBlobHeader);
+constexpr auto kHeaderSize = static_cast<size_t>(PkgBundleMgr::TextureDataOffset);
+static_assert(kHeaderSize == sizeof(TextureBlobHeader));
 constexpr int64_t kBigTexturePixels = int64_t{2048} * 1024;
 constexpr std::string_view kLittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kBigEndianMark = "\xFE\xFF";
@@ -82,7 +83,7 @@ AssetPtr<Texture> NoteIfBig(AssetPtr<Texture> texture, size_t rawSize, std::stri
 uint8_t* Into(auto& bytes) { return reinterpret_cast<uint8_t*>(bytes.data()); }
 
 TextureBlobHeader ReadPackedHeader(PackageHandle package, int32_t fileIndex) {
-  std::array<char, TextureDataOffset> head{};
+  std::array<char, kHeaderSize> head{};
   if (PkgFunctions::readBuffer(package, fileIndex, 0, Into(head), head.size()) != head.size()) {
     throw std::runtime_error("the texture cannot be read");
   }
@@ -101,8 +102,8 @@ StoredPixels ReadPackedPixels(PackageHandle package, int32_t fileIndex, const Te
   ExpectPixels(package, fileIndex, header);
   return ReadTextureData(header, [package, fileIndex](int64_t offset, std::span<char> into) {
     const auto size = static_cast<int32_t>(into.size());
-    if (PkgFunctions::readBuffer(package, fileIndex, static_cast<int32_t>(TextureDataOffset + offset),
-                                 Into(into), size) != size) {
+    if (PkgFunctions::readBuffer(package, fileIndex, static_cast<int32_t>(kHeaderSize + offset), Into(into),
+                                 size) != size) {
       throw std::runtime_error("the texture is cut off");
     }
   });
@@ -175,7 +176,7 @@ std::vector<std::string> PkgBundleMgr::LoadLines(const CharData& chars) {
 }
 
 AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, std::string_view blob) {
-  if (blob.size() < TextureDataOffset) return nullptr;
+  if (blob.size() < kHeaderSize) return nullptr;
   try {
     return NoteIfBig(ReadTextureBlob(blob, std::string(file)), blob.size(), file);
   } catch (const std::exception& error) {
@@ -189,7 +190,7 @@ AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, std::string_v
 // stops before they close.
 AssetPtr<Texture> PkgBundleMgr::LoadTexture(std::string_view file, PackageHandle package, int32_t fileIndex) {
   // As for a blob in memory, one without a whole header is no texture, and says nothing.
-  if (PkgFunctions::getFileSize(package, fileIndex) < static_cast<int32_t>(TextureDataOffset)) return nullptr;
+  if (PkgFunctions::getFileSize(package, fileIndex) < TextureDataOffset) return nullptr;
   try {
     const TextureBlobHeader header = ReadPackedHeader(package, fileIndex);
     ExpectPixels(package, fileIndex, header);

@@ -143,6 +143,8 @@ class PkgBundleMgr {
   static std::vector<std::string> ABLoadLines(std::string_view bytes);
   static std::vector<std::string> LoadLines(const CharData& chars);
 
+  // Where a texture blob's data begins, past its header.
+  static constexpr int32_t TextureDataOffset = 8;
   // A texture from its blob, or null.
   static AssetPtr<Texture> LoadTexture(std::string_view file, std::string_view blob);
   // The same from a package's entry, or null. Its pixels are read when it is first drawn.
