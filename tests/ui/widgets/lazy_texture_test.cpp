@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/app/game_global.h"
 #include "platform/assets/object_template.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/widget_atlas.h"
@@ -116,22 +117,28 @@ TEST_F(LazyTextureTest, APackagedShaderWinsOverTheBuiltInOne) {
 }
 
 // The unloader treats few atlases and many in different ways.
-class LazyAtlasTest : public LazyTextureTest, public ::testing::WithParamInterface<int> {};
+class LazyAtlasTest : public LazyTextureTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // Each with a texture of its own, and a sprite widget that shows it.
+  void AddAtlases() {
+    for (int i = 0; i < GetParam(); ++i) {
+      AddTexture(fmt::format("sheet{}", i));
+      AddTemplate(fmt::format("material{}", i),
+                  fmt::format(R"({{"type": "Material", "mTexture": "sheet{}"}})", i));
+      AddTemplate(fmt::format("atlas{}", i),
+                  fmt::format(R"({{"type": "WidgetAtlas", "mMaterialName": "material{}",
+          "mSprites": [{{"name": "s", "rect": [0, 0, 2, 2]}}]}})",
+                              i));
+      AddTemplate(fmt::format("sprite{}", i), fmt::format(R"({{"components": [
+          {{"type": "SpriteWidget", "mAtlas": "atlas{}", "mSpriteName": "s"}}]}})",
+                                                          i));
+    }
+  }
+};
 INSTANTIATE_TEST_SUITE_P(Count, LazyAtlasTest, ::testing::Values(2, 7));
 
 TEST_P(LazyAtlasTest, OnlyTheAtlasesThatNothingDrawsAreUnloaded) {
-  for (int i = 0; i < GetParam(); ++i) {
-    AddTexture(fmt::format("sheet{}", i));
-    AddTemplate(fmt::format("material{}", i),
-                fmt::format(R"({{"type": "Material", "mTexture": "sheet{}"}})", i));
-    AddTemplate(fmt::format("atlas{}", i),
-                fmt::format(R"({{"type": "WidgetAtlas", "mMaterialName": "material{}",
-        "mSprites": [{{"name": "s", "rect": [0, 0, 2, 2]}}]}})",
-                            i));
-    AddTemplate(fmt::format("sprite{}", i), fmt::format(R"({{"components": [
-        {{"type": "SpriteWidget", "mAtlas": "atlas{}", "mSpriteName": "s"}}]}})",
-                                                        i));
-  }
+  AddAtlases();
   Start();
   std::vector<Ref<SceneObject>> sprites;
   for (int i = 0; i < GetParam(); ++i) sprites.push_back(Show(fmt::format("sprite{}", i)));
@@ -147,6 +154,41 @@ TEST_P(LazyAtlasTest, OnlyTheAtlasesThatNothingDrawsAreUnloaded) {
   sprites[1]->SetActive(true);
   RunFrames();
   EXPECT_TRUE(sprites[1]->GetComponent<Widget>()->RenderQueue());
+}
+
+// Turned off, the switch also drops the atlases that had registered before.
+TEST_P(LazyAtlasTest, WithAutomaticUnloadingOffNoAtlasIsUnloaded) {
+  AddAtlases();
+  Start();
+  std::vector<Ref<SceneObject>> sprites;
+  for (int i = 0; i < GetParam(); ++i) sprites.push_back(Show(fmt::format("sprite{}", i)));
+  RunFrames();
+  GameGlobal::IsEnableAtlasAutoUnload = false;
+  for (const Ref<SceneObject>& sprite : sprites) sprite->SetActive(false);
+  RunFrames(3 * kStep);
+  GameGlobal::IsEnableAtlasAutoUnload = true;
+  for (int i = 0; i < GetParam(); ++i) EXPECT_TRUE(Loaded(fmt::format("sheet{}", i))) << i;
+
+  // Nor once it is on again, until an atlas loads its material anew and registers.
+  RunFrames(3 * kStep);
+  for (int i = 0; i < GetParam(); ++i) EXPECT_TRUE(Loaded(fmt::format("sheet{}", i))) << i;
+}
+
+TEST_F(LazyTextureTest, EachHandBackStartsTheQuietTimeOver) {
+  Start();
+  const Ref<SceneObject> object = Show("sync");
+  RunFrames();
+  const Ref<Texture> texture = Loaded("png/a");
+  object->SetActive(false);
+  RunFrames(kStep + 1);  // The first step only takes in that something was loaded.
+
+  constexpr int kMargin = 10;
+  RunFrames(kStep / 2);
+  AssetPoolManager::mTexturesPool->Add("png/a");
+  RunFrames(kStep - kMargin);
+  EXPECT_TRUE(texture);
+  RunFrames(2 * kMargin);
+  EXPECT_FALSE(texture);
 }
 
 }  // namespace
