@@ -13,6 +13,10 @@ namespace zambro {
 namespace {
 
 constexpr int kLargestScreenSide = 8192;
+// The screens are laid out for a phone held upright, and fitted to anything from a tall phone to a tablet's
+// 3 by 4; on a wider screen the page buttons would cover the lobby's play button.
+constexpr int kWidestShapeAcross = 3;
+constexpr int kWidestShapeUp = 4;
 
 std::optional<int> ParseSide(std::string_view text) {
   int side = 0;
@@ -47,8 +51,14 @@ void Options::AddTo(CLI::App& commandLine) {
       ->check(CLI::IsMember(modes));
   commandLine.add_option("--size", size, "The screen that the game lays itself out for (default: 720x1280)")
       ->type_name("WxH")
-      ->check(
-          [](const std::string& text) { return ParseSize(text) ? "" : "expected a size such as 720x1280"; });
+      ->check([](const std::string& text) -> std::string {
+        const std::optional<glm::ivec2> pixels = ParseSize(text);
+        if (!pixels) return "expected a size such as 720x1280";
+        if (static_cast<int64_t>(pixels->x) * kWidestShapeUp >
+            static_cast<int64_t>(pixels->y) * kWidestShapeAcross)
+          return "the game is played upright: a screen may be at most 3 wide for 4 tall, such as 1536x2048";
+        return "";
+      });
   commandLine.add_option("--seed", seed, "Makes chance repeat")->type_name("N");
   commandLine.add_flag("--log", log, "Print the game's log; errors are always printed");
 }

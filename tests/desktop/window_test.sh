@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program says so in one line when it has no display. With one it opens a portrait window that fits
+# The real program says so in one line when it has no display, and refuses a screen wider than the game's. With one it opens a portrait window that fits
 # the desktop, lives through a resize, and ends cleanly when asked to.
 # Usage: xvfb-run window_test.sh ZAMBRO
 set -euo pipefail
@@ -21,6 +21,9 @@ if said=$(env -u DISPLAY "$zambro" --data "$data" 2>&1); then fail "it ran witho
 
 if said=$("$zambro" --data "$data" --content "$data/none" 2>&1); then fail "it ran without content"; fi
 [[ $said == *"zambro: cannot start from $data/none: "* ]] || fail "without content it said: $said"
+
+if said=$("$zambro" --data "$data" --size 1600x900 2>&1); then fail "it ran on a screen wider than tall"; fi
+[[ $said == *"--size: the game is played upright"* ]] || fail "on a wide screen it said: $said"
 
 "$zambro" --data "$data" &
 game=$!
