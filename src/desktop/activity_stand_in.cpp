@@ -12,6 +12,7 @@
 #include "platform/device/files.h"
 #include "platform/device/folders.h"
 #include "platform/device/system.h"
+#include "platform/input/input.h"
 #include "platform/text/cut.h"
 #include "platform/text/strings.h"
 #include "services/native/plugin_bridge.h"
@@ -91,6 +92,12 @@ std::shared_ptr<ActivityStandIn> ActivityStandIn::Install() {
   auto standIn = std::make_shared<ActivityStandIn>();
   activity::SetHandler([standIn](std::string_view method, const Arguments& arguments) {
     return standIn->Answer(method, arguments);
+  });
+  // A phone's video advert is a screen of its own, which keeps the back key and the touches from the game
+  // until it has closed. Back does nothing to the video itself, as a rewarded one plays to its end.
+  input::SetCover([weak = std::weak_ptr(standIn)] {
+    const std::shared_ptr<ActivityStandIn> shown = weak.lock();
+    return shown && shown->mPlaying.IsRunning();
   });
   return standIn;
 }

@@ -19,7 +19,7 @@ class StandInHost;
 
 class ActivityStandIn final : public std::enable_shared_from_this<ActivityStandIn> {
  public:
-  // Makes a new one the activity's handler.
+  // Makes a new one the activity's handler, and lets its videos cover the game's input while they play.
   static std::shared_ptr<ActivityStandIn> Install();
 
   activity::Value Answer(std::string_view method, const activity::Arguments& arguments);
@@ -51,7 +51,7 @@ class ActivityStandIn final : public std::enable_shared_from_this<ActivityStandI
   std::string mReplyMethod;
   std::array<bool, kAdKinds> mIsLoaded{};
   bool mIsBannerShown = false;
-  RoutineHandle mPlaying;  // A video advert.
+  RoutineHandle mPlaying;  // A video advert, from the call that shows it to the reply that it has closed.
   RoutineHandle mBuying;
   std::vector<RoutineHandle> mAlerts;
 };

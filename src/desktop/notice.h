@@ -1,5 +1,6 @@
 // What the desktop puts on the screen where a phone would show its own: adverts, the store's receipt, a
-// share sheet. It lies over the whole game, in a camera of its own, and takes no touches.
+// share sheet. It lies over the whole game, in a camera of its own, and takes no touches itself: while a
+// video shows, the activity's stand-in keeps them from the game.
 #pragma once
 
 #include <string>

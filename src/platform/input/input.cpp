@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -68,6 +69,7 @@ struct State {
 };
 
 State gState;
+std::function<bool()> gIsCovered;
 
 bool IsOver(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
@@ -115,6 +117,14 @@ bool Apply(const std::string& text) {
   return true;
 }
 
+// What a cover takes: everything that would start something in the game.
+bool Begins(const Event& event) {
+  if (const auto* touch = std::get_if<Touch>(&event)) return touch->phase == TouchPhase::Began;
+  if (const auto* button = std::get_if<MouseButton>(&event)) return button->isDown;
+  if (const auto* key = std::get_if<KeyChange>(&event)) return key->isDown;
+  return std::holds_alternative<WheelTurn>(event) || std::holds_alternative<std::string>(event);
+}
+
 void ForgetLastFrame() {
   std::erase_if(gState.touches, [](const Touch& touch) { return IsOver(touch.phase); });
   for (Touch& touch : gState.touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
@@ -151,11 +161,16 @@ void InjectKey(Key key, bool isDown) { gState.waiting.emplace_back(KeyChange{key
 void InjectText(std::string_view text) { gState.waiting.emplace_back(std::string(text)); }
 bool HasWaitingEvents() { return !gState.waiting.empty(); }
 
+void SetCover(std::function<bool()> isCovered) { gIsCovered = std::move(isCovered); }
+
 void BeginFrame() {
   ForgetLastFrame();
+  const bool isCovered = gIsCovered && gIsCovered();
   auto next = gState.waiting.begin();
-  while (next != gState.waiting.end() && std::visit([](const auto& event) { return Apply(event); }, *next))
-    ++next;
+  for (; next != gState.waiting.end(); ++next) {
+    if (isCovered && Begins(*next)) continue;
+    if (!std::visit([](const auto& event) { return Apply(event); }, *next)) break;
+  }
   gState.waiting.erase(gState.waiting.begin(), next);
 }
 

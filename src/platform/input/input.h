@@ -2,6 +2,7 @@
 // The desktop's mouse is a mouse and never a touch, and a finger is never a mouse.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,6 +73,12 @@ void InjectMouseWheel(float notches);
 void InjectKey(Key key, bool isDown);
 void InjectText(std::string_view text);
 bool HasWaitingEvents();
+
+// A screen of the system's that lies over the game, as a phone's full-screen advert does, takes what begins
+// while `isCovered()` is true: keys and buttons that go down, touches that begin, the wheel and typed text
+// never reach the game. What was held before it came is still seen to end, so that nothing stays held.
+// Without one, the game sees everything.
+void SetCover(std::function<bool()> isCovered);
 
 // For the frame loop.
 void BeginFrame();

@@ -74,6 +74,44 @@ TEST_F(InputTest, KeysTextAndWheelLastOneFrame) {
   EXPECT_EQ(input::MouseWheel(), 0.f);
 }
 
+// What was held before the cover came ends under it; nothing new begins there, nor after it for what began
+// there.
+TEST_F(InputTest, ACoverTakesWhatBeginsUnderIt) {
+  bool isCovered = false;
+  input::SetCover([&isCovered] { return isCovered; });
+  input::InjectKey(Key::Space, true);
+  input::InjectTouch(0, TouchPhase::Began, {1.f, 1.f});
+  RunFrames();
+  isCovered = true;
+  input::InjectKey(Key::Space, false);
+  input::InjectTouch(0, TouchPhase::Ended, {1.f, 1.f});
+  input::InjectKey(Key::Escape, true);
+  input::InjectMouseButton(0, true);
+  input::InjectTouch(1, TouchPhase::Began, {2.f, 2.f});
+  input::InjectMouseWheel(1.f);
+  input::InjectText("a");
+  RunFrames();
+  EXPECT_TRUE(input::KeyWentUp(Key::Space));
+  ASSERT_EQ(input::Touches().size(), 1U);
+  EXPECT_EQ(input::Touches()[0].phase, TouchPhase::Ended);
+  EXPECT_TRUE(input::KeysThatWentDown().empty());
+  EXPECT_FALSE(input::MouseWentDown(0));
+  EXPECT_EQ(input::MouseWheel(), 0.f);
+  EXPECT_EQ(input::TypedText(), "");
+
+  isCovered = false;
+  input::InjectKey(Key::Escape, false);
+  input::InjectMouseButton(0, false);
+  input::InjectTouch(1, TouchPhase::Ended, {2.f, 2.f});
+  RunFrames();
+  EXPECT_FALSE(input::KeyWentUp(Key::Escape) || input::MouseWentUp(0));
+  EXPECT_TRUE(input::Touches().empty());
+  input::InjectKey(Key::Escape, true);
+  RunFrames();
+  EXPECT_TRUE(input::KeyWentDown(Key::Escape));
+  input::SetCover(nullptr);
+}
+
 template <class Kind>
 Ref<Kind> AddCollider(float z) {
   const Ref<Kind> collider = SceneObject::Create("Box")->AddComponent<Kind>();

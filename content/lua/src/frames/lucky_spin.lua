@@ -27,8 +27,12 @@ function OnLoad(self)
     if not has_free_spin() then LuckySpinPopup.SetSpinOneMore(popup) end
   end
 
-  -- A prize that has been drawn is handed over before the wheel closes.
-  self.on_back = function() LuckySpinPopup.ClickClosePopup(popup) end
+  -- A prize that has been drawn is handed over before the wheel closes. The back key does what the close button
+  -- does, and nothing while the wheel hides the button, as it does until the wheel has come to rest.
+  local close_button = UI.find(self, "Sheet/Close")
+  self.on_back = function()
+    if close_button.GO_active then LuckySpinPopup.ClickClosePopup(popup) end
+  end
 
   UI.on_click(self, "Sheet/Stop", function()
     if has_free_spin() then
