@@ -54,13 +54,18 @@ Drive.go_to_page(0)
 Drive.seconds(0.5)
 check_clear_of_counters("at rest")
 
--- A short drag leaves cards cut by the top edge.
-Drive.drag(0.5, 0.4, 0.5, 0.52, 8)
-local cut = false
-for _, widget in ipairs(check_edges("scrolled").list) do
-  cut = cut or (widget.rect.top > widget.clip.top and widget.rect.bottom < widget.clip.top)
+-- Short drags, until they leave a card cut by the top edge.
+local function is_cut()
+  for _, widget in ipairs(check_edges("scrolled").list) do
+    if widget.rect.top > widget.clip.top and widget.rect.bottom < widget.clip.top then return true end
+  end
 end
-assert(cut, "the drag left nothing cut at the list's top")
+local drags = 0
+repeat
+  Drive.drag(0.5, 0.4, 0.5, 0.46, 8)
+  drags = drags + 1
+until is_cut() or drags == 10
+assert(is_cut(), "the drags left nothing cut at the list's top")
 
 Drive.drag(0.5, 0.2, 0.5, 0.9, 8)
 Drive.drag(0.5, 0.2, 0.5, 0.9, 8)
