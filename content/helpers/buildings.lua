@@ -20,7 +20,13 @@ local WOOD = mix(palette.ink, palette.orange, 0.35)
 
 local function outline(colour) return tribes.outline(colour) end
 
+-- While buildings.top measures a building: the highest point that its solid shapes reach so far, y downwards.
+-- Smoke and glow are left out, as is the width of outlines, which buildings.top adds.
+local reach
+local function reaches(y) reach = reach and math.min(reach, y) end
+
 local function rect(x, y, width, height, radius, colour, extra)
+  reaches(y)
   return ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s"%s/>'):format(
     x, y, width, height, radius, colour, extra or "")
 end
@@ -110,11 +116,14 @@ end
 
 local function banner(x, y, colour, height)
   height = height or 34
+  -- The flag's top edge bows up over its pole.
+  reaches(y - height - 3)
   return ('<path d="M%g %gv-%g" stroke="%s" stroke-width="3" stroke-linecap="round"/>'):format(x, y, height, WOOD)
     .. path(("M%g %gq10-4 22 1q-5 6 0 12q-12-5-22-1z"):format(x + 1, y - height + 1), colour, stroked(colour))
 end
 
 local function finial(x, y)
+  reaches(y - 18)
   return path(("M%g %gl3 7 7 1-5 5 1 7-6-3-6 3 1-7-5-5 7-1z"):format(x, y - 18), palette.gold, stroked(palette.gold))
 end
 
@@ -240,7 +249,16 @@ local RISE = {
   crystal = 1.25, flat = 0.1,
 }
 
-local function roof(shape, colour, x, y, width) return ROOFS[shape](colour, x, y, width, width * RISE[shape]) end
+-- How far a roof of that shape reaches above its rise: a steeper peak, or the knob on its top. A flat roof's
+-- merlons measure themselves.
+local CROWN = { steep = { 1.35, 0 }, dome = { 1, 12 }, shell = { 1, 8 }, tiers = { 1, 8.5 }, flat = { 0, 0 } }
+
+local function roof(shape, colour, x, y, width)
+  local rise = width * RISE[shape]
+  local crown = CROWN[shape] or { 1, 0 }
+  reaches(y - rise * crown[1] - crown[2])
+  return ROOFS[shape](colour, x, y, width, rise)
+end
 
 -- A house with its roof; returns the shapes and the height of its wall.
 local function house(look, x, base, width, height, opts)
@@ -280,6 +298,7 @@ local function chimney(look, x, y, level)
 end
 
 local function wheel(colour, x, y, radius)
+  reaches(y - radius - 2)
   local spokes = ""
   for i = 0, 3 do
     local a = math.pi * i / 4
@@ -319,6 +338,8 @@ end
 
 local function arch(look, x, base, width, height)
   local r = width / 2 - 14
+  -- Its round top rises that far over the keystone.
+  reaches(base - height - 14)
   return path(("M%g %gV%gA%g %g 0 0 1 %g %gV%gh-16V%gA%g %g 0 0 0 %g %gV%gz"):format(x - width / 2, base,
     base - height + r, width / 2, width / 2, x + width / 2, base - height + r, base, base - height + r + 6, r, r,
     x - width / 2 + 16, base - height + r + 6, base), look.wall, stroked(look.wall))
@@ -542,6 +563,18 @@ function buildings.body(look, number, level)
   if level == 0 then return buildings.site(look) end
   local plan = PLANS[look.plans[(number - 1) % #look.plans + 1]]
   return ground(look, level) .. plan(look, level) .. trim(look, level)
+end
+
+-- The highest point of building `number` at `level` (1 or more), outline and all, in its picture's units from the
+-- top: where its roof, or what stands on it, ends.
+local OUTLINE = 1.5
+
+function buildings.top(look, number, level)
+  reach = buildings.SIZE
+  buildings.body(look, number, level)
+  local top = reach - OUTLINE
+  reach = nil
+  return top
 end
 
 -- The middle of the ground under a building, below the middle of its picture.

@@ -134,9 +134,9 @@ TEST_F(DesktopServices, TheReceiptNamesTheItemInThePlayersLanguageBelowTheCounte
   EXPECT_THAT(receipt("gems_1"), ::testing::Pair("Purchase complete", "You got 100 gems, at no charge."));
   RunScript(R"(Text.set_language("zh_cn"))");
   EXPECT_THAT(receipt("pack_1"),
-              ::testing::Pair("购买成功", "礼包：200 宝石，每种道具各 1 个已到账，无需付费。"));
+              ::testing::Pair("购买成功", "已获得礼包：200 宝石，每种道具各 1 个，无需付费。"));
   // An item that the game's texts do not name is named by its id.
-  EXPECT_EQ(receipt("trinket").second, "trinket已到账，无需付费。");
+  EXPECT_EQ(receipt("trinket").second, "已获得trinket，无需付费。");
   EXPECT_THAT(mLog.TakeProblems(), ElementsAre(HasSubstr("of trinket gives nothing")));
 }
 

@@ -55,10 +55,16 @@ local function gem_counter(o)
   return lobby.tap_area(o)
 end
 
+-- The list fades out over FADE units at its top, so that what is scrolled away thins into the sky below the
+-- awning, where it is gone; it also fades at its foot, but under the page bar, where none of that shows. The view
+-- keeps its content FADE units within its region, and the list starts there, so that at rest it stands between
+-- TOP and the page bar.
+local FADE = 40
+
 pack.template("./0Shop", ui.group {
   with = { { type = "StretchedSticker" } },
-  ui.anchor("TopLeft", { name = "AreaTop", offset = { 0, -TOP } }),
-  ui.anchor("BottomRight", { name = "AreaBottom", safe = false, offset = { 0, BAR } }),
+  ui.anchor("TopLeft", { name = "AreaTop", offset = { 0, FADE - TOP } }),
+  ui.anchor("BottomRight", { name = "AreaBottom", safe = false, offset = { 0, BAR - FADE } }),
   ui.group {
     name = "SvSets",
     with = {
@@ -67,13 +73,16 @@ pack.template("./0Shop", ui.group {
       },
       {
         type = "ConstraintSticker", widgetContainer = "/", kTopPosition = "/AreaTop", kBottomPosition = "/AreaBottom",
-        kConstraint = "Vertical", kDesignedSpacing = 0,
+        kConstraint = "Vertical", kDesignedSpacing = 2 * FADE,
       },
     },
     ui.group {
       name = "View",
       with = {
-        { type = "Panel", mDepth = 2, mSortingLayer = "Header", mClipping = "Hard", mClipRegion = { 0, 0, 720, 1000 } },
+        {
+          type = "Panel", mDepth = 2, mSortingLayer = "Header", mClipping = "Soft", mClipRegion = { 0, 0, 720, 1000 },
+          mClipSoftness = { 0, FADE },
+        },
         { type = "Z3OVScrollView", scale = { 0, 1, 0 }, momentumAmount = 35, scrollWheelFactor = 2 },
       },
       ui.group {

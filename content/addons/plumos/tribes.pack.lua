@@ -15,9 +15,10 @@ local function drag_area(size)
 end
 
 -- A building stands on its plot: its picture's middle is FOOT above the plot's. While it is not built, its pivot
--- shows a sign over the plot; the smoke and the gem's bubble start from it.
-local function building(id, spot, depth)
-  return ui.group {
+-- shows a sign over the plot; the smoke and the gem's bubble start from it. Its marks "Roof1" and up stand on the
+-- top of its picture at each level, where the lobby's script puts the bubble of that level's gem.
+local function building(id, spot, depth, look, number, levels)
+  local made = ui.group {
     name = tostring(id), x = spot.x, y = spot.y, scale = HALF,
     ui.group {
       name = "Holder", y = 2 * buildings.FOOT,
@@ -32,6 +33,13 @@ local function building(id, spot, depth)
       tribe_ui.sprite { art = "plot", size = { 160, 192 }, x = 110, y = -70, depth = depth + 1 },
     },
   }
+  for level = 1, levels do
+    local top = buildings.top(look, number, math.min(level, buildings.LEVELS))
+    made.children[#made.children + 1] = ui.group {
+      name = "Roof" .. level, y = 2 * (buildings.FOOT + buildings.SIZE / 2 - top),
+    }
+  end
+  return made
 end
 
 -- The island is dragged sideways; its background is scaled to cover the screen, and keeps covering it.
@@ -48,7 +56,8 @@ for _, tribe in ipairs(tribes.read(pack.read("mb/tribe_list.txt"))) do
   for number in ipairs(tribe.buildings) do order[number] = number end
   table.sort(order, function(a, b) return spots[a].y > spots[b].y end)
   for rank, number in ipairs(order) do
-    content[#content + 1] = building(tribe.buildings[number], spots[number], 2 * rank + 1)
+    content[#content + 1] = building(tribe.buildings[number], spots[number], 2 * rank + 1, tribes.looks[tribe.id],
+      number, tribe.levels[number])
   end
 
   local made = ui.group {
@@ -66,13 +75,17 @@ for _, tribe in ipairs(tribes.read(pack.read("mb/tribe_list.txt"))) do
   pack.template(("./TribeCtrl%d100"):format(tribe.id), made)
 end
 
--- It bobs over its building, which the game puts it on.
+-- It bobs over the top of its building, which the game and the lobby's script put it on: its point comes down to
+-- GAP units above it, and rises BOB units more.
+local GAP, BOB = 12, 14
+local BUBBLE_HEIGHT = 96
+local LOW = BUBBLE_HEIGHT / 2 + GAP
 pack.template("./BonusBubble", ui.group {
   ui.group {
-    name = "Bubble", y = 150,
-    with = { ui.loop { { property = "Y", keys = { { 0, 150 }, { 0.8, 164 }, { 1.6, 150 } } } } },
+    name = "Bubble", y = LOW,
+    with = { ui.loop { { property = "Y", keys = { { 0, LOW }, { 0.8, LOW + BOB }, { 1.6, LOW } } } } },
     tribe_ui.sprite {
-      name = "Gem", art = "bubble", size = { 88, 96 }, depth = 40,
+      name = "Gem", art = "bubble", size = { 88, BUBBLE_HEIGHT }, depth = 40,
       with = { { type = "BoxCollider", mSize = { 96, 104 } } },
     },
   },

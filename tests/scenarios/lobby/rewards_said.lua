@@ -97,7 +97,7 @@ expect.logged("Desktop notice: Purchase complete: You got 100 gems, at no charge
 Text.set_language("zh_cn")
 Drive.click("gems_2")
 Drive.await_event("IAP_RST_OK", 5)
-expect.logged("Desktop notice: 购买成功: 550 宝石已到账，无需付费。")
+expect.logged("Desktop notice: 购买成功: 已获得550 宝石，无需付费。")
 
 local function buys()
   return Drive.count(Drive.native_calls(), function(call) return call[1] == "cmd_google" and call[2] == "buy" end)

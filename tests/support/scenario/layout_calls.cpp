@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/image.h"
 #include "platform/render/shader.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/basic_sprite.h"
 #include "platform/widgets/event_camera.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite_widget.h"
+#include "platform/widgets/texture_widget.h"
 #include "platform/widgets/widget_root.h"
+#include "scripting/converters/object_converters.h"
 #include "scripting/script_api.h"
 #include "support/scenario/scenario.h"
 
@@ -57,12 +61,16 @@ Rect PrintedRect(Label& label) {
   return Rect::Between(corner, corner + printed);
 }
 
-void PutRect(lua_State* L, const char* key, Rect rect) {
+void PushRect(lua_State* L, Rect rect) {
   lua_newtable(L);
   SetField(L, "left", rect.x);
   SetField(L, "bottom", rect.y);
   SetField(L, "right", rect.Max().x);
   SetField(L, "top", rect.Max().y);
+}
+
+void PutRect(lua_State* L, const char* key, Rect rect) {
+  PushRect(L, rect);
   lua_setfield(L, -2, key);
 }
 
@@ -119,8 +127,56 @@ int TOLUA_widgets(lua_State* L) {
   return 1;
 }
 
+// Texels this opaque or more count as drawn: what is solid, but not the soft rim of an outline, nor smoke or
+// glow.
+constexpr uint8_t kDrawnAlpha = 192;
+
+// The part of an image that its opaque texels take, in shares of its width and height from the bottom left;
+// none when it has no such texel.
+std::optional<Rect> OpaqueShare(const Image& image) {
+  int left = image.Width(), right = -1, topRow = image.Height(), bottomRow = -1;
+  for (int row = 0; row < image.Height(); ++row) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (image.At(x, row).a < kDrawnAlpha) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      topRow = std::min(topRow, row);
+      bottomRow = std::max(bottomRow, row);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  const Vec2 size(image.Width(), image.Height());
+  return Rect::Between(Vec2(left, image.Height() - 1 - bottomRow) / size,
+                       Vec2(right + 1, image.Height() - topRow) / size);
+}
+
+// Where on the screen a texture widget draws the opaque part of its whole texture, as `rect` of `widgets`
+// has it; nil while it has no texture, or nothing opaque in it.
+int TOLUA_drawn(lua_State* L) {
+  const Ref<SceneObject> object = GetGameObject(1);
+  if (!object) return luaL_argerror(L, 1, "no scene object");
+  const Ref<TextureWidget> widget = object->GetComponent<TextureWidget>();
+  if (!widget) return luaL_argerror(L, 1, "no texture widget");
+  const AssetPtr<Texture> texture = widget->MainTexture();
+  const Ref<Camera> camera = Cameras().Of(*widget);
+  const std::optional<Rect> share =
+      texture && camera ? OpaqueShare(texture->GetImage()) : std::optional<Rect>();
+  if (!share) {
+    lua_pushnil(L);
+    return 1;
+  }
+  const Rect drawing = widget->DrawingRect();
+  const Rect local = Rect::Between(drawing.Min() + share->Min() * drawing.Size(),
+                                   drawing.Min() + share->Max() * drawing.Size());
+  PushRect(L, OnScreen(*camera, object->GetTransform(), local));
+  return 1;
+}
+
 }  // namespace
 
-void RegisterLayoutCalls() { FunctionX("widgets", TOLUA_widgets); }
+void RegisterLayoutCalls() {
+  FunctionX("widgets", TOLUA_widgets);
+  FunctionX("drawn", TOLUA_drawn);
+}
 
 }  // namespace zambro::test

@@ -163,10 +163,14 @@ local function collect(level_id)
   return true
 end
 
--- A tap on a bubble collects its gem, as a tap on its building does.
+-- The host puts a bubble on its building's pivot, which is one place for every level; it goes onto the mark of the
+-- level reached, on top of the roof, which grows with the level. A tap on it collects its gem, as a tap on its
+-- building does.
 local function wire_bubble(building)
   local scroll = TribeManager.GetScrollCtrl()
   local bubble = scroll and TribeManager.GetBonusCtrl(scroll, tostring(building))
+  local roof = bubble and scroll:GO_Find(("%d/Roof%d"):format(building, Tribes.level(building)))
+  if roof then bubble.GO_worldPoint = roof.GO_worldPoint end
   local gem = bubble and bubble:GO_Find("Bubble/Gem")
   if gem then gem:GO_SetScript("OnClick", function() collect(building) end) end
 end
