@@ -77,17 +77,28 @@ local function banners()
 end
 
 -- At half scale the hand's stroke is one cell long. The game keeps the cloth 800 wide, so it is stretched here.
+--
+-- The curtains hang from the board, which a tall screen fits by its width: there the screen reaches further above
+-- and below the board, in the board's units, the taller the screen is. The upper curtain's top and the lower one's
+-- foot lie beyond the screen's edges on any screen up to eight times as tall as it is wide, such as 600x4800. In
+-- the curtains' units, from the board's foot.
+local CURTAIN_TOP, CURTAIN_FOOT, BOTTOM_CURTAIN_TOP = 5400, -3700, 24
+
 local function curtains()
   local function cloth(path, height)
     local made = ui.picture { name = "pnlEmpty", path = path, size = { 800, height }, pivot = "Top" }
     made.scale = { 6, 1, 1 }
     return made
   end
+  local bottom_height = BOTTOM_CURTAIN_TOP - CURTAIN_FOOT
   return ui.panel {
     name = "Curtains", layer = "VeryFront", depth = 4, scale = 0.5, active = false, export = "curtains",
     with = { { type = "CurtainEndCtrl" } },
-    ui.group { name = "Top2NSA", y = 2600, cloth(nil, 2) },
-    ui.group { name = "Bott2NSA", y = 24, cloth("addons/textures/top-b", 1200), ui.group { name = "B3", y = -1200 } },
+    ui.group { name = "Top2NSA", y = CURTAIN_TOP, cloth(nil, 2) },
+    ui.group {
+      name = "Bott2NSA", y = BOTTOM_CURTAIN_TOP, cloth("addons/textures/top-b", bottom_height),
+      ui.group { name = "B3", y = -bottom_height },
+    },
     ui.group {
       name = "Tip", y = 620, scale = 1.5,
       ui.box { sprite = "panel", size = { 620, 210 }, depth = 1 },

@@ -4,10 +4,13 @@
 -- options: --size 720x1280 --seed 7 --locale zh_CN
 -- options: --size 1080x2340 --seed 7 --locale zh_CN
 -- options: --size 1536x2048 --seed 7 --locale zh_CN
+-- options: --size 600x2400 --seed 7
+-- options: --size 240x400 --seed 7
 -- Every page and pop-up, as a player meets them, in the language of the phone. On each, no widget may cross the
 -- screen's edge or that of the box it stands on, and no label may show an id in place of a text, nor a text of
 -- the other language, nor may a button offer a video while none is ready; a page of the lobby shows nothing of
--- its neighbours. The pictures go to $ZAMBRO_SHOTS, if it is set.
+-- its neighbours. What dims the board, for the tutorial or under a pop-up, reaches past every edge of the screen.
+-- The pictures go to $ZAMBRO_SHOTS, if it is set.
 local folder = os.getenv("ZAMBRO_SHOTS")
 local chinese = Venrik.CONST.Getl18nForLocation() == "zh_cn"
 local size = Engine.Screen.width .. "x" .. Engine.Screen.height .. (chinese and "-zh" or "")
@@ -171,6 +174,40 @@ local function stop(name)
   check_page(name)
 end
 
+-- Each dimmer, by a pattern that the end of its path is matched against, and the edges of the screen that it must
+-- reach. The tutorial's two curtains leave the rows in play bright between them.
+local CURTAINS = {
+  { "Curtains/Top2NSA/pnlEmpty$", "left top right" }, { "Curtains/Bott2NSA/pnlEmpty$", "left bottom right" },
+}
+local function shade(frame) return { { "/" .. frame .. "/Shade/$", "left bottom right top" } } end
+
+local function falls_short(rect, side)
+  local screen = { left = 0, bottom = 0, right = Engine.Screen.width, top = Engine.Screen.height }
+  if side == "left" or side == "bottom" then return rect[side] > screen[side] end
+  return rect[side] < screen[side]
+end
+
+local function check_dimmed(where, dimmers)
+  local widgets = Drive.widgets()
+  for _, dimmer in ipairs(dimmers) do
+    local pattern, sides = unpack(dimmer)
+    local found
+    for _, widget in ipairs(widgets) do
+      if widget.path:find(pattern) then found = widget end
+    end
+    if not found then
+      problems[#problems + 1] = ("%s: nothing that matches %s dims the screen"):format(where, pattern)
+    else
+      for side in sides:gmatch("%a+") do
+        if falls_short(found.rect, side) then
+          problems[#problems + 1] = ("%s, %s: the dimmer stops short of the screen's %s edge at %s")
+            :format(where, found.path, side, describe(found.rect))
+        end
+      end
+    end
+  end
+end
+
 local go_to = Drive.go_to_page
 
 -- The chosen page button names its page on its face, above the lower rim that its sprite draws in its last 19 of
@@ -289,6 +326,7 @@ close("Sheet/Stay", "Leave")
 Drive.open_board()
 if Drive.settle().tutorial then
   stop("tutorial")
+  check_dimmed("tutorial", CURTAINS)
   Drive.slide(1, 0, 1)
   Drive.await(function() return not Drive.board().tutorial end)
   Drive.seconds(3)
@@ -301,6 +339,7 @@ stop("locked-booster")
 Drive.await(function() return not Drive.find("Fit/Frame/LockNote/TEXT") end, 5)
 Drive.key("back")
 stop("pause")
+check_dimmed("pause", shade("Pause"))
 Drive.key("back")
 Drive.await(function() return not UI.is_open("Pause") end)
 -- The day's first present, once the time between presents has passed: its pop-up, and the panel that keeps it.
@@ -315,6 +354,7 @@ while not has_present_brick() do assert(not Drive.play().over) end
 while has_present_brick() do assert(not Drive.play().over) end
 Drive.await_event("ZAMBRO_PRESENT_POPUP", 3)
 stop("present")
+check_dimmed("present", shade("Present"))
 close("Present/Sheet/Close", "Present")
 Drive.seconds(2)
 stop("present-panel")
@@ -323,12 +363,14 @@ while Drive.board().score < 40 do assert(not Drive.play().over) end
 repeat until Drive.play(Drive.worst_move).over
 Drive.await_event("ZAMBRO_PUZZLE_REVIVAL")
 stop("revival")
+check_dimmed("revival", shade("Revival"))
 Drive.click("GiveUp", 10)
 Drive.await_event("ZAMBRO_GOTO_GAMEOVER")
 Drive.seconds(0.4)
 stop("game-over-experience")
 Drive.seconds(2.5)
 stop("game-over")
+check_dimmed("game-over", shade("GameOver"))
 
 -- Home again, the desktop's own notices: a video for gems, and a purchase.
 Drive.desktop_services()

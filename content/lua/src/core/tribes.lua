@@ -6,6 +6,8 @@
 
 local GEMS = 1 -- the kind of icon that flies to the gems
 local NEXT_ISLAND_DELAY = 2.5
+-- How often the next island looks again whether the gem's note has gone.
+local NOTE_WAIT_SECONDS = 0.1
 
 _G.Tribes = {}
 
@@ -136,6 +138,21 @@ local function end_note(shown)
   end)
 end
 
+-- Whether the note still says what a gem of the island on screen gave.
+local function is_note_shown() return won_note ~= nil and Venrik.Check(won_note) and won_note.GO_active end
+
+-- Takes the note away at once; gems that are still flying are paid all the same.
+local function hide_note()
+  won_shown = nil
+  if not is_note_shown() then return end
+  local card = won_note:GO_Find("Card")
+  won_note:GO_TweenNGUIKill()
+  card:GO_TweenNGUIKill()
+  -- The icon's pop ends at its own size.
+  card:GO_Find("Icon"):GO_TweenNGUIKill(true)
+  won_note.GO_active = false
+end
+
 -- A waiting gem says what it gave in a note that rises from its bubble, and its gems fly into the note's icon;
 -- they are granted when they land.
 local function collect(level_id)
@@ -183,6 +200,8 @@ local function is_shown(parent, tribe)
 end
 
 local function show(parent, tribe)
+  -- What a gem of another island gave is not to be said over this one.
+  if tribe ~= shown_tribe then hide_note() end
   shown_under, shown_tribe = parent, tribe
   going_up = {}
   TribeManager.CacheTribe()
@@ -296,15 +315,20 @@ local function on_bonus(level_id)
   end
 end
 
+-- The last building's gem can be collected while the island celebrates: the next island waits for its note, which
+-- would otherwise stand over a map that has no such building.
+local function show_next_island()
+  if is_note_shown() then return Timer.after(NOTE_WAIT_SECONDS, show_next_island) end
+  if shown_under and Venrik.Check(shown_under) then Tribes.place(shown_under) end
+  changed()
+end
+
 local function on_complete(next_tribe)
   TribeManager.PlayTribeCompleteEffect(nil)
   Sound.play(Sound.LEVEL_UP)
   Save.data().Tribe = next_tribe
   Save.write()
-  Timer.after(NEXT_ISLAND_DELAY, function()
-    if shown_under and Venrik.Check(shown_under) then Tribes.place(shown_under) end
-    changed()
-  end)
+  Timer.after(NEXT_ISLAND_DELAY, show_next_island)
 end
 
 -- The backstage hears the events for as long as the game runs.

@@ -1,0 +1,76 @@
+-- options: --size 1080x2340
+-- options: --size 480x800 --locale zh_CN
+-- The last building of an island goes up, and the player collects its gem at once, as the island is complete:
+-- the note that says what the gem gave stands over that island for as long as it shows, and the next island's map
+-- comes only once the note has gone. A note cut short by a change of island goes with the island. Either way the
+-- gems are paid as they land. The pictures go to $ZAMBRO_SHOTS, if it is set.
+
+local FIRST, SECOND = 110, 120
+local folder = os.getenv("ZAMBRO_SHOTS")
+local size = Engine.Screen.width .. "x" .. Engine.Screen.height
+
+-- Every building of the first island at its top level, but the last one, a level short of it.
+local buildings = Tribes.buildings(FIRST)
+local last = buildings[#buildings]
+for _, building in ipairs(buildings) do Tribes.progress(FIRST)[tostring(building.id)] = building.top end
+Tribes.progress(FIRST)[tostring(last.id)] = last.top - 1
+Save.write()
+LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 5000 }))
+
+Drive.open_lobby()
+Drive.go_to_page(2)
+Drive.seconds(0.5)
+Drive.open_building_list()
+Drive.build(#buildings)
+Drive.await_event("TRIBE_SCENE_COMPLETE", 1)
+
+local gems, bonus = Save.gems(), lua_mb.Get("build_list")[last.id + last.top].BonusGem
+Drive.click("BonusGemCtrl/" .. last.id .. "/Bubble/Gem")
+
+local function is_next_island()
+  local island = TribeManager.GetScrollCtrl()
+  return island ~= nil and island:GO_Find(Tribes.buildings(SECOND)[1].id .. "/Holder") ~= nil
+end
+local function note_text()
+  local label = Drive.find("GemsWon/Card/TEXT")
+  return label and label:GO_GetFontString().text
+end
+local function expect_no_note(over)
+  local text = note_text()
+  if text then error(("the note '%s' shows over %s"):format(text, over), 2) end
+end
+
+-- Frame by frame, up to the next island and a while after.
+local said, shots, switched_at = false, 0, nil
+for frame = 1, 60 * 8 do
+  Drive.frames(1)
+  said = said or note_text() == Text.get("text_tribe.GemsWon", bonus)
+  if is_next_island() then
+    switched_at = switched_at or frame
+    expect_no_note("the next island")
+  end
+  if folder and frame % 30 == 0 and shots < 12 then
+    shots = shots + 1
+    Drive.screenshot(("%s/%s-island-complete-%02d.png"):format(folder, size, shots))
+  end
+end
+assert(said, "the gem's note never said what it gave")
+assert(switched_at, "the next island never came")
+expect.same(Tribes.current(), SECOND)
+expect.same(Save.gems(), gems + bonus)
+
+-- The next island's first building, whose gem is collected; and at once the player goes back to the first island.
+Drive.open_building_list()
+Drive.build(1)
+local first = Tribes.buildings(SECOND)[1].id
+gems, bonus = Save.gems(), lua_mb.Get("build_list")[first + 1].BonusGem
+Drive.click("BonusGemCtrl/" .. first .. "/Bubble/Gem")
+Drive.frames(10)
+assert(note_text(), "the gem's note does not show")
+expect.same(Tribes.choose(FIRST), true)
+for _ = 1, 60 * 3 do
+  Drive.frames(1)
+  expect_no_note("the island before")
+end
+expect.same(Save.gems(), gems + bonus)
+expect.no_errors()
