@@ -29,11 +29,12 @@ pack.template("./LobbyPage", ui.group {
   },
 })
 
--- The shop: its list between the top bar and the page bar, and the player's gems and boosters above it.
+-- The shop: its list between the top bar and the page bar, and the player's gems and boosters above it. Their pills
+-- are solid, since the list scrolls under them.
 local function stock(name, icon, x)
   return ui.group {
     name = name, x = x,
-    ui.box { sprite = "pill", size = { 112, 52 } },
+    ui.box { sprite = "pill_solid", size = { 112, 52 } },
     ui.sprite { name = "Icon", sprite = icon, size = { 48, 48 }, x = -34 },
     ui.label { name = "TEXT", text = "0", colour = palette.white, font_size = 30, size = { 56, 40 }, x = 18 },
   }
@@ -45,7 +46,7 @@ local function gem_counter(o)
   local is_button = not o.counts_only
   o.counts_only = nil
   o.size = { 200, 60 }
-  o[#o + 1] = ui.box { sprite = "pill", size = { 200, 56 } }
+  o[#o + 1] = ui.box { sprite = is_button and "pill" or "pill_solid", size = { 200, 56 } }
   o[#o + 1] = ui.sprite { name = "Icon", sprite = "gem", size = { 52, 52 }, x = -70 }
   o[#o + 1] = ui.label { name = "TEXT", text = "0", colour = palette.white, font_size = 32, size = { 100, 44 },
     x = is_button and 4 or 18 }

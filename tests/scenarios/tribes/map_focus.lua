@@ -17,12 +17,22 @@ local function in_view(building)
   return middle.x - half_width > 0 and middle.x + half_width < Engine.Screen.width, middle.x
 end
 
+-- Slid as far as it goes, the map still covers the screen from edge to edge: no sliver of what lies behind it.
+local function covers_screen()
+  for _, widget in ipairs(Drive.widgets()) do
+    if widget.path:find("/ScrollObject/BG$") then
+      return widget.rect.left <= 0 and widget.rect.right >= Engine.Screen.width, widget.rect.left
+    end
+  end
+end
+
 LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 5000 }))
 Drive.open_lobby()
 go_to(2)
 local first = Tribes.buildings(110)[1].id
 expect.same(Tribes.focus(110), first)
 expect.same((in_view(first)), true)
+expect.same(covers_screen(), true)
 
 -- The list of islands says no to a tap on a locked one, by a wobble of its card; the list opens again with the
 -- card in its place.

@@ -211,8 +211,10 @@ local function show(parent, tribe)
   end
 end
 
--- The island's map is this wide, in its own units; it is drawn in helpers/tribes.lua.
+-- The island's map is this wide, in its own units; it is drawn in helpers/tribes.lua. At its ends it stays this far
+-- past the page's edges, so that the page's whole-pixel places never leave a sliver of what lies behind it.
 local MAP_WIDTH = 1600
+local EDGE_OVERLAP = 2
 local SLIDE_SECONDS = 0.4
 
 -- The building that the player is likely to look for: the last one built, while its gem waits, or else the first
@@ -244,7 +246,8 @@ function Tribes.bring_into_view(building, seconds)
   local map_x = island:GO_WorldPointToLocal(backdrop.GO_worldPoint).x
   local spot_x = island:GO_WorldPointToLocal(spot.GO_worldPoint).x
   local shift = (page_left.x + page_right.x) / 2 - spot_x
-  shift = math.max(math.min(shift, page_left.x - map_x + MAP_WIDTH / 2), page_right.x - map_x - MAP_WIDTH / 2)
+  local reach = MAP_WIDTH / 2 - EDGE_OVERLAP
+  shift = math.max(math.min(shift, page_left.x - map_x + reach), page_right.x - map_x - reach)
   local x, y, z = island:GO_GetPosition()
   local target = { x = x + shift * (island:GO_GetScale()), y = y, z = z }
   if seconds and seconds > 0 then
