@@ -236,6 +236,12 @@ local function bars()
       ui.anchor("TopRight", {
         name = "Gold", offset = { -166, -54 },
         ui.counter { name = "Gems", icon = "gem", width = 160, x = 64, export = "gems" },
+        -- Says what a goal gave, for a moment, under the counter that it adds to, in front of the mage.
+        ui.panel {
+          name = "GemsWon", layer = "VeryFront", depth = 5, x = 64, y = -58, active = false,
+          ui.box { sprite = "pill_solid", size = { 180, 46 } },
+          caption { name = "TEXT", font_size = 26, size = { 160, 34 } },
+        },
       }),
       ui.anchor("BottomRight", { name = "1P", offset = { -84, BOOSTER_BAR / 2 }, present_panel() }),
     },

@@ -15,6 +15,8 @@ local LOCK_NOTE_SECONDS = 2.5
 local BOOSTERS = "Bars/Boosters/"
 -- It stands over the board's lowest row, within the board's frame.
 local LOCK_NOTE = "Fit/Frame/LockNote"
+local GEMS_NOTE = "Bars/Purse/Gold/GemsWon"
+local GEMS_NOTE_SECONDS = 3
 
 OnEvent = UI.dispatch
 
@@ -74,6 +76,16 @@ local function reward_goals(self)
   Sound.play(Sound.REWARD)
   Save.add_gems(row.BonusGem)
   self.u_gems.gameObject:GO_TweenNGUIPopScale(1.5)
+  -- The counter says how much it grew by, under it.
+  local note = UI.find(self, GEMS_NOTE)
+  note:GO_Find("TEXT"):GO_GetFontString().text = Text.get("text_ui.GemsWon", row.BonusGem)
+  note.GO_active = true
+  note:GO_TweenNGUIPopScale(1.1)
+  local shown = {}
+  self.gems_note = shown
+  Timer.after(GEMS_NOTE_SECONDS, function()
+    if self.gems_note == shown and Venrik.Check(note) then note.GO_active = false end
+  end)
   later(self, NEW_GOALS_SECONDS, function()
     self.game.is_rewarded = false
     LevelManager.ResetCollectGoal()
