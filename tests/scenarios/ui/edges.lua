@@ -310,9 +310,10 @@ Drive.await(function() return UI.is_open("TribeBuild") end, 2)
 stop("building")
 check_ribbon("building")
 close("Window/Child/Close", "TribeBuild")
--- A next level with a bonus, and a top level with one.
+-- A next level with a bonus, a top level with one, and a site not yet built.
 for _, shown in ipairs({
   { 110102, "building-bonus", "Window/Child/Close" }, { 110103, "building-top", "Window/BuildLevelCtrl/Close" },
+  { 110300, "building-site", "Window/Child/Close" },
 }) do
   UI.popup("TribeBuild", shown[1])
   stop(shown[2])

@@ -8,9 +8,9 @@ OnEvent = UI.dispatch
 local BONUS_Y = -150
 local NEXT_ROOM, NEXT_BONUS_Y = 44, -102
 local TOP_ROOM, TOP_BONUS_Y = 30, -124
--- Under a next level without a bonus the window is shorter at its top, so the pictures, their ribbon and the close
--- button come down with that edge, and what is below them stands as with a bonus, but for the bar: the bricks
--- under the pills as far as there, the button closer under the bricks.
+-- Under a next level without a bonus the window is shorter at its top. The pictures, their ribbon and the close
+-- button come down with that edge, the bricks stand under the pills as they do with a bonus, and the button,
+-- with no bar between, comes up under the bricks: the gaps stay as with a bonus.
 local UPGRADE_Y, BARE_UPGRADE_Y = -232, -160
 local BARE_CHILD_Y, BARE_CONDITION_DROP = -36, -68
 
