@@ -231,6 +231,25 @@ local function check_page_button(where)
   end
 end
 
+-- A building's name rides across its window's top edge, as every pop-up's title does, whether or not a bonus
+-- shows: the edge runs through the middle half of the ribbon.
+local function check_ribbon(where)
+  local sheet, ribbon
+  for _, widget in ipairs(Drive.widgets()) do
+    if widget.path:find("/TribeBuild/.*Window/iframe$") then sheet = widget.rect end
+    if widget.path:find("/TribeBuild/.*Window/%a+/Ribbon/[^/]*$") and widget.sliced then ribbon = widget.rect end
+  end
+  if not sheet or not ribbon then
+    problems[#problems + 1] = where .. ": the building's window or its ribbon is not drawn"
+    return
+  end
+  local middle, quarter = (ribbon.bottom + ribbon.top) / 2, (ribbon.top - ribbon.bottom) / 4
+  if math.abs(sheet.top - middle) > quarter then
+    problems[#problems + 1] = ("%s: the ribbon %s stands %.0f from the middle of the window's top edge at %.0f")
+      :format(where, describe(ribbon), middle - sheet.top, sheet.top)
+  end
+end
+
 local function close(path, frame)
   Drive.click(path)
   Drive.await(function() return not UI.is_open(frame) end)
@@ -289,13 +308,16 @@ Drive.seconds(1.5)
 Drive.click("110200/Holder")
 Drive.await(function() return UI.is_open("TribeBuild") end, 2)
 stop("building")
+check_ribbon("building")
 close("Window/Child/Close", "TribeBuild")
--- A next level with a bonus, and a top level with one.
+-- A next level with a bonus, a top level with one, and a site not yet built.
 for _, shown in ipairs({
   { 110102, "building-bonus", "Window/Child/Close" }, { 110103, "building-top", "Window/BuildLevelCtrl/Close" },
+  { 110300, "building-site", "Window/Child/Close" },
 }) do
   UI.popup("TribeBuild", shown[1])
   stop(shown[2])
+  check_ribbon(shown[2])
   close(shown[3], "TribeBuild")
 end
 Drive.click("TribeIcon")

@@ -8,6 +8,11 @@ OnEvent = UI.dispatch
 local BONUS_Y = -150
 local NEXT_ROOM, NEXT_BONUS_Y = 44, -102
 local TOP_ROOM, TOP_BONUS_Y = 30, -124
+-- Under a next level without a bonus the window is shorter at its top. The pictures, their ribbon and the close
+-- button come down with that edge, the bricks stand under the pills as they do with a bonus, and the button,
+-- with no bar between, comes up under the bricks: the gaps stay as with a bonus.
+local UPGRADE_Y, BARE_UPGRADE_Y = -232, -160
+local BARE_CHILD_Y, BARE_CONDITION_DROP = -36, -68
 
 local function fill(self)
   local target = self.level_id + 1
@@ -19,7 +24,16 @@ local function fill(self)
   local bonus, top = UI.find(self, "Window/GoodsCtrl"), UI.find(self, "Window/BuildLevelCtrl")
   bonus:GO_SetPosition(0, BONUS_Y)
   top:GO_SetPosition(0, 0)
-  if row and row.AddPct > 0 then
+  local child, upgrade = UI.find(self, "Window/Child"), UI.find(self, "Window/Condition/Upgrade")
+  child:GO_SetPosition(0, 0)
+  upgrade:GO_SetPosition(0, UPGRADE_Y)
+  if row and row.AddPct <= 0 then
+    child:GO_SetPosition(0, BARE_CHILD_Y)
+    upgrade:GO_SetPosition(0, BARE_UPGRADE_Y)
+    local condition = UI.find(self, "Window/Condition")
+    local x, y = condition:GO_GetPosition()
+    condition:GO_SetPosition(x, y + BARE_CONDITION_DROP)
+  elseif row and row.AddPct > 0 then
     UI.find(self, "Window/GoodsCtrl/TextPercent"):GO_GetFontString().text = ("+%d%%"):format(row.AddPct)
     local condition = UI.find(self, "Window/Condition")
     local x, y = condition:GO_GetPosition()
