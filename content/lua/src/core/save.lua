@@ -59,9 +59,14 @@ function Save.add_boosters(booster, count)
   uGUI.SendNGUIEvent("ZAMBRO_FLUSH_GOLD")
 end
 
--- Whatever shows the gems listens for "ZAMBRO_FLUSH_GOLD".
-function Save.add_gems(count)
+-- Stores gems without telling the counters, for a gift whose gems are still on their way to them.
+function Save.store_gems(count)
   Save.data().Gold = Save.gems() + count
   Save.write()
+end
+
+-- Whatever shows the gems listens for "ZAMBRO_FLUSH_GOLD".
+function Save.add_gems(count)
+  Save.store_gems(count)
   uGUI.SendNGUIEvent("ZAMBRO_FLUSH_GOLD")
 end

@@ -1,0 +1,12 @@
+-- The game ends between the video for a spin and its Stop; the next start still owes that spin.
+Drive.load_ad()
+Drive.open_lobby()
+Drive.click("LUCKYSPIN")
+Drive.click("Sheet/Stop")
+Drive.await_event("ZAMBRO_LUCKYSPIN_CLAIM", 15)
+Drive.click("Sheet/Claim")
+Drive.await_event("ZAMBRO_LUCKYSPIN_ONEMORE", 3)
+Drive.click("Sheet/Watch")
+Drive.watch_ad(true)
+Drive.await(function() return Drive.aim("Sheet/Stop") ~= nil end, 2)
+expect.no_errors()
