@@ -48,13 +48,17 @@ int32_t CountReferences(lua_State* L) {
   return count;
 }
 
-// Their pixels, as a copy of them takes; a trilinear texture's smaller copies are not counted.
+// The pixels of a picture of that size, as a copy of it takes; a trilinear texture's smaller copies are not
+// counted.
+double Kibibytes(glm::ivec2 size) {
+  return static_cast<double>(size.x) * size.y * static_cast<double>(sizeof(Pixel)) / kKibibyte;
+}
+
 double TextureKibibytes(const std::vector<AssetPtr<Texture>>& textures) {
-  double bytes = 0.;
-  for (const AssetPtr<Texture>& texture : textures) {
-    bytes += static_cast<double>(texture->Width()) * texture->Height() * static_cast<double>(sizeof(Pixel));
-  }
-  return bytes / kKibibyte;
+  double kibibytes = 0.;
+  for (const AssetPtr<Texture>& texture : textures)
+    kibibytes += Kibibytes({texture->Width(), texture->Height()});
+  return kibibytes;
 }
 
 int TOLUA_census(lua_State* L) {
@@ -70,11 +74,10 @@ int TOLUA_census(lua_State* L) {
   SetField(L, "texture_kib", TextureKibibytes(textures));
   if (gIsPresenting) {
     const std::vector<GraphicsDevice::HeldCopy> copies = window::Device().HeldCopies();
-    double bytes = 0.;
-    for (const GraphicsDevice::HeldCopy& copy : copies)
-      bytes += static_cast<double>(copy.size.x) * copy.size.y * static_cast<double>(sizeof(Pixel));
+    double kibibytes = 0.;
+    for (const GraphicsDevice::HeldCopy& copy : copies) kibibytes += Kibibytes(copy.size);
     SetField(L, "copies", static_cast<int32_t>(copies.size()));
-    SetField(L, "copy_kib", bytes / kKibibyte);
+    SetField(L, "copy_kib", kibibytes);
   }
   SetField(L, "heap_kib", static_cast<double>(memory.heapUsed) / kKibibyte);
   SetField(L, "resident_kib", static_cast<double>(memory.processResident) / kKibibyte);

@@ -134,15 +134,21 @@ class LazyAtlasTest : public LazyTextureTest, public ::testing::WithParamInterfa
                                                           i));
     }
   }
+
+  // The game started with every atlas, and each one's sprite shown and drawn.
+  std::vector<Ref<SceneObject>> StartShowingAtlases() {
+    AddAtlases();
+    Start();
+    std::vector<Ref<SceneObject>> sprites;
+    for (int i = 0; i < GetParam(); ++i) sprites.push_back(Show(fmt::format("sprite{}", i)));
+    RunFrames();
+    return sprites;
+  }
 };
 INSTANTIATE_TEST_SUITE_P(Count, LazyAtlasTest, ::testing::Values(2, 7));
 
 TEST_P(LazyAtlasTest, OnlyTheAtlasesThatNothingDrawsAreUnloaded) {
-  AddAtlases();
-  Start();
-  std::vector<Ref<SceneObject>> sprites;
-  for (int i = 0; i < GetParam(); ++i) sprites.push_back(Show(fmt::format("sprite{}", i)));
-  RunFrames();
+  const std::vector<Ref<SceneObject>> sprites = StartShowingAtlases();
   const Ref<Texture> shown = Loaded("sheet0");
   ASSERT_TRUE(Loaded("sheet1"));
 
@@ -158,11 +164,7 @@ TEST_P(LazyAtlasTest, OnlyTheAtlasesThatNothingDrawsAreUnloaded) {
 
 // Turned off, the switch also drops the atlases that had registered before.
 TEST_P(LazyAtlasTest, WithAutomaticUnloadingOffNoAtlasIsUnloaded) {
-  AddAtlases();
-  Start();
-  std::vector<Ref<SceneObject>> sprites;
-  for (int i = 0; i < GetParam(); ++i) sprites.push_back(Show(fmt::format("sprite{}", i)));
-  RunFrames();
+  const std::vector<Ref<SceneObject>> sprites = StartShowingAtlases();
   GameGlobal::IsEnableAtlasAutoUnload = false;
   for (const Ref<SceneObject>& sprite : sprites) sprite->SetActive(false);
   RunFrames(3 * kStep);

@@ -69,6 +69,20 @@ local function wire_tutorial(self)
   end)
 end
 
+-- Shows a note at `path` with `text` for `seconds`; shown again meanwhile, it stays for the whole time again.
+local function show_note(self, path, text, seconds)
+  local note = UI.find(self, path)
+  note:GO_Find("TEXT"):GO_GetFontString().text = text
+  note.GO_active = true
+  note:GO_TweenNGUIPopScale(1.1)
+  local shown = {}
+  self.notes_shown = self.notes_shown or {}
+  self.notes_shown[path] = shown
+  Timer.after(seconds, function()
+    if self.notes_shown[path] == shown and Venrik.Check(note) then note.GO_active = false end
+  end)
+end
+
 local function reward_goals(self)
   local row = lua_mb.Get("collect_list")[LevelManager.GetCollectIdForGoal()]
   if not row or self.game.is_rewarded then return end
@@ -77,15 +91,7 @@ local function reward_goals(self)
   Save.add_gems(row.BonusGem)
   self.u_gems.gameObject:GO_TweenNGUIPopScale(1.5)
   -- The counter says how much it grew by, under it.
-  local note = UI.find(self, GEMS_NOTE)
-  note:GO_Find("TEXT"):GO_GetFontString().text = Text.get("text_ui.GemsWon", row.BonusGem)
-  note.GO_active = true
-  note:GO_TweenNGUIPopScale(1.1)
-  local shown = {}
-  self.gems_note = shown
-  Timer.after(GEMS_NOTE_SECONDS, function()
-    if self.gems_note == shown and Venrik.Check(note) then note.GO_active = false end
-  end)
+  show_note(self, GEMS_NOTE, Text.get("text_ui.GemsWon", row.BonusGem), GEMS_NOTE_SECONDS)
   later(self, NEW_GOALS_SECONDS, function()
     self.game.is_rewarded = false
     LevelManager.ResetCollectGoal()
@@ -121,18 +127,10 @@ end
 -- the tutorial is over.
 local function tell_locked(self, name)
   local rank = UNLOCK_RANKS[name]
-  local note = UI.find(self, LOCK_NOTE)
   local text = RankManager.GetCurrentRank() < rank and Text.get("text_ui.BoosterLocked", rank)
     or Text.get("text_ui.BoosterAfterTutorial")
-  note:GO_Find("TEXT"):GO_GetFontString().text = text
-  note.GO_active = true
-  note:GO_TweenNGUIPopScale(1.1)
+  show_note(self, LOCK_NOTE, text, LOCK_NOTE_SECONDS)
   UI.find(self, BOOSTERS .. name):GO_TweenNGUIShakeSwing()
-  local shown = {}
-  self.lock_note = shown
-  Timer.after(LOCK_NOTE_SECONDS, function()
-    if self.lock_note == shown and Venrik.Check(note) then note.GO_active = false end
-  end)
 end
 
 local function wire_rewards(self)
