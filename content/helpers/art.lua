@@ -28,6 +28,9 @@ function art.lighter(colour, share) return art.mix(colour, palette.white, share)
 -- Shadows lean to the night sky, never to grey.
 function art.darker(colour, share) return art.mix(colour, "#4a1450", share) end
 
+-- The colour of a button that takes no touch until it can do something, or whose gift is not yet there again.
+art.MUTED = art.mix(palette.lilac, palette.sand, 0.6)
+
 -- From top to bottom, through evenly spaced colours.
 function art.gradient(id, ...)
   local colours, stops = { ... }, ""

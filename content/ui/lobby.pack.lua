@@ -108,7 +108,7 @@ sliced("tag_price", 120, 72, '<rect y="6" width="120" height="66" rx="30" fill="
   .. art.slab(2, 0, 116, 66, 28, palette.green), { 34, 36, 34, 30 })
 -- The price of what is owned already, muted as a button that takes no touch is.
 sliced("tag_owned", 120, 72, '<rect y="6" width="120" height="66" rx="30" fill="$night" opacity=".3"/>'
-  .. art.slab(2, 0, 116, 66, 28, mix(palette.lilac, palette.sand, 0.6)), { 34, 36, 34, 30 })
+  .. art.slab(2, 0, 116, 66, 28, art.MUTED), { 34, 36, 34, 30 })
 sliced("tag_cost", 96, 56, [[<rect x="1.5" y="1.5" width="93" height="53" rx="26.5" fill="$paper"
   stroke="#c98f5a" stroke-width="3"/><rect x="8" y="8" width="80" height="10" rx="5" fill="#fff" opacity=".8"/>]],
   { 30, 27, 30, 27 })
@@ -178,13 +178,25 @@ sprite("spin_button", 112, 112, [[<circle cx="56" cy="60" r="48" fill="$night" o
     return wedges
   end)() .. [[<circle cx="56" cy="56" r="10" fill="#fff" stroke="$ink" stroke-width="3"/>
   <path d="M46 2h20l-10 18z" fill="$red" stroke="#fff" stroke-width="4" stroke-linejoin="round"/>]])
-sprite("bonus_button", 112, 112, [[<circle cx="56" cy="60" r="48" fill="$night" opacity=".3"/>
-  <circle cx="56" cy="56" r="48" fill="$teal" stroke="#fff" stroke-width="5"/>
-  <rect x="26" y="48" width="60" height="38" rx="6" fill="$red" stroke="#fff" stroke-width="4"/>
-  <rect x="22" y="36" width="68" height="16" rx="5" fill="#ff8d7e" stroke="#fff" stroke-width="4"/>
-  <path d="M56 36v50" stroke="$gold" stroke-width="10"/>
-  <path d="M56 36c-22-20-30 4 0 0c30 4 22-20 0 0z" fill="$gold" stroke="#fff" stroke-width="4"
-    stroke-linejoin="round"/>]])
+-- The daily gift's button, and the same muted while the day's gift is taken, as a round button that waits is: its
+-- disc in the muted colour and the present in white, drawn in the disc's own darker shade.
+local function bonus_button(colours)
+  return art.fill([[<circle cx="56" cy="60" r="48" fill="$night" opacity=".3"/>
+  <circle cx="56" cy="56" r="48" fill="$disc" stroke="#fff" stroke-width="5"/>
+  <rect x="26" y="48" width="60" height="38" rx="6" fill="$box" stroke="$line" stroke-width="4"/>
+  <rect x="22" y="36" width="68" height="16" rx="5" fill="$lid" stroke="$line" stroke-width="4"/>
+  <path d="M56 36v50" stroke="$ribbon" stroke-width="10"/>
+  <path d="M56 36c-22-20-30 4 0 0c30 4 22-20 0 0z" fill="$ribbon" stroke="$line" stroke-width="4"
+    stroke-linejoin="round"/>]], colours)
+end
+sprite("bonus_button", 112, 112, bonus_button {
+  night = palette.night, disc = palette.teal, box = palette.red, lid = "#ff8d7e", ribbon = palette.gold, line = "#fff",
+})
+local muted_line = art.darker(art.MUTED, 0.25)
+sprite("bonus_button_muted", 112, 112, bonus_button {
+  night = palette.night, disc = art.MUTED, box = "#fff", lid = art.lighter(art.MUTED, 0.6),
+  ribbon = art.lighter(art.MUTED, 0.3), line = muted_line,
+})
 
 local function slot(name, rim, glow)
   sliced(name, 120, 140, (glow and art.halo("glow", palette.gold, 0.8)

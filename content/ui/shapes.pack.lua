@@ -8,9 +8,7 @@ local function sprite(name, width, height, body, border)
 end
 
 -- "muted" is for a button that takes no touch until it can do something.
-local COLOURS = {
-  violet = art.mix(palette.violet, palette.lilac, 0.45), muted = art.mix(palette.lilac, palette.sand, 0.6),
-}
+local COLOURS = { violet = art.mix(palette.violet, palette.lilac, 0.45), muted = art.MUTED }
 
 for _, name in ipairs({ "green", "orange", "blue", "red", "violet", "gold", "muted" }) do
   local colour = COLOURS[name] or palette[name]

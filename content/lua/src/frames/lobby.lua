@@ -152,12 +152,17 @@ end
 
 local function say_gems(gift, from, count, back) say(gift, from, Text.get("text_ui.GemsWon", count), back) end
 
--- Once the day's gift is taken, its caption counts down to the next one.
+-- The day's gift is muted once it is taken, as the free gems beside it are while they wait, and its caption counts
+-- down to the next one.
 local function show_bonus()
   local button = MainMediator.GetBonusAdItem()
-  local caption = button and button:GO_Find("Body/Caption")
+  local body = button and button:GO_Find("Body")
+  if not body then return end
+  local is_taken = Save.data().BonusDay == today()
+  body:GO_Find("Icon"):GetComponent("SpriteWidget"):SetTexture(is_taken and "bonus_button_muted" or "bonus_button")
+  local caption = body:GO_Find("Caption")
   if not caption or is_saying("DailyGift") then return end
-  if Save.data().BonusDay ~= today() then
+  if not is_taken then
     caption:GO_GetFontString().text = Text.get("text_ui.DailyBonus")
     return
   end
@@ -179,6 +184,7 @@ local function take_bonus()
   Save.write()
   fly_gems(button, define(DAILY_GIFT))
   say_gems("DailyGift", button, define(DAILY_GIFT))
+  show_bonus()
 end
 
 -- The chest's booster flies from it to its counter, which counts it on landing, and the chest's line says what
