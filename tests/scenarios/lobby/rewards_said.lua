@@ -26,15 +26,15 @@ Drive.open_lobby()
 Drive.seconds(0.5)
 expect.same(text_of("1Char/DrawControl/Middle/Best/TEXT"), "12,345")
 
--- The gifts' captions say the gems for a while, then go back to their clocks.
+-- The gifts' captions say the gems as they land, for a while, then go back to their clocks.
 Drive.click("BONUS")
-Drive.seconds(1)
+Drive.seconds(2.5)
 expect.same(text_of("BONUS/Body/Caption"), Text.get("text_ui.GemsWon", define(DAILY_GIFT)))
 Drive.click("FREEADS")
 Drive.watch_ad(true)
-Drive.seconds(1)
+Drive.seconds(2.5)
 expect.same(text_of("FREEADS/Body/Caption"), Text.get("text_ui.GemsWon", define(AD_GEMS)))
-Drive.seconds(4)
+Drive.seconds(5)
 assert(text_of("BONUS/Body/Caption"):find("^%d%d:%d%d:%d%d$"), "the daily gift's caption kept its gems")
 assert(text_of("FREEADS/Body/Caption"):find("^%d%d:%d%d$"), "the free gems' caption kept its gems")
 

@@ -117,14 +117,6 @@ local function show_tribe(self)
   if island then turn_pages_at_the_edge(self, island) end
 end
 
--- A gift flies from the button to the gem counter of the stage page, and is granted when it lands.
-local function fly_gems(from, count)
-  local counter = MainMediator.GetGoldItem()
-  local start, finish = from.GO_worldPoint, counter and counter.GO_worldPoint or from.GO_worldPoint
-  Sound.play(Sound.REWARD)
-  PlumoStore.CoinFlyingMove(GOLD, math.min(count, 8), start, finish, function() Save.add_gems(count) end)
-end
-
 local function today() return math.floor(os.time() / SECONDS_A_DAY) end
 
 -- A gift is said on the line of what gave it: a round button's caption, or a shop card's line. The line holds it
@@ -150,7 +142,19 @@ local function say(gift, from, text, back)
   end
 end
 
-local function say_gems(gift, from, count, back) say(gift, from, Text.get("text_ui.GemsWon", count), back) end
+-- A gift of gems bursts out of what gave it and flies to the gem counter of the stage page, and is granted as it
+-- lands. The burst hovers over the giver's line before it flies, so the line says the gems as they land, when it
+-- shows again and the counter takes them; until then it keeps what it said, and no clock writes over it.
+local function give_gems(gift, from, count, back)
+  local counter = MainMediator.GetGoldItem()
+  local start, finish = from.GO_worldPoint, counter and counter.GO_worldPoint or from.GO_worldPoint
+  Sound.play(Sound.REWARD)
+  local flight = PlumoStore.CoinFlyingMove(GOLD, math.min(count, 8), start, finish, function()
+    Save.add_gems(count)
+    if Venrik.Check(from) then say(gift, from, Text.get("text_ui.GemsWon", count), back) end
+  end)
+  said_until[gift] = Engine.Time.time + flight
+end
 
 -- The day's gift is muted once it is taken, as the free gems beside it are while they wait, and its caption counts
 -- down to the next one.
@@ -182,8 +186,7 @@ local function take_bonus()
   end
   data.BonusDay = today()
   Save.write()
-  fly_gems(button, define(DAILY_GIFT))
-  say_gems("DailyGift", button, define(DAILY_GIFT))
+  give_gems("DailyGift", button, define(DAILY_GIFT))
   show_bonus()
 end
 
@@ -215,8 +218,7 @@ local FREE_GEMS = {
   get = MainMediator.GetFreeAdButton, wait = PlumoStore.WatchDiamondAdLastTime,
   stamp = PlumoStore.WriteDiamondAdLastTime,
   reward = function(offer)
-    fly_gems(offer, define(AD_GEMS))
-    say_gems("FreeGems", offer, define(AD_GEMS), function() return Text.get("text_app.ShopUI-Chest1Desc") end)
+    give_gems("FreeGems", offer, define(AD_GEMS), function() return Text.get("text_app.ShopUI-Chest1Desc") end)
   end,
 }
 local OFFERS = {
