@@ -36,10 +36,22 @@ local function icon_of(button)
   return shown("/" .. button .. "/Body/Icon$").sprite
 end
 
+local function today() return math.floor(os.time() / (24 * 60 * 60)) end
+
+-- Taken earlier today, the gift is muted from the moment the page shows.
+Save.data().BonusDay = today()
+Save.write()
 Drive.load_ad()
 Drive.open_lobby()
-Drive.seconds(0.5)
+assert(icon_of("BONUS"):find("_muted$"), "the gift taken today shows as " .. icon_of("BONUS"))
+local taken = icon_of("BONUS")
+
+-- The next day, as if the player came back then, it takes its colours again.
+Save.data().BonusDay = today() - 1
+Drive.seconds(1.1)
 local bright = icon_of("BONUS")
+assert(bright ~= taken, "the next day's gift stays muted")
+expect.same(shown("/BONUS/Body/Caption$").text, Text.get("text_ui.DailyBonus"))
 
 Drive.click("BONUS")
 local said, covered = watch_note("BONUS")
@@ -52,25 +64,18 @@ said, covered = watch_note("FREEADS")
 assert(said > 3, ("the free gems' note showed for %.1f s"):format(said))
 assert(not covered, "the free gems' gems covered their note")
 
--- Both wait now, each under its clock, in its outline.
+-- Both wait now, each muted under its clock, in its outline.
 for button, clock in pairs({ BONUS = "^%d%d:%d%d:%d%d$", FREEADS = "^%d%d:%d%d$" }) do
   local caption = shown("/" .. button .. "/Body/Caption$")
   assert(caption.text:find(clock), button .. " shows no clock: " .. caption.text)
   expect.same(caption.shading, "TextOutline")
 end
 expect.same(shown("/FREEADS/Body$").sprite, "round_muted")
-local taken = icon_of("BONUS")
-assert(taken ~= bright and taken:find("_muted$"), "the taken gift is not muted: " .. taken)
+expect.same(icon_of("BONUS"), taken)
 -- A tap on the taken gift gives nothing, and leaves it muted.
 local gems = Save.gems()
 Drive.click("BONUS")
 Drive.seconds(3)
 expect.same(Save.gems(), gems)
-assert(icon_of("BONUS"):find("_muted$"), "a tap on the taken gift brought its colours back")
-
--- The next day, as if the player came back then.
-Save.data().BonusDay = Save.data().BonusDay - 1
-Drive.seconds(1.1)
-expect.same(icon_of("BONUS"), bright)
-expect.same(shown("/BONUS/Body/Caption$").text, Text.get("text_ui.DailyBonus"))
+expect.same(icon_of("BONUS"), taken)
 expect.no_errors()

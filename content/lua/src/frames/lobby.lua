@@ -405,6 +405,7 @@ function OnLoad(self)
     show_stock()
     show_best()
     show_free_gems()
+    show_bonus()
   end)
   -- An upgrade paid for, or the next island, which the tribes have put in place already.
   UI.on_event(self, "TRIBE_CHANGED", function()
