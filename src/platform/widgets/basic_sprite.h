@@ -29,7 +29,8 @@ class BasicSprite : public Widget {
   virtual Vec4 Border() { return Vec4(0.f); }
   bool HasBorder() { return Border() != Vec4(0.f); }
 
-  // Where the picture goes. The borders keep their size however small the draw region is.
+  // Where the picture goes. The draw region is a share of the widget, but for a picture that is not sliced
+  // the borders keep their size however small the region is.
   virtual Rect DrawingRect() { return ApplyDrawRegion(LocalRect(), Border()); }
   void MakePixelPerfect() override;
 
