@@ -98,10 +98,7 @@ glm::ivec2 BasicSprite::EvenPictureSize() {
 
 Rect BasicSprite::ApplyDrawRegion(Rect rect, Vec4 border) const {
   const Vec4 region = DrawRegion();
-  // A sliced picture draws its ends within the region, and shrinks them when they do not fit, so that a bar
-  // at a value shows that share of its length.
-  const Vec2 borders =
-      mType == SpriteType::Sliced ? Vec2(0.f) : Vec2(border.x + border.z, border.y + border.w);
+  const Vec2 borders(border.x + border.z, border.y + border.w);
   return Rect::Between(glm::mix(rect.Min(), rect.Max() - borders, Vec2(region.x, region.y)),
                        glm::mix(rect.Min() + borders, rect.Max(), Vec2(region.z, region.w)));
 }
@@ -113,7 +110,7 @@ Rect BasicSprite::ToTextureFractions(Rect texels, Vec2 textureSize) const {
 void BasicSprite::FillPicture(WidgetGeometry& geometry, const Texture& texture, Rect texels,
                               Vec4 texelBorder) {
   if (texture.IsEmpty()) return;
-  // An empty region draws nothing, though the borders of a picture that is not sliced would still show.
+  // An empty region would still show the borders of a picture that keeps them whole.
   if (const Vec4 region = DrawRegion(); region.z <= region.x || region.w <= region.y) return;
 
   const Rect area = DrawingRect();
