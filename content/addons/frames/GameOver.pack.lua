@@ -8,8 +8,8 @@ local function rank_circle()
   }
   fill.components[1].mFillDirection = "Radial"
   return ui.group {
-    name = "Rank", export = "rank", y = -24, with = { { type = "ProgressBar", mForeground = "Fill" } },
-    ui.sprite { atlas = fx.ATLAS, sprite = "ring", size = { 124, 124 }, colour = "#dcbf8e" },
+    name = "Rank", export = "rank", with = { { type = "ProgressBar", mForeground = "Fill" } },
+    ui.sprite { name = "Ring", atlas = fx.ATLAS, sprite = "ring", size = { 124, 124 }, colour = "#dcbf8e" },
     fill,
     ui.label { name = "TEXT", font_size = 54, size = { 76, 70 } },
   }
@@ -21,9 +21,13 @@ return ui.popup {
   ui.label { name = "Score", export = "score", font_size = 104, y = 192 },
   ui.counter { name = "Best", icon = "star", export = "best", width = 300, y = 102 },
   ui.box { sprite = "well", size = { 500, 156 }, y = -24 },
-  -- The experience flies in from the middle of the screen, so the rank stands there, between its two texts.
-  rank_circle(),
-  ui.label { text_id = "text_ui.Rank", font_size = 34, size = { 150, 84 }, x = -164, y = -24 },
+  -- The experience flies in from the middle of the screen, so the rank stands there, between its two texts. A game
+  -- that earns none has no second text, and the script moves the row to the middle of the well.
+  ui.group {
+    name = "RankRow", export = "rank_row", y = -24,
+    rank_circle(),
+    ui.label { name = "Caption", text_id = "text_ui.Rank", font_size = 34, size = { 150, 84 }, x = -164 },
+  },
   ui.label {
     name = "Gain", export = "gain", font_size = 30, size = { 150, 84 }, colour = palette.violet, x = 164, y = -24,
   },

@@ -110,7 +110,7 @@ Rect BasicSprite::ToTextureFractions(Rect texels, Vec2 textureSize) const {
 void BasicSprite::FillPicture(WidgetGeometry& geometry, const Texture& texture, Rect texels,
                               Vec4 texelBorder) {
   if (texture.IsEmpty()) return;
-  // An empty region would still show the borders.
+  // An empty region would still show the borders of a picture that keeps them whole.
   if (const Vec4 region = DrawRegion(); region.z <= region.x || region.w <= region.y) return;
 
   const Rect area = DrawingRect();

@@ -29,8 +29,12 @@ class BasicSprite : public Widget {
   virtual Vec4 Border() { return Vec4(0.f); }
   bool HasBorder() { return Border() != Vec4(0.f); }
 
-  // Where the picture goes. The borders keep their size however small the draw region is.
-  virtual Rect DrawingRect() { return ApplyDrawRegion(LocalRect(), Border()); }
+  // Where the picture goes. A sliced sprite draws its ends within the draw region's share of the widget, and
+  // shrinks them when they do not fit, so that a bar at a value shows that share of its length; the borders
+  // of any other picture keep their size however small the region is.
+  virtual Rect DrawingRect() {
+    return ApplyDrawRegion(LocalRect(), GetSpriteType() == SpriteType::Sliced ? Vec4(0.f) : Border());
+  }
   void MakePixelPerfect() override;
 
   void VisitFields(FieldVisitor& field) override;

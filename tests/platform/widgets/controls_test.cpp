@@ -1,10 +1,12 @@
 #include <string>
+#include <string_view>
 
 #include "platform/input/collider.h"
 #include "platform/render/drawing.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/event_camera.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/scale_tween.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text_input.h"
@@ -90,13 +92,48 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerWithItsBarAndThumb) {
   Touch(Began, {-50, 0});
   EXPECT_NEAR(slider->Value(), 0.25f, 1e-4f);
   EXPECT_NEAR(object->Find("Thumb")->GetTransform().LocalPosition().x, -50.f, 0.02f);
-  EXPECT_NEAR(drawing::LastFrame().BoundsOf(*drawing::LastFrame().Find(bar)).width, 53.f, 0.1f);
+  EXPECT_NEAR(drawing::LastFrame().BoundsOf(*drawing::LastFrame().Find(bar)).width, 50.f, 0.1f);
 
   Touch(Moved, {-300, 200});
   Touch(Ended, {-310, 200});
   EXPECT_EQ(slider->Value(), 0.f);
   EXPECT_EQ(drawing::LastFrame().Find(bar), nullptr);
   EXPECT_EQ(mCalls, 2);
+}
+
+// A bar of 200 units whose picture has ends of 2 units: the sliced fill is as long as its share, and its ends
+// shrink when it is shorter than both; a picture that is not sliced keeps its ends' length over the share.
+TEST_F(ControlsTest, AProgressBarDrawsItsShareOfTheBar) {
+  struct Case {
+    const char* type;
+    float value;
+    float width;
+  };
+  const Case cases[] = {
+      {"Sliced", 1.f, 200.f}, {"Sliced", 0.5f, 100.f}, {"Sliced", 0.07f, 14.f},
+      {"Sliced", 0.01f, 2.f}, {"Simple", 0.25f, 53.f}, {"Simple", 1.f, 200.f},
+  };
+  for (const Case& test : cases) {
+    const Ref<SceneObject> object = Add(R"({"components": [{"type": "ProgressBar", "mForeground": "Bar"}],
+        "children": [{"name": "Bar", "components": [{"type": "SpriteWidget", "mAtlas": "atlas",
+        "mSpriteName": "frame", "mWidth": 200, "mPivot": "Left", "mType": ")" +
+                                        std::string(test.type) + R"("}]}]})");
+    object->GetComponent<ProgressBar>()->SetValue(test.value);
+    RunFrames();
+    const Ref bar = object->GetComponentInChildren<Widget>();
+    const DrawList& frame = drawing::LastFrame();
+    ASSERT_NE(frame.Find(bar), nullptr) << test.type << " " << test.value;
+    const Rect bounds = frame.BoundsOf(*frame.Find(bar));
+    EXPECT_NEAR(bounds.width, test.width, 0.1f) << test.type << " " << test.value;
+    EXPECT_NEAR(bounds.x, ToScreen({}).x, 0.1f) << test.type << " " << test.value;
+    if (std::string_view(test.type) == "Sliced") {
+      // Both red ends show, however short the bar.
+      const Image picture = drawing::Screenshot();
+      EXPECT_EQ(PixelAt(picture, {0, 0}), kRed) << test.value;
+      EXPECT_EQ(PixelAt(picture, {test.width - 1.f, 0}), kRed) << test.value;
+    }
+    object->Destroy();
+  }
 }
 
 TEST_F(ControlsTest, AnInputTakesTypingOnlyWhileSelected) {

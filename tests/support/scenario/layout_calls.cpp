@@ -95,7 +95,8 @@ class Cameras {
 
 // Each widget that the last panel rebuild drew: `path`, `type`, `rect` (for a label, that of its text) and
 // perhaps `clip` on the screen, with the `text` of a label, the `sprite` of a sprite widget, whether a sprite
-// is `sliced`, and the `shading` that draws it. They come in the order of the tree, parents first.
+// is `sliced` and the `drawing` that its picture takes of its rect, and the `shading` that draws it. They
+// come in the order of the tree, parents first.
 int TOLUA_widgets(lua_State* L) {
   lua_newtable(L);
   int count = 0;
@@ -115,8 +116,10 @@ int TOLUA_widgets(lua_State* L) {
               OnScreen(*camera, object.GetTransform(), label ? PrintedRect(*label) : widget.LocalRect()));
       if (const std::optional<Rect> clip = ClipOnScreen(*camera, object)) PutRect(L, "clip", *clip);
       if (label) SetField(L, "text", label->Text());
-      if (const auto* sprite = dynamic_cast<const BasicSprite*>(&widget))
+      if (auto* sprite = dynamic_cast<BasicSprite*>(&widget)) {
         SetField(L, "sliced", sprite->GetSpriteType() == SpriteType::Sliced);
+        PutRect(L, "drawing", OnScreen(*camera, object.GetTransform(), sprite->DrawingRect()));
+      }
       if (const auto* sprite = dynamic_cast<const SpriteWidget*>(&widget))
         SetField(L, "sprite", sprite->SpriteName());
       if (const AssetPtr<Shader> shader = widget.GetShader())

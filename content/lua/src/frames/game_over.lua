@@ -1,5 +1,9 @@
 OnEvent = UI.dispatch
 
+-- Without a line of experience beside it, the rank's row moves this far to the right: its caption's box and its
+-- ring then stand in the middle of the well.
+local ROW_ALONE_X = 88
+
 function OnLoad(self)
   function self.on_open(message, old_best)
     local score = LocalSave.GetCurrentScore()
@@ -9,6 +13,8 @@ function OnLoad(self)
     -- A game too short to earn experience says nothing of it.
     local gain = RankManager.GainXPIncreament()
     self.u_gain.text = gain > 0 and Text.get("text_ui.Gain", gain) or ""
+    local _, row_y = self.u_rank_row:GO_GetPosition()
+    self.u_rank_row:GO_SetPosition(gain > 0 and 0 or ROW_ALONE_X, row_y)
     RankManager.RankCircleUpdate(self.u_rank)
   end
 
