@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "platform/device/clock.h"
 #include "platform/lua/class_dispatch.h"
 #include "platform/text/unicode.h"
 
@@ -30,11 +31,45 @@ int ThrowUnprotectedError(lua_State* L) {
   throw LuaScriptException(text);
 }
 
+// os.time() and os.date() read the game's clock, as every other clock does, so that a stepped run sees its
+// own date. A time given to them is theirs to convert.
+int GameTimeNow(lua_State* L) {
+  if (lua_isnoneornil(L, 1)) {
+    lua_pushnumber(L, static_cast<lua_Number>(clocks::UtcNow().ToUnixSeconds()));
+    return 1;
+  }
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+  return lua_gettop(L);
+}
+
+int GameDateNow(lua_State* L) {
+  if (lua_isnoneornil(L, 2)) {
+    lua_settop(L, 1);
+    lua_pushnumber(L, static_cast<lua_Number>(clocks::UtcNow().ToUnixSeconds()));
+  }
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+  return lua_gettop(L);
+}
+
+void WrapOsFunction(lua_State* L, const char* name, lua_CFunction wrapper) {
+  const lua::StackGuard guard(L);
+  lua_getglobal(L, LUA_OSLIBNAME);
+  lua_getfield(L, -1, name);
+  lua_pushcclosure(L, wrapper, 1);
+  lua_setfield(L, -2, name);
+}
+
 lua_State* NewState(LuaState* owner) {
   lua_State* L = lua_newstate(Allocate, owner);
   if (L == nullptr) throw std::bad_alloc();
   lua_atpanic(L, ThrowUnprotectedError);
   luaL_openlibs(L);
+  WrapOsFunction(L, "time", GameTimeNow);
+  WrapOsFunction(L, "date", GameDateNow);
   return L;
 }
 

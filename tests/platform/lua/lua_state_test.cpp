@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/log.h"
+#include "platform/device/clock.h"
 #include "platform/lua/script_manager.h"
 
 namespace zambro {
@@ -53,6 +54,16 @@ TEST_F(ScriptManagerTest, SocketsCarryADatagramOverLoopback) {
     assert(client:sendto("ping", address, port))
     return assert(server:receive()))"),
             "ping");
+}
+
+TEST_F(ScriptManagerTest, ScriptsReadTheDateFromTheGamesClock) {
+  clocks::UseSteppedSource({.utcStart{2030, 1, 1, 23, 0, 0, DateKind::Utc}});
+  EXPECT_EQ(Run("return os.time()"), "1893538800");
+  EXPECT_EQ(Run(R"(return os.date("!%Y-%m-%d %H:%M"))"), "2030-01-01 23:00");
+  EXPECT_EQ(Run(R"(local t = os.date("!*t") return t.year .. "-" .. t.hour)"), "2030-23");
+  // A time that the script gives is still converted as it is.
+  EXPECT_EQ(Run(R"(return os.date("!%Y-%m-%d", 86400))"), "1970-01-02");
+  EXPECT_EQ(Run("return os.time(os.date('*t', 1000000000))"), "1000000000");
 }
 
 TEST_F(ScriptManagerTest, StartRunsBothScriptsAndThenMain) {
