@@ -11,15 +11,7 @@ local size = Engine.Screen.width .. "x" .. Engine.Screen.height
 if Venrik.CONST.Getl18nForLocation() == "zh_cn" then size = size .. "-zh" end
 
 Drive.start_game()
-local function goals_were_reached()
-  for _, event in ipairs(Drive.events()) do
-    if event[1] == "ZAMBRO_GOAL_COMPLETE" then return true end
-  end
-end
-repeat
-  assert(not Drive.play().over)
-  Drive.seconds(1.2)
-until goals_were_reached()
+Drive.reach_goals()
 Drive.frames(1)
 if folder then Drive.screenshot(folder .. "/gems-note-" .. size .. ".png") end
 assert(Drive.find("GemsWon/TEXT"), "the note does not show")

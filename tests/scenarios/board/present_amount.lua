@@ -14,12 +14,6 @@ local function has_present_brick()
   end
 end
 
-local function amount_shown()
-  for _, widget in ipairs(Drive.widgets()) do
-    if widget.path:find(AMOUNT, 1, true) and widget.text and widget.text:match("^%+%d+$") then return widget end
-  end
-end
-
 Drive.start_game()
 Drive.load_ad()
 while Drive.board().score <= 100 do Drive.play() end
@@ -30,7 +24,7 @@ Drive.await_event("ZAMBRO_PRESENT_POPUP", 3)
 Drive.seconds(1)
 Drive.click("Claim")
 Drive.watch_ad(true)
-Drive.await(amount_shown, 4)
+Drive.await(Drive.floating_amount, 4)
 -- Past its pop, before it fades.
 Drive.seconds(0.3)
 local size = Engine.Screen.width .. "x" .. Engine.Screen.height
@@ -40,7 +34,7 @@ local paid
 for _, event in ipairs(Drive.events()) do
   if event[1] == "ZAMBRO_ADD_GOLD" then paid = event[2] end
 end
-expect.same(amount_shown().text, "+" .. tostring(paid))
+expect.same(Drive.floating_amount().text, "+" .. tostring(paid))
 local over = Drive.overlaps(AMOUNT, "Purse/Gold/Gems/")
 assert(#over > 0, "the amount is not drawn over the gem counter")
 for _, pair in ipairs(over) do assert(pair.one_over, pair.other .. " hides the amount") end

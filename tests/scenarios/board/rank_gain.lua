@@ -6,12 +6,6 @@
 local AMOUNT = "Texts/Points/RisingPointText"
 local folder = os.getenv("ZAMBRO_SHOTS")
 
-local function amount_shown()
-  for _, widget in ipairs(Drive.widgets()) do
-    if widget.path:find(AMOUNT, 1, true) and widget.text and widget.text:match("^%+%d+$") then return widget end
-  end
-end
-
 Drive.start_game()
 repeat until Drive.play(Drive.worst_move).over
 Drive.await_event("ZAMBRO_PUZZLE_REVIVAL")
@@ -19,7 +13,7 @@ Drive.click("GiveUp")
 Drive.await(function() return UI.is_open("GameOver") end, 10)
 local gain = RankManager.GainXPIncreament()
 assert(gain > 0, "the game earned nothing")
-local amount = Drive.await(amount_shown, 6)
+local amount = Drive.await(Drive.floating_amount, 6)
 Drive.seconds(0.3)
 local size = Engine.Screen.width .. "x" .. Engine.Screen.height
 if folder then Drive.screenshot(folder .. "/rank-gain-" .. size .. ".png") end
@@ -31,8 +25,8 @@ for _, pair in ipairs(over) do assert(pair.one_over, pair.other .. " hides the g
 -- The next game's scores float on the board again.
 Drive.click("PlayAgain")
 Drive.settle()
-repeat Drive.play() until amount_shown()
-expect.same(amount_shown().layer, "FrontDecorative")
+repeat Drive.play() until Drive.floating_amount()
+expect.same(Drive.floating_amount().layer, "FrontDecorative")
 local points = UI.find(uGUI.Board, "Fit/Texts/Points")
 expect.error("no sorting layer Nowhere", function() points:GO_SetNGUISortingLayer("Nowhere") end)
 expect.no_errors()

@@ -18,15 +18,7 @@ Drive.settle()
 
 -- Reaching the goals pays gems, and brings new goals.
 local gems = gems_shown()
-local function goals_were_reached()
-  for _, event in ipairs(Drive.events()) do
-    if event[1] == "ZAMBRO_GOAL_COMPLETE" then return true end
-  end
-end
-repeat
-  assert(not Drive.play().over)
-  Drive.seconds(1.2)
-until goals_were_reached()
+Drive.reach_goals()
 -- The gems are said under the goals, for a moment.
 local said = Drive.find("Fit/Frame/GemsWon/TEXT")
 local won = said and tonumber(said:GO_GetFontString().text:match("%d+"))
