@@ -12,6 +12,8 @@ local ui = {}
 
 local ATLAS = "ui/common"
 local exports = {}
+-- In front of the interface's camera, in the world's units.
+local NEAR_DISTANCE = -20
 
 local function append(list, more)
   for _, item in ipairs(more or {}) do list[#list + 1] = item end
@@ -272,7 +274,10 @@ function ui.root(o)
   local made = node(o, {
     { type = "WidgetRoot", mHeight = 1280, mMinWidth = 720 }, { type = "StretchedSticker" }, { type = "GlueScreen" },
   }, nil, {
-    node({ name = "Camera" }, { { type = "Camera", mBackground = palette.night }, { type = "EventCamera" } }),
+    -- Rewards fly in at a depth of -10, in front of the widgets; the near distance keeps them clear of the cut.
+    node({ name = "Camera" }, {
+      { type = "Camera", mBackground = palette.night, mNear = NEAR_DISTANCE }, { type = "EventCamera" },
+    }),
     node({ name = "Measure" }, { { type = "StretchedSticker" } }, nil, {
       marker("TopRight"),
       marker("BottomLeft"),

@@ -46,7 +46,9 @@ end
 while not Drive.board().over do Drive.play(Drive.worst_move) end
 Drive.click("GiveUp", 10)
 Drive.await_event("ZAMBRO_GOTO_GAMEOVER")
-Drive.seconds(3)
+-- Once the rank has taken the experience in, and its gain has floated away.
+Drive.await(Drive.floating_amount, 6)
+Drive.await(function() return not Drive.floating_amount() end, 2)
 take("result")
 
 -- Home again, the bricks of that game put up two of the island's buildings.

@@ -11,6 +11,10 @@ local TOP_BAR, BOOSTER_BAR = 100, 136
 
 -- In the board's units, from the frame's lower edge.
 local GRID_Y, FRAME_TOP, HEIGHT = 44, 696, 810
+-- Above the tutorial's tip, whose middle the curtains hold at 310.
+local LOCK_NOTE_IN_TUTORIAL_Y = 470
+-- Under the goals' tray, within the frame's rim.
+local GEMS_NOTE_X = -140
 
 local function piece(o)
   o.atlas = fx.ATLAS
@@ -116,6 +120,16 @@ end
 
 -- Says when a locked booster opens, for a moment after a tap on it. It stands over the board's lowest row, within
 -- the frame at every size, and clear of the next row's preview below that row; it is drawn in front of the rows.
+-- Says what the goals gave, for a moment, in the frame's top row right under them. That row stays empty while a
+-- game goes on, and the note scales with the board, so it keeps clear of the mage and the counters at every size.
+local function gems_note()
+  return ui.panel {
+    name = "GemsWon", layer = "VeryFront", depth = 5, x = GEMS_NOTE_X, y = FRAME_TOP - 67, active = false,
+    ui.box { sprite = "pill_solid", size = { 200, 44 } },
+    caption { name = "TEXT", font_size = 26, size = { 180, 34 } },
+  }
+end
+
 local function lock_note()
   return ui.panel {
     name = "LockNote", layer = "VeryFront", depth = 5, y = GRID_Y + 36, active = false,
@@ -139,6 +153,9 @@ local function frame()
   for column = 0, 3 do pieces[#pieces + 1] = at("cells", 18 + column * 122, 40, { 122, 612 }) end
   pieces[#pieces + 1] = at("dashes", 18, 98, { 488, 7 })
   pieces[#pieces + 1] = lock_note()
+  -- Where the note stands while the tutorial shows: above its tip, clear of its rows and its hand below the tip.
+  pieces[#pieces + 1] = ui.group { name = "LockNoteInTutorial", y = LOCK_NOTE_IN_TUTORIAL_Y }
+  pieces[#pieces + 1] = gems_note()
   return ui.group { name = "Frame", unpack(pieces) }
 end
 
@@ -162,7 +179,13 @@ local function board()
       ui.group { name = "Grid" },
     },
     ui.group { name = "Effects" },
-    ui.panel { name = "Texts", layer = "FrontDecorative", depth = 3, ui.group { name = "Points" }, banners() },
+    ui.panel {
+      name = "Texts", layer = "FrontDecorative", depth = 3,
+      -- The floating amounts, on a panel of their own: while the result shows, the script lifts them over it, as
+      -- the result's rank pops its gain there. Their sorting order puts them over a pop-up of that layer then.
+      ui.group { name = "Points", with = { { type = "Panel", mDepth = 3, mSortingOrder = 1 } } },
+      banners(),
+    },
     curtains(),
   }
 end
@@ -236,12 +259,6 @@ local function bars()
       ui.anchor("TopRight", {
         name = "Gold", offset = { -166, -54 },
         ui.counter { name = "Gems", icon = "gem", width = 160, x = 64, export = "gems" },
-        -- Says what a goal gave, for a moment, under the counter that it adds to, in front of the mage.
-        ui.panel {
-          name = "GemsWon", layer = "VeryFront", depth = 5, x = 64, y = -58, active = false,
-          ui.box { sprite = "pill_solid", size = { 180, 46 } },
-          caption { name = "TEXT", font_size = 26, size = { 160, 34 } },
-        },
       }),
       ui.anchor("BottomRight", { name = "1P", offset = { -84, BOOSTER_BAR / 2 }, present_panel() }),
     },

@@ -45,6 +45,8 @@ class Panel : public Component {
   // As of the last rebuild: its own, or else those of the panel above it.
   int SortingLayer() const { return mShownSortingLayer; }
   int SortingOrder() const { return mShownSortingOrder; }
+  // Without a name, it draws on the layer of the panel above it again.
+  void SetSortingLayer(std::optional<std::string> name) { mSortingLayer = std::move(name); }
 
   Clipping GetClipping() const { return mClipping; }
   void SetClipping(Clipping clipping) { mClipping = clipping; }

@@ -153,6 +153,7 @@ void RegisterWidgetMembers() {
   FunctionX("GO_SetNGUIDocking", LuaToNGUILazyTexture::SetNGUIDocking);
   FunctionX("GO_SetNGUIGrayscale", LuaToNGUILazyTexture::SetNGUIGrayscale);
   FunctionX("GO_SetNGUIDrawAlpha", LuaToNGUILazyTexture::GO_SetNGUIDrawAlpha);
+  FunctionX("GO_SetNGUISortingLayer", LuaToNGUILazyTexture::GO_SetNGUISortingLayer);
   FunctionX("GO_MarkParentAsChanged", LuaToScriptObject::MarkParentAsChanged);
 }
 

@@ -41,6 +41,7 @@ class LuaToNGUILazyTexture {
   static int SetNGUIDocking(lua_State* L);
   static int SetNGUIGrayscale(lua_State* L);
   static int GO_SetNGUIDrawAlpha(lua_State* L);
+  static int GO_SetNGUISortingLayer(lua_State* L);
 };
 
 class LuaToHttpTexture {

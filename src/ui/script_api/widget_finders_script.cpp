@@ -1,7 +1,10 @@
 // The members that widgets share with scene objects: the finders, the click switch and drawing.
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
+#include "platform/render/sorting_layers.h"
 #include "platform/widgets/bounds.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -66,6 +69,21 @@ int LuaToNGUILazyTexture::SetNGUIGrayscale(lua_State*) {
 
 int LuaToNGUILazyTexture::GO_SetNGUIDrawAlpha(lua_State*) {
   if (const Ref<Panel> panel = Get<Panel>(1)) panel->SetAlpha(Get<float>(2));
+  return 0;
+}
+
+// Nil gives the panel back the layer of the one above it.
+int LuaToNGUILazyTexture::GO_SetNGUISortingLayer(lua_State*) {
+  const Ref<Panel> panel = Get<Panel>(1);
+  if (!panel) return 0;
+  if (!IsString(2)) {
+    panel->SetSortingLayer(std::nullopt);
+    return 0;
+  }
+  const auto name = Get<std::string>(2);
+  if (sorting_layers::NameOf(sorting_layers::FromName(name)) != name)
+    throw std::invalid_argument("GO_SetNGUISortingLayer: no sorting layer " + name);
+  panel->SetSortingLayer(name);
   return 0;
 }
 

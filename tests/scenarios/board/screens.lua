@@ -18,22 +18,14 @@ Drive.settle()
 
 -- Reaching the goals pays gems, and brings new goals.
 local gems = gems_shown()
-local function goals_were_reached()
-  for _, event in ipairs(Drive.events()) do
-    if event[1] == "ZAMBRO_GOAL_COMPLETE" then return true end
-  end
-end
-repeat
-  assert(not Drive.play().over)
-  Drive.seconds(1.2)
-until goals_were_reached()
--- The gems are said under their counter, for a moment.
-local said = Drive.find("Bars/Purse/Gold/GemsWon/TEXT")
+Drive.reach_goals()
+-- The gems are said under the goals, for a moment.
+local said = Drive.find("Fit/Frame/GemsWon/TEXT")
 local won = said and tonumber(said:GO_GetFontString().text:match("%d+"))
 assert(won and won >= 5, said and said:GO_GetFontString().text)
 expect.same(said:GO_GetFontString().text, Text.get("text_ui.GemsWon", won))
 Drive.seconds(3)
-assert(not Drive.find("Bars/Purse/Gold/GemsWon/TEXT"), "the note stays")
+assert(not Drive.find("Fit/Frame/GemsWon/TEXT"), "the note stays")
 assert(gems_shown() >= gems + 5 and select(2, next(Drive.board().goals)) > 0)
 expect.same(cjson.decode((select(2, LocalSave.GetQuillonSave()))).Gold, gems_shown())
 

@@ -49,6 +49,27 @@ function Drive.fill_board(rows)
   return board
 end
 
+-- Plays the best moves until the goals are reached, with a moment after each for their show.
+function Drive.reach_goals()
+  local function were_reached()
+    for _, event in ipairs(Drive.events()) do
+      if event[1] == "ZAMBRO_GOAL_COMPLETE" then return true end
+    end
+  end
+  repeat
+    assert(not Drive.play().over, "the game ended before its goals were reached")
+    Drive.seconds(1.2)
+  until were_reached()
+end
+
+-- The widget of a floating amount ("+" and a number) that the board shows now, if any.
+function Drive.floating_amount()
+  for _, widget in ipairs(Drive.widgets()) do
+    local text = widget.path:find("Texts/Points/RisingPointText", 1, true) and widget.text
+    if text and text:match("^%+%d+$") then return widget end
+  end
+end
+
 -- From the title, through the lobby's play button.
 function Drive.open_board()
   Drive.open_lobby()

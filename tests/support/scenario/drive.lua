@@ -198,3 +198,28 @@ function Drive.layout(within)
   end
   return rects
 end
+
+-- Screen pixels that two pieces of the picture may share along an edge without either hiding the other.
+local OVERLAP_SLACK = 1
+
+-- Where the last frame drew a piece whose path holds `one` and a piece whose path holds `other`, but not `one`,
+-- on the same pixels: each such pair as `{one = path, other = path, one_over = whether `one` was drawn later}`.
+function Drive.overlaps(one, other)
+  local pieces = Drive.pictured()
+  local function shared(a, b)
+    return math.min(a.right, b.right) - math.max(a.left, b.left) > OVERLAP_SLACK
+      and math.min(a.top, b.top) - math.max(a.bottom, b.bottom) > OVERLAP_SLACK
+  end
+  local found = {}
+  for i, a in ipairs(pieces) do
+    if a.path:find(one, 1, true) then
+      for j, b in ipairs(pieces) do
+        local is_other = b.path:find(other, 1, true) and not b.path:find(one, 1, true)
+        if is_other and shared(a.rect, b.rect) then
+          found[#found + 1] = { one = a.path, other = b.path, one_over = i > j }
+        end
+      end
+    end
+  end
+  return found
+end

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/drawing.h"
 #include "platform/render/image.h"
 #include "platform/render/shader.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/basic_sprite.h"
 #include "platform/widgets/event_camera.h"
@@ -74,6 +76,22 @@ void PutRect(lua_State* L, const char* key, Rect rect) {
   lua_setfield(L, -2, key);
 }
 
+// What decides which of two widgets is drawn over the other, as `order`: its panel's sorting layer and order,
+// its render queue and its depth, compared in that order; and the `layer` by its name.
+void PutDrawOrder(lua_State* L, const Widget& widget) {
+  const Ref<Panel> panel = widget.GetPanel();
+  if (!panel) return;
+  const int layer = panel->SortingLayer();
+  SetField(L, "layer", sorting_layers::NameOf(layer));
+  lua_newtable(L);
+  int index = 0;
+  for (const int part : {layer, panel->SortingOrder(), widget.RenderQueue().value_or(0), widget.Depth()}) {
+    lua_pushinteger(L, part);
+    lua_rawseti(L, -2, ++index);
+  }
+  lua_setfield(L, -2, "order");
+}
+
 // The camera that draws the tree of a widget root, such as the game's or the desktop's notices. Each root is
 // searched once a call.
 class Cameras {
@@ -95,8 +113,8 @@ class Cameras {
 
 // Each widget that the last panel rebuild drew: `path`, `type`, `rect` (for a label, that of its text) and
 // perhaps `clip` on the screen, with the `text` of a label, the `sprite` of a sprite widget, whether a sprite
-// is `sliced` and the `drawing` that its picture takes of its rect, and the `shading` that draws it. They
-// come in the order of the tree, parents first.
+// is `sliced` and the `drawing` that its picture takes of its rect, the `shading` that draws it, and its `layer`
+// and draw `order`. They come in the order of the tree, parents first.
 int TOLUA_widgets(lua_State* L) {
   lua_newtable(L);
   int count = 0;
@@ -106,8 +124,10 @@ int TOLUA_widgets(lua_State* L) {
       SceneObject& object = widget.Owner();
       const Ref<Camera> camera = cameras.Of(widget);
       if (!camera || !widget.RenderQueue() || Panel::AlphaAt(object) <= Panel::kLeastVisibleAlpha) return;
-      // A hidden frame waits beyond the camera's far distance.
-      if (camera->WorldToScreenPoint(object.GetTransform().Position()).z > camera->FarClip()) return;
+      // A hidden frame waits beyond the camera's far distance; what stands nearer than its near one is cut
+      // too.
+      const float distance = camera->WorldToScreenPoint(object.GetTransform().Position()).z;
+      if (distance > camera->FarClip() || distance < camera->NearClip()) return;
       lua_newtable(L);
       SetField(L, "path", object.Path());
       SetField(L, "type", std::string(widget.Type().name));
@@ -124,6 +144,7 @@ int TOLUA_widgets(lua_State* L) {
         SetField(L, "sprite", sprite->SpriteName());
       if (const AssetPtr<Shader> shader = widget.GetShader())
         SetField(L, "shading", std::string(EnumName(shader->GetShading())));
+      PutDrawOrder(L, widget);
       lua_rawseti(L, -2, ++count);
     });
   }
@@ -175,9 +196,27 @@ int TOLUA_drawn(lua_State* L) {
   return 1;
 }
 
+// What the last frame drew, in the order drawn: each piece's `path` (that of the object whose component drew
+// it) and the `rect` that its geometry covers on the screen. The camera's background is left out.
+int TOLUA_pictured(lua_State* L) {
+  const DrawList& picture = drawing::LastFrame();
+  lua_newtable(L);
+  int count = 0;
+  for (const DrawList::Item& item : picture.Items()) {
+    const auto* component = dynamic_cast<const Component*>(item.source.Get());
+    if (component == nullptr) continue;
+    lua_newtable(L);
+    SetField(L, "path", component->Owner().Path());
+    PutRect(L, "rect", picture.BoundsOf(item));
+    lua_rawseti(L, -2, ++count);
+  }
+  return 1;
+}
+
 }  // namespace
 
 void RegisterLayoutCalls() {
+  FunctionX("pictured", TOLUA_pictured);
   FunctionX("widgets", TOLUA_widgets);
   FunctionX("drawn", TOLUA_drawn);
 }

@@ -13,9 +13,12 @@ local ACCEPTED = 0
 local UNLOCK_RANKS = { ElectricBooster = 1, CleanColorBooster = 2, WrenchBooster = 3 }
 local LOCK_NOTE_SECONDS = 2.5
 local BOOSTERS = "Bars/Boosters/"
--- It stands over the board's lowest row, within the board's frame.
+-- It stands over the board's lowest row, within the board's frame; while the tutorial shows, above its tip.
 local LOCK_NOTE = "Fit/Frame/LockNote"
-local GEMS_NOTE = "Bars/Purse/Gold/GemsWon"
+local LOCK_NOTE_IN_TUTORIAL = "Fit/Frame/LockNoteInTutorial"
+local GEMS_NOTE = "Fit/Frame/GemsWon"
+-- The floating amounts, which the result's rank uses too.
+local POINTS = "Fit/Texts/Points"
 local GEMS_NOTE_SECONDS = 3
 
 OnEvent = UI.dispatch
@@ -38,6 +41,8 @@ local function forget_game(self)
     if curtains:GO_GetChild(index).tag == "VirtualTutorial" then curtains:GO_DestroyChild(index) end
   end
   curtains.GO_active = false
+  -- Only the result lifts the floating amounts over the pop-ups.
+  UI.find(self, POINTS):GO_SetNGUISortingLayer(nil)
   -- A booster that a tap on it had wobbled stands still again.
   for name in pairs(BOOSTER_USES) do UI.find(self, BOOSTERS .. name):GO_TweenNGUIKill(true) end
 end
@@ -120,7 +125,11 @@ local function wire_game(self)
   UI.on_event(self, "ZAMBRO_PUZZLE_REVIVAL", function(score) announce("Revival", score) end)
   -- The game-over note is leaving, and the screen must be clear for what follows.
   UI.on_event(self, "ZAMBRO_SHOW_AD_INTERS", function() UI.close("Pause") end)
-  UI.on_event(self, "ZAMBRO_GOTO_GAMEOVER", function(message, best) announce("GameOver", message, best) end)
+  -- The result's rank pops its gain on the board's floating amounts, which must show over the result then.
+  UI.on_event(self, "ZAMBRO_GOTO_GAMEOVER", function(message, best)
+    UI.find(self, POINTS):GO_SetNGUISortingLayer("Dialog")
+    announce("GameOver", message, best)
+  end)
 end
 
 -- A tap on a locked booster wobbles it once, back to where it stands, and says when it opens: at a rank, or once
@@ -129,6 +138,10 @@ local function tell_locked(self, name)
   local rank = UNLOCK_RANKS[name]
   local text = RankManager.GetCurrentRank() < rank and Text.get("text_ui.BoosterLocked", rank)
     or Text.get("text_ui.BoosterAfterTutorial")
+  -- Clear of the tutorial's rows and hand, which lie over the board's lowest rows.
+  local x, y = unpack(self.lock_note_at)
+  if self.u_curtains.GO_active then x, y = UI.find(self, LOCK_NOTE_IN_TUTORIAL):GO_GetPosition() end
+  UI.find(self, LOCK_NOTE):GO_SetPosition(x, y)
   show_note(self, LOCK_NOTE, text, LOCK_NOTE_SECONDS)
   UI.find(self, BOOSTERS .. name):GO_TweenNGUIShakeSwing()
 end
@@ -160,6 +173,7 @@ local function wire_rewards(self)
 end
 
 function OnLoad(self)
+  self.lock_note_at = { UI.find(self, LOCK_NOTE):GO_GetPosition() }
   local function show_gems() self.u_gems.text = Text.number(Save.gems()) end
 
   -- Resumes the saved game, if there is one.

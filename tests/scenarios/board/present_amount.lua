@@ -1,0 +1,41 @@
+-- options: --seed 2 --size 480x800
+-- options: --seed 2 --size 720x1280
+-- options: --seed 2 --size 1080x2340
+-- options: --seed 2 --size 1536x2048
+-- A present paid in gems flies into the gem counter, and its amount pops over the counter, in front of it, at
+-- every size. The picture goes to $ZAMBRO_SHOTS, if it is set.
+local BETWEEN_PRESENTS = 121
+local AMOUNT = "Texts/Points/RisingPointText"
+local folder = os.getenv("ZAMBRO_SHOTS")
+
+local function has_present_brick()
+  for _, kind in pairs(Drive.board().types) do
+    if kind == "Present" then return true end
+  end
+end
+
+Drive.start_game()
+Drive.load_ad()
+while Drive.board().score <= 100 do Drive.play() end
+Drive.skip(BETWEEN_PRESENTS)
+while not has_present_brick() do assert(not Drive.play().over) end
+while has_present_brick() do assert(not Drive.play().over) end
+Drive.await_event("ZAMBRO_PRESENT_POPUP", 3)
+Drive.seconds(1)
+Drive.click("Claim")
+Drive.watch_ad(true)
+Drive.await(Drive.floating_amount, 4)
+-- Past its pop, before it fades.
+Drive.seconds(0.3)
+local size = Engine.Screen.width .. "x" .. Engine.Screen.height
+if folder then Drive.screenshot(folder .. "/present-amount-" .. size .. ".png") end
+-- It says what was paid.
+local paid
+for _, event in ipairs(Drive.events()) do
+  if event[1] == "ZAMBRO_ADD_GOLD" then paid = event[2] end
+end
+expect.same(Drive.floating_amount().text, "+" .. tostring(paid))
+local over = Drive.overlaps(AMOUNT, "Purse/Gold/Gems/")
+assert(#over > 0, "the amount is not drawn over the gem counter")
+for _, pair in ipairs(over) do assert(pair.one_over, pair.other .. " hides the amount") end
+expect.no_errors()
