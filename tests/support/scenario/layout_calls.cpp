@@ -74,6 +74,18 @@ void PutRect(lua_State* L, const char* key, Rect rect) {
   lua_setfield(L, -2, key);
 }
 
+// Where a drawn widget stands in the draw order, as {sorting layer, sorting order, render queue, depth}: of
+// two widgets under one camera, that whose list is the greater, compared in turn, is drawn over the other.
+void PutOrder(lua_State* L, const Widget& widget, const Panel& panel, int queue) {
+  lua_createtable(L, 4, 0);
+  int index = 0;
+  for (const int part : {panel.SortingLayer(), panel.SortingOrder(), queue, widget.Depth()}) {
+    lua_pushinteger(L, part);
+    lua_rawseti(L, -2, ++index);
+  }
+  lua_setfield(L, -2, "order");
+}
+
 // The camera that draws the tree of a widget root, such as the game's or the desktop's notices. Each root is
 // searched once a call.
 class Cameras {
@@ -115,6 +127,7 @@ int TOLUA_widgets(lua_State* L) {
               OnScreen(*camera, object.GetTransform(), label ? PrintedRect(*label) : widget.LocalRect()));
       if (const std::optional<Rect> clip = ClipOnScreen(*camera, object)) PutRect(L, "clip", *clip);
       if (label) SetField(L, "text", label->Text());
+      if (const Ref<Panel> panel = widget.GetPanel()) PutOrder(L, widget, *panel, *widget.RenderQueue());
       if (const auto* sprite = dynamic_cast<const BasicSprite*>(&widget))
         SetField(L, "sliced", sprite->GetSpriteType() == SpriteType::Sliced);
       if (const auto* sprite = dynamic_cast<const SpriteWidget*>(&widget))
