@@ -212,14 +212,14 @@ pack.template("./1Char", ui.group {
 -- The note that says what a building's gem gave, with the gems that fly into it.
 -- The script flies as many gems as it names here, over the card.
 local FLYING_GEMS = 8
-local flight = { name = "Flight", layer = "Header", depth = 5 }
+local flight = { name = "Flight", layer = "Header", depth = 6 }
 for i = 1, FLYING_GEMS do
   flight[i] = ui.sprite { name = tostring(i), sprite = "gem", size = { 50, 50 }, active = false }
 end
 local gems_won = {
   name = "GemsWon", active = false,
   ui.panel {
-    name = "Card", layer = "Header", depth = 4,
+    name = "Card", layer = "Header", depth = 5,
     ui.box { sprite = "pill_solid", size = { 230, 64 } },
     ui.sprite { name = "Icon", sprite = "gem", size = { 50, 50 }, x = -80 },
     ui.label { name = "TEXT", colour = palette.white, font_size = 32, size = { 150, 44 }, x = 22 },
@@ -287,5 +287,12 @@ pack.template("./2Tribe", ui.group {
     -- map moves, lets its card rise, and flies the gems from the bubble into the card's icon. The card fades in
     -- and out. It stands in the page's header, so that a pop-up opened over the map covers it.
     ui.group(gems_won),
+    -- Says that the island is complete, over the map's middle, between its confetti and the next island; a gem's
+    -- note stands over it.
+    ui.panel {
+      name = "IslandDone", layer = "Header", depth = 4, y = 160, active = false,
+      ui.box { sprite = "ribbon", size = { 600, 120 } },
+      ui.label { name = "TEXT", colour = palette.white, font_size = 48, size = { 480, 70 }, y = 8 },
+    },
   },
 })

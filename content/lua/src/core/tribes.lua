@@ -269,9 +269,50 @@ local function is_shown(parent, tribe)
     and TribeManager.GetScrollCtrl() ~= nil
 end
 
+-- The page's banner that says that an island is complete, which the lobby hands over with the note.
+local done_banner
+local BANNER_AFTER_SECONDS, BANNER_GROW_SECONDS, BANNER_FADE_SECONDS = 0.4, 0.35, 0.25
+
+local banner_up = false -- from its showing until it starts to fade
+
+local function is_banner_shown() return banner_up and done_banner ~= nil and Venrik.Check(done_banner) end
+
+-- Over the island just completed, if it is still the one shown.
+local function show_banner(tribe)
+  if not (done_banner and Venrik.Check(done_banner)) or shown_tribe ~= tribe then return end
+  banner_up = true
+  done_banner:GO_TweenNGUIKill()
+  done_banner.GO_active = true
+  done_banner:GO_Find("TEXT"):GO_GetFontString().text = Text.get("text_tribe.Complete")
+  done_banner:GO_TweenNGUIScale({ x = 0.4, y = 0.4, z = 1 }, { x = 1, y = 1, z = 1 }, BANNER_GROW_SECONDS, "OutBack")
+  done_banner:GO_TweenNGUIFade(0, 1, BANNER_FADE_SECONDS, "Linear")
+end
+
+-- Fades the banner out, or with `at_once` takes it away.
+local function hide_banner(at_once)
+  local banner = done_banner
+  if at_once then
+    banner_up = false
+    if banner and Venrik.Check(banner) and banner.GO_active then
+      banner:GO_TweenNGUIKill(true)
+      banner.GO_active = false
+    end
+    return
+  end
+  if not is_banner_shown() then return end
+  banner_up = false
+  banner:GO_TweenNGUIFade(1, 0, BANNER_FADE_SECONDS, "Linear")
+  Timer.after(BANNER_FADE_SECONDS, function()
+    if Venrik.Check(banner) then banner.GO_active = false end
+  end)
+end
+
 local function show(parent, tribe)
-  -- What a gem of another island gave is not to be said over this one.
-  if tribe ~= shown_tribe then hide_note() end
+  -- What a gem of another island gave is not to be said over this one, nor that the one before is complete.
+  if tribe ~= shown_tribe then
+    hide_note()
+    hide_banner(true)
+  end
   shown_under, shown_tribe = parent, tribe
   going_up = {}
   TribeManager.CacheTribe()
@@ -329,9 +370,10 @@ end
 
 -- Shows the current island under `parent`, in place of the one shown before; an island that is there already
 -- stays as it is, with its upgrades running. The lobby's tribe page calls this, with the page's note that says what
--- a gem bubble gave.
-function Tribes.place(parent, note)
+-- a gem bubble gave and its banner that says that an island is complete.
+function Tribes.place(parent, note, banner)
   won_note = note or won_note
+  done_banner = banner or done_banner
   local tribe = Tribes.current()
   if is_shown(parent, tribe) then return end
   show(parent, tribe)
@@ -340,7 +382,8 @@ end
 
 -- Hands the island back, as when its page goes.
 function Tribes.leave()
-  shown_under, shown_tribe, won_note = nil, nil, nil
+  hide_banner(true)
+  shown_under, shown_tribe, won_note, done_banner = nil, nil, nil, nil
   TribeManager.CacheTribe()
 end
 
@@ -389,9 +432,14 @@ local function on_bonus(level_id)
 end
 
 -- The last building's gem can be collected while the island celebrates: the next island waits for its note, which
--- would otherwise stand over a map that has no such building.
+-- would otherwise stand over a map that has no such building. The banner that says the island is complete fades
+-- before the next island shows.
 local function show_next_island()
   if is_note_shown() then return Timer.after(NOTE_WAIT_SECONDS, show_next_island) end
+  if is_banner_shown() then
+    hide_banner()
+    return Timer.after(BANNER_FADE_SECONDS, show_next_island)
+  end
   if shown_under and Venrik.Check(shown_under) then Tribes.place(shown_under) end
   changed()
 end
@@ -401,6 +449,8 @@ local function on_complete(next_tribe)
   Sound.play(Sound.LEVEL_UP)
   Save.data().Tribe = next_tribe
   Save.write()
+  local completed = shown_tribe
+  Timer.after(BANNER_AFTER_SECONDS, function() show_banner(completed) end)
   Timer.after(NEXT_ISLAND_DELAY, show_next_island)
 end
 
