@@ -287,10 +287,10 @@ pack.template("./2Tribe", ui.group {
     -- map moves, lets its card rise, and flies the gems from the bubble into the card's icon. The card fades in
     -- and out. It stands in the page's header, so that a pop-up opened over the map covers it.
     ui.group(gems_won),
-    -- Says that the island is complete, over the map's middle, between its confetti and the next island; a gem's
-    -- note stands over it.
+    -- Says that the island is complete, over the map's middle, between its confetti and the next island. It stands
+    -- over a gem's note too, whose gems would otherwise hide its words as they fly.
     ui.panel {
-      name = "IslandDone", layer = "Header", depth = 4, y = 160, active = false,
+      name = "IslandDone", layer = "Header", depth = 7, y = 160, active = false,
       ui.box { sprite = "ribbon", size = { 600, 120 } },
       ui.label { name = "TEXT", colour = palette.white, font_size = 48, size = { 480, 70 }, y = 8 },
     },

@@ -42,11 +42,29 @@ local function expect_no_note(over)
   if text then error(("the note '%s' shows over %s"):format(text, over), 2) end
 end
 
--- Where the banner that says the island is complete stands, with its ribbon, while it shows.
+local function over(a, b)
+  for i = 1, 4 do
+    if a[i] ~= b[i] then return a[i] > b[i] end
+  end
+  return false
+end
+
+local function overlap(a, b) return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top end
+
+-- Where the banner that says the island is complete stands, with its ribbon, while it shows. Nothing else of the
+-- map's page may be drawn over its words, such as the gems of a note as they fly.
 local function banner_rect()
-  local widgets, banner, rect = Drive.widgets(), nil, nil
+  local widgets, banner, rect, words = Drive.widgets(), nil, nil, nil
   for _, widget in ipairs(widgets) do
-    if widget.text == Text.get("text_tribe.Complete") then banner = widget.path:match("^(.*/)[^/]+$") end
+    if widget.text == Text.get("text_tribe.Complete") then
+      banner, words = widget.path:match("^(.*/)[^/]+$"), widget
+    end
+  end
+  for _, widget in ipairs(words and widgets or {}) do
+    if widget.path:find("/2Tribe/", 1, true) and widget.path:sub(1, #banner) ~= banner
+      and overlap(widget.rect, words.rect) and over(widget.order, words.order) then
+      error(widget.path .. " is drawn over the island's banner")
+    end
   end
   for _, widget in ipairs(banner and widgets or {}) do
     if widget.path:sub(1, #banner) == banner then
