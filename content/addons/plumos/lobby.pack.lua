@@ -209,8 +209,8 @@ pack.template("./1Char", ui.group {
   },
 })
 
--- The note that says what a building's gem gave, with the gems that fly into it.
--- The script flies as many gems as it names here, over the card.
+-- The note that says what a building's gem gave, with the gems that fly into it over its card: the script flies
+-- one for each gem given, as many as there are here at most.
 local FLYING_GEMS = 8
 local flight = { name = "Flight", layer = "Header", depth = 6 }
 for i = 1, FLYING_GEMS do

@@ -100,7 +100,6 @@ local NOTE_RISE, NOTE_RISE_SECONDS, NOTE_FADE_SECONDS, NOTE_HOLD_SECONDS = 110, 
 local NOTE_HALF_WIDTH = 130
 -- The flight of its gems: each leaves the bubble a little after the one before, scatters, waits, and dives into
 -- the icon, where it is counted. As many gems fly as the note holds.
-local FLYING_GEMS = 8
 local GEM_STAGGER_SECONDS, GEM_SCATTER_SECONDS, GEM_WAIT_SECONDS, GEM_TRAVEL_SECONDS = 0.04, 0.2, 0.6, 0.8
 local GEM_SCATTER = 60
 
@@ -124,8 +123,10 @@ end
 
 local function flying_gem(i) return won_note:GO_Find("Flight/" .. i) end
 
+local function gems_held() return won_note:GO_Find("Flight").GO_childCount end
+
 local function ground_gems()
-  for i = 1, FLYING_GEMS do
+  for i = 1, gems_held() do
     local gem = flying_gem(i)
     if gem then
       gem:GO_TweenNGUIKill()
@@ -136,8 +137,9 @@ end
 
 -- Flies `count` gems from `from` to `to`, both in the note's own units, while the showing lasts.
 local function fly_gems(shown, count, from, to)
-  if count <= 0 then return 0 end
-  for i = 1, math.min(count, FLYING_GEMS) do
+  local flying = math.min(count, gems_held())
+  if flying <= 0 then return 0 end
+  for i = 1, flying do
     local delay = GEM_STAGGER_SECONDS * (i - 1)
     local function still() return won_shown == shown and Venrik.Check(won_note) and flying_gem(i) end
     Timer.after(delay, function()
@@ -147,7 +149,7 @@ local function fly_gems(shown, count, from, to)
       gem:GO_SetPosition(from.x, from.y, 0)
       gem:GO_TweenNGUIScale({ x = 0, y = 0, z = 1 }, { x = 1, y = 1, z = 1 }, GEM_SCATTER_SECONDS, "OutBack")
       -- Around the bubble, each to a side of its own.
-      local angle = 2 * math.pi * i / math.min(count, FLYING_GEMS)
+      local angle = 2 * math.pi * i / flying
       local scatter = { x = from.x + GEM_SCATTER * math.cos(angle), y = from.y + GEM_SCATTER * math.sin(angle), z = 0 }
       gem:GO_TweenPosition(scatter, GEM_SCATTER_SECONDS, "OutCubic")
     end)
@@ -160,7 +162,7 @@ local function fly_gems(shown, count, from, to)
       if gem then gem.GO_active = false end
     end)
   end
-  return GEM_STAGGER_SECONDS * (math.min(count, FLYING_GEMS) - 1) + GEM_SCATTER_SECONDS + GEM_WAIT_SECONDS
+  return GEM_STAGGER_SECONDS * (flying - 1) + GEM_SCATTER_SECONDS + GEM_WAIT_SECONDS
     + GEM_TRAVEL_SECONDS
 end
 
