@@ -226,27 +226,28 @@ local function hide_note()
   won_note.GO_active = false
 end
 
--- A waiting gem says what it gave in a note that rises from its bubble, and its gems fly into the note's icon;
--- they are granted when they land, even if the note has gone by then.
+-- A waiting gem says what it gave in a note that rises from its bubble, and its gems fly into the note's icon.
+-- The gem leaves its bubble and reaches the player's gems in one write, so that a game ended during the flight
+-- neither loses them nor keeps the bubble; what shows the gems counts them as they land.
 local function collect(level_id)
   local building = building_of(level_id)
   local progress = Tribes.progress(tribe_of(building))
   local value = progress[tostring(building)] or 0
   if value < 1000 then return false end
+  local row = levels()[building + value % 1000]
+  local gems = row and row.BonusGem or 0
   progress[tostring(building)] = value % 1000
-  Save.write()
+  Save.store_gems(gems)
   local scroll = TribeManager.GetScrollCtrl()
   local bubble = scroll and TribeManager.GetBonusCtrl(scroll, tostring(building))
   local start = bubble and bubble.GO_worldPoint or { x = 0, y = 0, z = 0 }
   if scroll then TribeManager.BonusGemClear(scroll, building + value % 1000) end
-  local row = levels()[building + value % 1000]
-  local gems = row and row.BonusGem or 0
   Sound.play(Sound.REWARD)
   local from = bubble and bubble:GO_Find("Bubble/Gem")
   from = from and from.GO_worldPoint or start
   local seconds, shown = rise_note(from, gems)
   Timer.after(seconds or 0, function()
-    Save.add_gems(gems)
+    uGUI.SendNGUIEvent("ZAMBRO_FLUSH_GOLD")
     if shown then end_note(shown) end
   end)
   return true
