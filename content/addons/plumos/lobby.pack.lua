@@ -209,6 +209,24 @@ pack.template("./1Char", ui.group {
   },
 })
 
+-- The note that says what a building's gem gave, with the gems that fly into it over its card: the script flies
+-- one for each gem given, as many as there are here at most.
+local FLYING_GEMS = 8
+local flight = { name = "Flight", layer = "Header", depth = 6 }
+for i = 1, FLYING_GEMS do
+  flight[i] = ui.sprite { name = tostring(i), sprite = "gem", size = { 50, 50 }, active = false }
+end
+local gems_won = {
+  name = "GemsWon", active = false,
+  ui.panel {
+    name = "Card", layer = "Header", depth = 5,
+    ui.box { sprite = "pill_solid", size = { 230, 64 } },
+    ui.sprite { name = "Icon", sprite = "gem", size = { 50, 50 }, x = -80 },
+    ui.label { name = "TEXT", colour = palette.white, font_size = 32, size = { 150, 44 }, x = 22 },
+  },
+  ui.panel(flight),
+}
+
 -- The tribe map's share of the lobby: the island, its title, the bricks to build with, the island's icon and the
 -- way to its buildings.
 pack.template("./2Tribe", ui.group {
@@ -265,16 +283,16 @@ pack.template("./2Tribe", ui.group {
       },
       lobby.button { name = "GotoBuild", icon = "hammer", size = { 300, 116 }, x = 80 },
     }),
-    -- Says what a building's gem bubble gave: the script puts it at the bubble, lets it rise, and the gems fly into
-    -- its icon. Its card fades in and out.
-    ui.group {
-      name = "GemsWon", active = false,
-      ui.panel {
-        name = "Card", layer = "Header", depth = 4,
-        ui.box { sprite = "pill_solid", size = { 230, 64 } },
-        ui.sprite { name = "Icon", sprite = "gem", size = { 50, 50 }, x = -80 },
-        ui.label { name = "TEXT", colour = palette.white, font_size = 32, size = { 150, 44 }, x = 22 },
-      },
+    -- Says what a building's gem bubble gave: the script puts it at the bubble, keeps it beside the bubble as the
+    -- map moves, lets its card rise, and flies the gems from the bubble into the card's icon. The card fades in
+    -- and out. It stands in the page's header, so that a pop-up opened over the map covers it.
+    ui.group(gems_won),
+    -- Says that the island is complete, over the map's middle, between its confetti and the next island. It stands
+    -- over a gem's note too, whose gems would otherwise hide its words as they fly.
+    ui.panel {
+      name = "IslandDone", layer = "Header", depth = 7, y = 160, active = false,
+      ui.box { sprite = "ribbon", size = { 600, 120 } },
+      ui.label { name = "TEXT", colour = palette.white, font_size = 48, size = { 480, 70 }, y = 8 },
     },
   },
 })

@@ -2,8 +2,10 @@
 -- options: --size 480x800 --locale zh_CN
 -- The last building of an island goes up, and the player collects its gem at once, as the island is complete:
 -- the note that says what the gem gave stands over that island for as long as it shows, and the next island's map
--- comes only once the note has gone. A note cut short by a change of island goes with the island. Either way the
--- gems are paid as they land. The pictures go to $ZAMBRO_SHOTS, if it is set.
+-- comes only once the note has gone. Between the confetti and the next island, a banner says, whole on the screen
+-- and long enough to read, that the island is complete; it has gone when the next island shows. A note cut short
+-- by a change of island goes with the island. Either way the gems are paid as they land. The pictures go to
+-- $ZAMBRO_SHOTS, if it is set.
 
 local FIRST, SECOND = 110, 120
 local folder = os.getenv("ZAMBRO_SHOTS")
@@ -40,11 +42,54 @@ local function expect_no_note(over)
   if text then error(("the note '%s' shows over %s"):format(text, over), 2) end
 end
 
+local function over(a, b)
+  for i = 1, 4 do
+    if a[i] ~= b[i] then return a[i] > b[i] end
+  end
+  return false
+end
+
+local function overlap(a, b) return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top end
+
+-- Where the banner that says the island is complete stands, with its ribbon, while it shows. Nothing else of the
+-- map's page may be drawn over its words, such as the gems of a note as they fly.
+local function banner_rect()
+  local widgets, banner, rect, words = Drive.widgets(), nil, nil, nil
+  for _, widget in ipairs(widgets) do
+    if widget.text == Text.get("text_tribe.Complete") then
+      banner, words = widget.path:match("^(.*/)[^/]+$"), widget
+    end
+  end
+  for _, widget in ipairs(words and widgets or {}) do
+    if widget.path:find("/2Tribe/", 1, true) and widget.path:sub(1, #banner) ~= banner
+      and overlap(widget.rect, words.rect) and over(widget.order, words.order) then
+      error(widget.path .. " is drawn over the island's banner")
+    end
+  end
+  for _, widget in ipairs(banner and widgets or {}) do
+    if widget.path:sub(1, #banner) == banner then
+      local r = widget.rect
+      rect = rect or { left = r.left, bottom = r.bottom, right = r.right, top = r.top }
+      rect.left, rect.bottom = math.min(rect.left, r.left), math.min(rect.bottom, r.bottom)
+      rect.right, rect.top = math.max(rect.right, r.right), math.max(rect.top, r.top)
+    end
+  end
+  return rect
+end
+
 -- Frame by frame, up to the next island and a while after.
 local said, shots, switched_at = false, 0, nil
+local banner_frames = 0
 for frame = 1, 60 * 8 do
   Drive.frames(1)
   said = said or note_text() == Text.get("text_tribe.GemsWon", bonus)
+  local banner = banner_rect()
+  if banner then
+    banner_frames = banner_frames + 1
+    assert(not is_next_island(), "the island's banner shows over the next island")
+    assert(banner.left >= 0 and banner.right <= Engine.Screen.width and banner.bottom >= 0
+      and banner.top <= Engine.Screen.height, "the island's banner runs off the screen")
+  end
   if is_next_island() then
     switched_at = switched_at or frame
     expect_no_note("the next island")
@@ -56,6 +101,7 @@ for frame = 1, 60 * 8 do
 end
 assert(said, "the gem's note never said what it gave")
 assert(switched_at, "the next island never came")
+assert(banner_frames >= 90, ("the island's banner showed for %d frames"):format(banner_frames))
 expect.same(Tribes.current(), SECOND)
 expect.same(Save.gems(), gems + bonus)
 

@@ -32,6 +32,9 @@ local ALLOWED = {
   "/HOT$", -- a special offer's rosette sits on its card's corner
   "/Chosen/?$", -- the chosen language's tick sits on its button's corner
   "LuckySpin/Sheet/Top/COIN$", -- the wheel's pointer stands over its rim
+  -- The wheel's picture is square and turns: stopped at a slant, its box is wider than the paper, while the round
+  -- wheel within stays on it at every angle.
+  "LuckySpin/Sheet/Wheel/Disc/$",
   "Board/Fit/Curtains/", -- the tutorial's curtains dim all the screen but the rows in play
   "DesktopNotices/.*/Rim$", -- a notice's rim frames its card
 }

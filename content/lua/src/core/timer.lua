@@ -1,12 +1,18 @@
 -- Work for later frames.
 
-local PER_FRAME = 0
+local PER_FRAME, AFTER_LATE_UPDATES = 0, 1
 
 _G.Timer = {}
 
 -- Calls `step` in every frame until it returns false or nothing.
 function Timer.every_frame(step)
   Venrik._Internal_CreateTimer(step, "every_frame", PER_FRAME)
+end
+
+-- Calls `step` in every frame after its late updates, once tweens and drags have moved what they move, until it
+-- returns false or nothing.
+function Timer.every_late_frame(step)
+  Venrik._Internal_CreateTimer(step, "every_late_frame", AFTER_LATE_UPDATES)
 end
 
 -- Calls `action` once, after that much game time.

@@ -4,7 +4,6 @@
 -- of building ids whose values are the building's level, plus 1000 while its bonus gem waits to be collected.
 -- The host pays for an upgrade and draws it; this keeps what it reports.
 
-local GEMS = 1 -- the kind of icon that flies to the gems
 local NEXT_ISLAND_DELAY = 2.5
 -- How often the next island looks again whether the gem's note has gone.
 local NOTE_WAIT_SECONDS = 0.1
@@ -91,21 +90,92 @@ end
 
 local function changed() uGUI.SendNGUIEvent("TRIBE_CHANGED") end
 
--- The page's note that says what a bubble's gem gave, which the lobby hands over with the island's parent.
+-- The page's note that says what a bubble's gem gave, which the lobby hands over with the island's parent. It is
+-- the map's: it stands beside its bubble while the map moves, and its gems fly within it, so that they ride along
+-- too and a pop-up opened over the map covers them all.
 local won_note
 local won_shown -- the latest showing, which a later one takes over
 local NOTE_RISE, NOTE_RISE_SECONDS, NOTE_FADE_SECONDS, NOTE_HOLD_SECONDS = 110, 0.5, 0.25, 1.2
 -- The note's half width, and room to spare, in its own units: it keeps that far within the screen's sides.
 local NOTE_HALF_WIDTH = 130
+-- The flight of its gems: each leaves the bubble a little after the one before, scatters, waits, and dives into
+-- the icon, where it is counted. As many gems fly as the note holds.
+local GEM_STAGGER_SECONDS, GEM_SCATTER_SECONDS, GEM_WAIT_SECONDS, GEM_TRAVEL_SECONDS = 0.04, 0.2, 0.6, 0.8
+local GEM_SCATTER = 60
 
--- Puts the note on the bubble, keeping it within the screen's width, and lets it rise from there; returns the
--- world point at which its gem icon comes to rest, or nil when the page has no note.
+-- Keeps the note where it stands against the island, which a finger or a slide moves across the page, until
+-- another showing takes over or the note goes. The island's place is measured in the note's parent, so that the
+-- page's own motion, which carries both, does not count.
+local function follow_island(shown, x, y, z)
+  local island = TribeManager.GetScrollCtrl()
+  if not island then return end
+  local parent = won_note.GO_parent
+  local start = parent:GO_WorldPointToLocal(island.GO_worldPoint)
+  Timer.every_late_frame(function()
+    if won_shown ~= shown or not (Venrik.Check(won_note) and won_note.GO_active and Venrik.Check(island)) then
+      return false
+    end
+    local now = parent:GO_WorldPointToLocal(island.GO_worldPoint)
+    won_note:GO_SetPosition(x + now.x - start.x, y + now.y - start.y, z)
+    return true
+  end)
+end
+
+local function flying_gem(i) return won_note:GO_Find("Flight/" .. i) end
+
+local function gems_held() return won_note:GO_Find("Flight").GO_childCount end
+
+local function ground_gems()
+  for i = 1, gems_held() do
+    local gem = flying_gem(i)
+    if gem then
+      gem:GO_TweenNGUIKill()
+      gem.GO_active = false
+    end
+  end
+end
+
+-- Flies `count` gems from `from` to `to`, both in the note's own units, while the showing lasts.
+local function fly_gems(shown, count, from, to)
+  local flying = math.min(count, gems_held())
+  if flying <= 0 then return 0 end
+  for i = 1, flying do
+    local delay = GEM_STAGGER_SECONDS * (i - 1)
+    local function still() return won_shown == shown and Venrik.Check(won_note) and flying_gem(i) end
+    Timer.after(delay, function()
+      local gem = still()
+      if not gem then return end
+      gem.GO_active = true
+      gem:GO_SetPosition(from.x, from.y, 0)
+      gem:GO_TweenNGUIScale({ x = 0, y = 0, z = 1 }, { x = 1, y = 1, z = 1 }, GEM_SCATTER_SECONDS, "OutBack")
+      -- Around the bubble, each to a side of its own.
+      local angle = 2 * math.pi * i / flying
+      local scatter = { x = from.x + GEM_SCATTER * math.cos(angle), y = from.y + GEM_SCATTER * math.sin(angle), z = 0 }
+      gem:GO_TweenPosition(scatter, GEM_SCATTER_SECONDS, "OutCubic")
+    end)
+    Timer.after(delay + GEM_SCATTER_SECONDS + GEM_WAIT_SECONDS, function()
+      local gem = still()
+      if gem then gem:GO_TweenPosition({ x = to.x, y = to.y, z = 0 }, GEM_TRAVEL_SECONDS, "InBack") end
+    end)
+    Timer.after(delay + GEM_SCATTER_SECONDS + GEM_WAIT_SECONDS + GEM_TRAVEL_SECONDS, function()
+      local gem = still()
+      if gem then gem.GO_active = false end
+    end)
+  end
+  return GEM_STAGGER_SECONDS * (flying - 1) + GEM_SCATTER_SECONDS + GEM_WAIT_SECONDS
+    + GEM_TRAVEL_SECONDS
+end
+
+-- Puts the note on the bubble, keeping it within the screen's width, lets its card rise from there, and flies the
+-- gems from the bubble into its icon; returns how long they fly and the showing, or nil when the page has no note.
 local function rise_note(from, gems)
   if not (won_note and Venrik.Check(won_note)) then return nil end
   local shown = {}
   won_shown = shown
   local card = won_note:GO_Find("Card")
   won_note:GO_TweenNGUIKill()
+  card:GO_TweenNGUIKill()
+  ground_gems()
   won_note.GO_active = true
   local said = gems == 1 and "text_tribe.GemWon" or "text_tribe.GemsWon"
   card:GO_Find("TEXT"):GO_GetFontString().text = Text.get(said, gems)
@@ -115,13 +185,15 @@ local function rise_note(from, gems)
   local right = parent:GO_WorldPointToLocal(uGUI.ScreenToWorldPoint({ x = Engine.Screen.width, y = 0, z = 0 })).x
     - NOTE_HALF_WIDTH
   local x, y, z = won_note:GO_GetPosition()
-  x = math.max(left, math.min(right, x))
-  won_note:GO_SetPosition(x, y + NOTE_RISE, z)
-  local rest = card:GO_Find("Icon").GO_worldPoint
-  won_note:GO_SetPosition(x, y, z)
-  won_note:GO_TweenPosition({ x = x, y = y + NOTE_RISE, z = z }, NOTE_RISE_SECONDS, "OutCubic")
+  local kept = math.max(left, math.min(right, x))
+  won_note:GO_SetPosition(kept, y, z)
+  card:GO_SetPosition(0, 0, 0)
+  card:GO_TweenPosition({ x = 0, y = NOTE_RISE, z = 0 }, NOTE_RISE_SECONDS, "OutCubic")
   card:GO_TweenNGUIFade(0, 1, NOTE_FADE_SECONDS, "Linear")
-  return rest, shown
+  follow_island(shown, kept, y, z)
+  local icon_x, icon_y = card:GO_Find("Icon"):GO_GetPosition()
+  local seconds = fly_gems(shown, gems, { x = x - kept, y = 0 }, { x = icon_x, y = icon_y + NOTE_RISE })
+  return seconds, shown
 end
 
 -- Once the gems have landed, the note holds a moment and fades.
@@ -150,33 +222,34 @@ local function hide_note()
   card:GO_TweenNGUIKill()
   -- The icon's pop ends at its own size.
   card:GO_Find("Icon"):GO_TweenNGUIKill(true)
+  ground_gems()
   won_note.GO_active = false
 end
 
--- A waiting gem says what it gave in a note that rises from its bubble, and its gems fly into the note's icon;
--- they are granted when they land.
+-- A waiting gem says what it gave in a note that rises from its bubble, and its gems fly into the note's icon.
+-- The gem leaves its bubble and reaches the player's gems in one write, so that a game ended during the flight
+-- neither loses them nor keeps the bubble; what shows the gems counts them as they land.
 local function collect(level_id)
   local building = building_of(level_id)
   local progress = Tribes.progress(tribe_of(building))
   local value = progress[tostring(building)] or 0
   if value < 1000 then return false end
+  local row = levels()[building + value % 1000]
+  local gems = row and row.BonusGem or 0
   progress[tostring(building)] = value % 1000
-  Save.write()
+  Save.store_gems(gems)
   local scroll = TribeManager.GetScrollCtrl()
   local bubble = scroll and TribeManager.GetBonusCtrl(scroll, tostring(building))
   local start = bubble and bubble.GO_worldPoint or { x = 0, y = 0, z = 0 }
   if scroll then TribeManager.BonusGemClear(scroll, building + value % 1000) end
-  local row = levels()[building + value % 1000]
-  local gems = row and row.BonusGem or 0
   Sound.play(Sound.REWARD)
   local from = bubble and bubble:GO_Find("Bubble/Gem")
   from = from and from.GO_worldPoint or start
-  local rest, shown = rise_note(from, gems)
-  TribeManager.PlayGemFlyingMove(GEMS, math.min(gems, 8), from, rest or { x = from.x, y = 0.9, z = from.z },
-    function()
-      Save.add_gems(gems)
-      end_note(shown)
-    end)
+  local seconds, shown = rise_note(from, gems)
+  Timer.after(seconds or 0, function()
+    uGUI.SendNGUIEvent("ZAMBRO_FLUSH_GOLD")
+    if shown then end_note(shown) end
+  end)
   return true
 end
 
@@ -199,9 +272,50 @@ local function is_shown(parent, tribe)
     and TribeManager.GetScrollCtrl() ~= nil
 end
 
+-- The page's banner that says that an island is complete, which the lobby hands over with the note.
+local done_banner
+local BANNER_AFTER_SECONDS, BANNER_GROW_SECONDS, BANNER_FADE_SECONDS = 0.4, 0.35, 0.25
+
+local banner_up = false -- from its showing until it starts to fade
+
+local function is_banner_shown() return banner_up and done_banner ~= nil and Venrik.Check(done_banner) end
+
+-- Over the island just completed, if it is still the one shown.
+local function show_banner(tribe)
+  if not (done_banner and Venrik.Check(done_banner)) or shown_tribe ~= tribe then return end
+  banner_up = true
+  done_banner:GO_TweenNGUIKill()
+  done_banner.GO_active = true
+  done_banner:GO_Find("TEXT"):GO_GetFontString().text = Text.get("text_tribe.Complete")
+  done_banner:GO_TweenNGUIScale({ x = 0.4, y = 0.4, z = 1 }, { x = 1, y = 1, z = 1 }, BANNER_GROW_SECONDS, "OutBack")
+  done_banner:GO_TweenNGUIFade(0, 1, BANNER_FADE_SECONDS, "Linear")
+end
+
+-- Fades the banner out, or with `at_once` takes it away.
+local function hide_banner(at_once)
+  local banner = done_banner
+  if at_once then
+    banner_up = false
+    if banner and Venrik.Check(banner) and banner.GO_active then
+      banner:GO_TweenNGUIKill(true)
+      banner.GO_active = false
+    end
+    return
+  end
+  if not is_banner_shown() then return end
+  banner_up = false
+  banner:GO_TweenNGUIFade(1, 0, BANNER_FADE_SECONDS, "Linear")
+  Timer.after(BANNER_FADE_SECONDS, function()
+    if Venrik.Check(banner) then banner.GO_active = false end
+  end)
+end
+
 local function show(parent, tribe)
-  -- What a gem of another island gave is not to be said over this one.
-  if tribe ~= shown_tribe then hide_note() end
+  -- What a gem of another island gave is not to be said over this one, nor that the one before is complete.
+  if tribe ~= shown_tribe then
+    hide_note()
+    hide_banner(true)
+  end
   shown_under, shown_tribe = parent, tribe
   going_up = {}
   TribeManager.CacheTribe()
@@ -259,9 +373,10 @@ end
 
 -- Shows the current island under `parent`, in place of the one shown before; an island that is there already
 -- stays as it is, with its upgrades running. The lobby's tribe page calls this, with the page's note that says what
--- a gem bubble gave.
-function Tribes.place(parent, note)
+-- a gem bubble gave and its banner that says that an island is complete.
+function Tribes.place(parent, note, banner)
   won_note = note or won_note
+  done_banner = banner or done_banner
   local tribe = Tribes.current()
   if is_shown(parent, tribe) then return end
   show(parent, tribe)
@@ -270,7 +385,8 @@ end
 
 -- Hands the island back, as when its page goes.
 function Tribes.leave()
-  shown_under, shown_tribe, won_note = nil, nil, nil
+  hide_banner(true)
+  shown_under, shown_tribe, won_note, done_banner = nil, nil, nil, nil
   TribeManager.CacheTribe()
 end
 
@@ -319,9 +435,14 @@ local function on_bonus(level_id)
 end
 
 -- The last building's gem can be collected while the island celebrates: the next island waits for its note, which
--- would otherwise stand over a map that has no such building.
+-- would otherwise stand over a map that has no such building. The banner that says the island is complete fades
+-- before the next island shows.
 local function show_next_island()
   if is_note_shown() then return Timer.after(NOTE_WAIT_SECONDS, show_next_island) end
+  if is_banner_shown() then
+    hide_banner()
+    return Timer.after(BANNER_FADE_SECONDS, show_next_island)
+  end
   if shown_under and Venrik.Check(shown_under) then Tribes.place(shown_under) end
   changed()
 end
@@ -331,6 +452,8 @@ local function on_complete(next_tribe)
   Sound.play(Sound.LEVEL_UP)
   Save.data().Tribe = next_tribe
   Save.write()
+  local completed = shown_tribe
+  Timer.after(BANNER_AFTER_SECONDS, function() show_banner(completed) end)
   Timer.after(NEXT_ISLAND_DELAY, show_next_island)
 end
 

@@ -112,7 +112,7 @@ local function show_tribe(self)
   local found = view(TRIBE)
   local parent = found and found:GO_Find("Map/View/Island")
   if not parent then return end
-  Tribes.place(parent, found:GO_Find("DrawControl/GemsWon"))
+  Tribes.place(parent, found:GO_Find("DrawControl/GemsWon"), found:GO_Find("DrawControl/IslandDone"))
   local island = TribeManager.GetScrollCtrl()
   if island then turn_pages_at_the_edge(self, island) end
 end

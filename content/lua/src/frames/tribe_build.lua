@@ -52,6 +52,21 @@ local TITLES = { "Window/Child/Ribbon/Title", "Window/BuildLevelCtrl/Ribbon/Titl
 -- they stand; a screen closed during the wobble opens with them at rest.
 local GOLD_LINE = "Window/Condition/GoldLine"
 
+-- That tap also says so, for a while, in the line over the bricks, where the game says what the level needs.
+local TITLE_LINE = "Window/Condition/TITLE/TEXT"
+local NOT_ENOUGH_SECONDS = 2.5
+
+local function say_not_enough(self)
+  local said = {}
+  self.not_enough = said
+  UI.find(self, TITLE_LINE):GO_GetFontString().text = Text.get("text_tribe.NotEnough")
+  Timer.after(NOT_ENOUGH_SECONDS, function()
+    if self.not_enough ~= said or not UI.is_open("TribeBuild") then return end
+    self.not_enough = nil
+    UI.find(self, TITLE_LINE):GO_GetFontString().text = Text.get("text_app.UpgradeRequirementsTitle")
+  end)
+end
+
 local function show_name(self)
   for _, path in ipairs(TITLES) do UI.find(self, path):GO_GetFontString().text = Tribes.name(self.level_id) end
 end
@@ -59,6 +74,8 @@ end
 function OnLoad(self)
   function self.on_open(level_id)
     self.level_id = level_id
+    -- The game writes the line over the bricks afresh.
+    self.not_enough = nil
     UI.find(self, GOLD_LINE):GO_TweenNGUIKill(true)
     fill(self)
     show_name(self)
@@ -70,9 +87,11 @@ function OnLoad(self)
   UI.on_click(self, "Window/Condition/Upgrade", function()
     if Tribes.build(self.level_id + 1) then return end
     UI.find(self, GOLD_LINE):GO_TweenNGUIShakeSwing()
+    say_not_enough(self)
   end)
   UI.on_event(self, "LANGUAGE_CHANGED", function()
     if not UI.is_open("TribeBuild") then return end
+    self.not_enough = nil
     fill(self)
     show_name(self)
   end)
