@@ -97,7 +97,7 @@ while not Tribes.is_complete(FIRST) do
 end
 expect.same(built, 12)
 Drive.await_event("TRIBE_SCENE_COMPLETE", 3)
-Drive.seconds(3)
 expect.same(Tribes.current(), SECOND)
-expect.same(TribeManager.GetScrollCtrl():GO_Find("120100/Holder") ~= nil, true)
+-- The next island's map comes once the gems left waiting on this one are collected.
+Drive.await(function() return TribeManager.GetScrollCtrl():GO_Find("120100/Holder") ~= nil end, 20)
 expect.no_errors()

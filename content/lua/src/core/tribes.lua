@@ -434,14 +434,33 @@ local function on_bonus(level_id)
   end
 end
 
+-- A building of the island whose gem still waits in its bubble, if there is one.
+local function waiting_gem(tribe)
+  if not tribe then return nil end
+  for _, building in ipairs(Tribes.buildings(tribe)) do
+    if (Tribes.progress(tribe)[tostring(building.id)] or 0) >= 1000 then return building.id end
+  end
+  return nil
+end
+
 -- The last building's gem can be collected while the island celebrates: the next island waits for its note, which
 -- would otherwise stand over a map that has no such building. The banner that says the island is complete fades
--- before the next island shows.
-local function show_next_island()
-  if is_note_shown() then return Timer.after(NOTE_WAIT_SECONDS, show_next_island) end
+-- before the next island shows. Gems that still wait on the island are collected then, one at a time, each with
+-- the map slid to its building and its own note, as the player would otherwise have to come back for them.
+local function show_next_island(completed)
+  local function again(seconds) Timer.after(seconds, function() show_next_island(completed) end) end
+  if is_note_shown() then return again(NOTE_WAIT_SECONDS) end
   if is_banner_shown() then
     hide_banner()
-    return Timer.after(BANNER_FADE_SECONDS, show_next_island)
+    return again(BANNER_FADE_SECONDS)
+  end
+  local waiting = waiting_gem(completed)
+  if waiting then
+    if shown_tribe == completed then Tribes.bring_into_view(waiting, SLIDE_SECONDS) end
+    return Timer.after(SLIDE_SECONDS, function()
+      collect(waiting)
+      again(NOTE_WAIT_SECONDS)
+    end)
   end
   if shown_under and Venrik.Check(shown_under) then Tribes.place(shown_under) end
   changed()
@@ -450,11 +469,11 @@ end
 local function on_complete(next_tribe)
   TribeManager.PlayTribeCompleteEffect(nil)
   Sound.play(Sound.LEVEL_UP)
+  local completed, shown = Tribes.current(), shown_tribe
   Save.data().Tribe = next_tribe
   Save.write()
-  local completed = shown_tribe
-  Timer.after(BANNER_AFTER_SECONDS, function() show_banner(completed) end)
-  Timer.after(NEXT_ISLAND_DELAY, show_next_island)
+  Timer.after(BANNER_AFTER_SECONDS, function() show_banner(shown) end)
+  Timer.after(NEXT_ISLAND_DELAY, function() show_next_island(completed) end)
 end
 
 -- The backstage hears the events for as long as the game runs.

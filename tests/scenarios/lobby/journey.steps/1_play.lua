@@ -72,7 +72,9 @@ while not Tribes.is_complete(110) do
 end
 expect.same(built, 12)
 Drive.await_event("TRIBE_SCENE_COMPLETE", 3)
-Drive.await(function() return Drive.find("120200/Holder") end, 4)
+-- The gems left waiting in their bubbles are collected first, one building at a time.
+Drive.await(function() return Drive.find("120200/Holder") end, 20)
+for _, value in pairs(Tribes.progress(110)) do expect.same(value < 1000, true) end
 expect.same(Drive.find("Top2Css/TITLE/TEXT"):GO_GetFontString().text, "2.Coral Bay")
 
 -- The list of islands shows both as open.

@@ -1,0 +1,46 @@
+-- options: --size 720x1280
+-- The last building of an island goes up while another building's gem still waits in its bubble, and the player
+-- collects neither: before the next island's map comes, both gems are collected, each with its note, so that
+-- nothing is left waiting on an island the map has moved on from.
+
+local FIRST, SECOND = 110, 120
+local buildings = Tribes.buildings(FIRST)
+local last, early = buildings[#buildings], buildings[1]
+for _, building in ipairs(buildings) do Tribes.progress(FIRST)[tostring(building.id)] = building.top end
+Tribes.progress(FIRST)[tostring(last.id)] = last.top - 1
+Tribes.progress(FIRST)[tostring(early.id)] = 1000 + early.top
+Save.write()
+LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 5000 }))
+
+local rows = lua_mb.Get("build_list")
+local gems = Save.gems()
+local owed = rows[last.id + last.top].BonusGem + rows[early.id + early.top].BonusGem
+
+Drive.open_lobby()
+Drive.go_to_page(2)
+Drive.seconds(0.5)
+Drive.open_building_list()
+Drive.build(#buildings)
+Drive.await_event("TRIBE_SCENE_COMPLETE", 1)
+
+local function is_next_island()
+  local island = TribeManager.GetScrollCtrl()
+  return island ~= nil and island:GO_Find(Tribes.buildings(SECOND)[1].id .. "/Holder") ~= nil
+end
+
+local said = {}
+for _ = 1, 60 * 15 do
+  Drive.frames(1)
+  local label = Drive.find("GemsWon/Card/TEXT")
+  if label then said[label:GO_GetFontString().text] = true end
+  if is_next_island() then break end
+end
+assert(is_next_island(), "the next island never came")
+for _, building in ipairs({ early, last }) do
+  local text = Text.get("text_tribe.GemsWon", rows[building.id + building.top].BonusGem)
+  assert(said[text], ("no note said what the %s's gem gave"):format(Tribes.name(building.id)))
+end
+for building, value in pairs(Tribes.progress(FIRST)) do
+  assert(value < 1000, ("the gem of %s still waits on the island before"):format(building))
+end
+expect.same(Save.gems(), gems + owed)
