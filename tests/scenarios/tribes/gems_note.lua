@@ -33,14 +33,6 @@ end
 
 local function middle(rect) return (rect.left + rect.right) / 2, (rect.bottom + rect.top) / 2 end
 
--- Which order is drawn later.
-local function over(a, b)
-  for i = 1, 4 do
-    if a[i] ~= b[i] then return a[i] > b[i] end
-  end
-  return false
-end
-
 -- The gems that the tribe page drew in the last frame, and no pop-up: those in flight and the note's icon.
 local function map_gems(within)
   local found = {}
@@ -71,9 +63,8 @@ local function covered_by(popup, window, open, name)
     Drive.frames(1)
     local lowest
     for _, widget in ipairs(Drive.widgets()) do
-      if widget.path:find(window, 1, true) and widget.order and (not lowest or over(lowest, widget.order)) then
-        lowest = widget.order
-      end
+      local inside = widget.path:find(window, 1, true) and widget.order
+      if inside and (not lowest or Drive.is_drawn_later(lowest, widget.order)) then lowest = widget.order end
     end
     assert(lowest, "the " .. name .. " draws nothing")
     local gems_now = map_gems(window)
@@ -83,7 +74,7 @@ local function covered_by(popup, window, open, name)
     end
     for _, gem in ipairs(gems_now) do
       seen = seen + 1
-      if not over(lowest, gem.order) then error(("%s is drawn over the %s"):format(gem.path, name)) end
+      if not Drive.is_drawn_later(lowest, gem.order) then error(("%s is drawn over the %s"):format(gem.path, name)) end
     end
   end
   assert(seen > 0, "no gem flew while the " .. name .. " was open")

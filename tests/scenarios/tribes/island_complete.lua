@@ -11,20 +11,7 @@ local FIRST, SECOND = 110, 120
 local folder = os.getenv("ZAMBRO_SHOTS")
 local size = Engine.Screen.width .. "x" .. Engine.Screen.height
 
--- Every building of the first island at its top level, but the last one, a level short of it.
-local buildings = Tribes.buildings(FIRST)
-local last = buildings[#buildings]
-for _, building in ipairs(buildings) do Tribes.progress(FIRST)[tostring(building.id)] = building.top end
-Tribes.progress(FIRST)[tostring(last.id)] = last.top - 1
-Save.write()
-LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 5000 }))
-
-Drive.open_lobby()
-Drive.go_to_page(2)
-Drive.seconds(0.5)
-Drive.open_building_list()
-Drive.build(#buildings)
-Drive.await_event("TRIBE_SCENE_COMPLETE", 1)
+local last = Drive.finish_island(FIRST)
 
 local gems, bonus = Save.gems(), lua_mb.Get("build_list")[last.id + last.top].BonusGem
 Drive.click("BonusGemCtrl/" .. last.id .. "/Bubble/Gem")
@@ -42,13 +29,6 @@ local function expect_no_note(over)
   if text then error(("the note '%s' shows over %s"):format(text, over), 2) end
 end
 
-local function over(a, b)
-  for i = 1, 4 do
-    if a[i] ~= b[i] then return a[i] > b[i] end
-  end
-  return false
-end
-
 local function overlap(a, b) return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top end
 
 -- Where the banner that says the island is complete stands, with its ribbon, while it shows. Nothing else of the
@@ -62,7 +42,7 @@ local function banner_rect()
   end
   for _, widget in ipairs(words and widgets or {}) do
     if widget.path:find("/2Tribe/", 1, true) and widget.path:sub(1, #banner) ~= banner
-      and overlap(widget.rect, words.rect) and over(widget.order, words.order) then
+      and overlap(widget.rect, words.rect) and Drive.is_drawn_later(widget.order, words.order) then
       error(widget.path .. " is drawn over the island's banner")
     end
   end

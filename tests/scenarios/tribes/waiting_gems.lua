@@ -4,24 +4,11 @@
 -- nothing is left waiting on an island the map has moved on from.
 
 local FIRST, SECOND = 110, 120
-local buildings = Tribes.buildings(FIRST)
-local last, early = buildings[#buildings], buildings[1]
-for _, building in ipairs(buildings) do Tribes.progress(FIRST)[tostring(building.id)] = building.top end
-Tribes.progress(FIRST)[tostring(last.id)] = last.top - 1
-Tribes.progress(FIRST)[tostring(early.id)] = 1000 + early.top
-Save.write()
-LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 5000 }))
-
 local rows = lua_mb.Get("build_list")
+local early = Tribes.buildings(FIRST)[1]
 local gems = Save.gems()
+local last = Drive.finish_island(FIRST, function(progress) progress[tostring(early.id)] = 1000 + early.top end)
 local owed = rows[last.id + last.top].BonusGem + rows[early.id + early.top].BonusGem
-
-Drive.open_lobby()
-Drive.go_to_page(2)
-Drive.seconds(0.5)
-Drive.open_building_list()
-Drive.build(#buildings)
-Drive.await_event("TRIBE_SCENE_COMPLETE", 1)
 
 local function is_next_island()
   local island = TribeManager.GetScrollCtrl()

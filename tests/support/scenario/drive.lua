@@ -144,6 +144,34 @@ function Drive.build(row)
   return completed
 end
 
+-- Every building of an island at its top level but the last, a level short of it, with bricks to spare; then
+-- `prepare`, if given, may change the island's progress; then the last building goes up from the tribe page's list,
+-- and this returns as the island is complete, giving its last building.
+function Drive.finish_island(tribe, prepare)
+  local buildings = Tribes.buildings(tribe)
+  local last = buildings[#buildings]
+  for _, building in ipairs(buildings) do Tribes.progress(tribe)[tostring(building.id)] = building.top end
+  Tribes.progress(tribe)[tostring(last.id)] = last.top - 1
+  if prepare then prepare(Tribes.progress(tribe)) end
+  Save.write()
+  LocalSave.SyncLoadDataStream(cjson.encode({ BrickCount = 5000 }))
+  Drive.open_lobby()
+  Drive.go_to_page(2)
+  Drive.seconds(0.5)
+  Drive.open_building_list()
+  Drive.build(#buildings)
+  Drive.await_event("TRIBE_SCENE_COMPLETE", 1)
+  return last
+end
+
+-- Whether a widget of the draw `order` `a` (as `widgets()` gives it) is drawn later than one of order `b`.
+function Drive.is_drawn_later(a, b)
+  for i = 1, 4 do
+    if a[i] ~= b[i] then return a[i] > b[i] end
+  end
+  return false
+end
+
 -- How many of the items pass the test, such as the posts of `events()` or the calls of `native_calls()`.
 function Drive.count(items, test)
   local count = 0
