@@ -58,9 +58,12 @@ void AnimationCleanColor::SendGhost(BrickWidget& brick) {
 
   const Vec3 centre =
       brick.GetTransform().Position() + Vec3(0.f, BrickConstants::WorldCellSize() * 0.5f, 0.f);
-  GameStamp(brick.Owner()).Run(CoWaitForEffectInstantiate(centre, stamp), 0.f, [&brick] {
-    brick.BrickEaseForDead(kFadeSeconds, true);
-  });
+  GameStamp(brick.Owner())
+      .Run(CoWaitForEffectInstantiate(centre, stamp), 0.f, [show = weak_from_this(), &brick] {
+        if (const auto self = std::static_pointer_cast<AnimationCleanColor>(show.lock()))
+          self->mGoalItemSources[brick.BrickOnlyID] = SlidePuzzle::GoalItemSourceOf(brick);
+        brick.BrickEaseForDead(kFadeSeconds, true);
+      });
 }
 
 Routine AnimationCleanColor::CoWaitForEffectInstantiate(Vec3 posEnd, GameStamp CleanObject2) {
@@ -82,6 +85,9 @@ Routine AnimationCleanColor::CoWaitForEffectInstantiate(Vec3 posEnd, GameStamp C
 
 void AnimationCleanColor::CleanColorRecycleAndCacheBrick() {
   for (const int32_t brickId : cleanedObjectIdList) {
+    // The end of the bricks' fade, as the end of a row's destroy animation is for its bricks.
+    if (const auto source = mGoalItemSources.find(brickId); source != mGoalItemSources.end())
+      SlidePuzzle::SendGoalItems(brickId, source->second);
     PrefabPoolExtensions::EffectCache(SlidePuzzle::FindBrickObject(brickId));
     board::Remove(GameSave::GetInstance().mBoardMatrix, brickId);
     SlidePuzzle::RemoveBrickFeature(brickId);

@@ -27,10 +27,9 @@ Ref<BrickWidget> SpawnOwnKind(Ref<SceneObject> grid, const BrickFeature& record,
   }
 }
 
-void SendGoalItem(GoalManager& goals, CollectGoal goal, BlockPoint cell, const BrickWidget& brick) {
+void SendGoalItem(GoalManager& goals, CollectGoal goal, BlockPoint cell, Vec3 brickPosition) {
   if (!goals.CanBeCollectGoal(goal)) return;
-  const Vec3 centre =
-      brick.GetTransform().Position() + Vec3(0.f, BrickConstants::WorldCellSize() * 0.5f, 0.f);
+  const Vec3 centre = brickPosition + Vec3(0.f, BrickConstants::WorldCellSize() * 0.5f, 0.f);
   CollectManager::GetCollectItem(goal, cell, centre);
   goals.IncreaseGoalCount(goal);
 }
@@ -110,16 +109,24 @@ void SlidePuzzle::RemoveABrick(int32_t brickId, const BlowingNeighbor* brickBlow
 }
 
 void SlidePuzzle::StartCollectAndCacheBrick(int32_t brickId) {
+  if (const Ref<BrickWidget> widget = FindBrickWidget(brickId))
+    SendGoalItems(brickId, GoalItemSourceOf(*widget));
+  PrefabPoolExtensions::EffectCache(FindBrickObject(brickId));
+}
+
+SlidePuzzle::GoalItemSource SlidePuzzle::GoalItemSourceOf(const BrickWidget& widget) {
+  return {
+      .column = widget.BrickInRow, .position = widget.GetTransform().Position(), .carried = widget.MagicGoal};
+}
+
+void SlidePuzzle::SendGoalItems(int32_t brickId, const GoalItemSource& source) {
   const Ref<GoalManager> goals = GetGoalsBoard();
   const BrickFeature* record = GetBrickFeature(brickId);
-  const Ref<BrickWidget> widget = FindBrickWidget(brickId);
-  if (goals && record != nullptr && widget) {
-    const int32_t middle = widget->BrickInRow + (BrickLengthOf(brickId) - 1) / 2;
-    SendGoalItem(*goals, CollectGoalHelper::AsColorBrickGoal(record->mBrickColorId), {middle, record->Y},
-                 *widget);
-    SendGoalItem(*goals, widget->MagicGoal, {widget->BrickInRow, record->Y}, *widget);
-  }
-  PrefabPoolExtensions::EffectCache(FindBrickObject(brickId));
+  if (!goals || record == nullptr) return;
+  const int32_t middle = source.column + (BrickLengthOf(brickId) - 1) / 2;
+  SendGoalItem(*goals, CollectGoalHelper::AsColorBrickGoal(record->mBrickColorId), {middle, record->Y},
+               source.position);
+  SendGoalItem(*goals, source.carried, {source.column, record->Y}, source.position);
 }
 
 }  // namespace zambro

@@ -86,6 +86,16 @@ class SlidePuzzle final : public Component {
   void CreateRowsForSavedGame();
   // The end of a destroy animation: sends the brick's goal items off and hands its object back.
   static void StartCollectAndCacheBrick(int32_t brickId);
+  // Where a brick's goal items leave from, as its object shows it: its leftmost column, its position, and the
+  // goods goal that it carries.
+  struct GoalItemSource {
+    int32_t column = 0;
+    Vec3 position{0.f};
+    CollectGoal carried = CollectGoal::None;
+  };
+  static GoalItemSource GoalItemSourceOf(const BrickWidget& widget);
+  // Sends the goal items of a brick whose record is still there, from where its object was.
+  static void SendGoalItems(int32_t brickId, const GoalItemSource& source);
 
   // Moves (moves.cpp).
   // The free cells to the left and to the right.

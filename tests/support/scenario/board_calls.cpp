@@ -42,14 +42,17 @@ void AddBricks(lua_State* L, const GameSave& save) {
   lua_setfield(L, -2, "types");
 }
 
+// What each goal's slot shows as still needed, and how many of its items are still to be sent.
 void AddGoals(lua_State* L) {
-  lua_newtable(L);
-  if (const Ref<GoalManager> goals = SlidePuzzle::GetGoalsBoard()) {
-    for (const Ref<GoalUi>& slot : goals->mGoalUiList) {
-      SetField(L, std::string(EnumName(slot->mCollectGoal)).c_str(), slot->mCountLeft);
+  const Ref<GoalManager> goals = SlidePuzzle::GetGoalsBoard();
+  for (const bool shown : {true, false}) {
+    lua_newtable(L);
+    for (const Ref<GoalUi>& slot : goals ? goals->mGoalUiList : std::vector<Ref<GoalUi>>{}) {
+      SetField(L, std::string(EnumName(slot->mCollectGoal)).c_str(),
+               shown ? slot->mCountLeft : goals->GetLeftCountForGoal(slot->mCollectGoal));
     }
+    lua_setfield(L, -2, shown ? "goals" : "to_send");
   }
-  lua_setfield(L, -2, "goals");
 }
 
 int TOLUA_board(lua_State* L) {
