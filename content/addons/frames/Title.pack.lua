@@ -23,7 +23,8 @@ local function brick(colour, column, row, length, tracks)
   }
 end
 
--- The yellow brick slides over the gap and drops in, and the full row flashes away.
+-- The yellow brick slides over the gap and drops in, and the full row flashes away. Every brick rests on one
+-- below it, as on the real board; the bottom row's gap lies under the long blue brick.
 local function demonstration()
   local clear = { property = "Alpha", keys = { { 0, 1 }, { 2.3, 1 }, { 2.6, 0 }, { 3.4, 0 }, { 4, 1 } } }
   local move = {
@@ -36,7 +37,7 @@ local function demonstration()
   return ui.group {
     name = "Board", y = -10,
     ui.box { sprite = "rounded", colour = palette.night .. "a0", size = { 6 * CELL + 32, 3 * CELL + 32 } },
-    brick("green", 0, 0, 2), brick("pink", 2, 0, 1), brick("red", 3, 0, 2),
+    brick("green", 0, 0, 2), brick("red", 3, 0, 2), brick("blue", 5, 0, 1),
     brick("blue", 0, 1, 3, { clear }), brick("pink", 5, 1, 1, { clear }), brick("yellow", 0, 2, 2, { move, clear }),
   }
 end
