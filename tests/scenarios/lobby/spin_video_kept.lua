@@ -1,7 +1,7 @@
 -- A spin that a video paid for is kept until it is spun: closed between the video and Stop, the wheel opens again
 -- ready for it, without another video, and once it is spun the next opening asks for a video again, whose muted
--- offer lets no tap through to the stop button. A prize of gems shows on the gem counter once its gems have flown,
--- not while they fly.
+-- offer lets no tap through to the stop button. Claim goes once tapped. A prize of gems shows on the gem counter
+-- once its gems have flown, not while they fly.
 -- options: --seed 7
 local function text_of(path) return Drive.find(path):GO_GetFontString().text end
 -- Whether a tap reaches that button.
@@ -18,6 +18,9 @@ local function spin_and_claim()
   local counter_before, gems_before = text_of(COUNTER), Save.gems()
   Drive.click("Sheet/Claim")
   local prize, count = Drive.await_event("ZAMBRO_LUCKYSPIN_REWARD", 2)
+  -- Claimed, the button goes while the prize is handed over.
+  Drive.frames(1)
+  assert(not shows("Sheet/Claim"), "the claimed prize's Claim button still takes taps")
   if prize ~= "Coin" then return end
   gems_checked = true
   expect.same(Save.gems(), gems_before + count)

@@ -82,6 +82,9 @@ function OnLoad(self)
     end
     LuckySpinPopup.ClickStop(popup)
   end)
+  -- The prize takes a moment to hand over, after which the wheel offers another spin or closes; meanwhile the
+  -- claimed button goes, so that nothing looks as if it still waited for a tap.
+  local claim_button = UI.find(self, "Sheet/Claim")
   UI.on_click(self, "Sheet/Claim", function() LuckySpinPopup.ClickClaim(popup) end)
   UI.on_click(self, "Sheet/Close", self.on_back)
   Ads.button(self, "Sheet/Watch", function()
@@ -89,7 +92,10 @@ function OnLoad(self)
     ready_for_video_spin()
   end, { label = "Sheet/Watch/Body/Text", text_id = "text_ui.SpinAgain" })
 
-  UI.on_event(self, "ZAMBRO_LUCKYSPIN_REWARD", grant)
+  UI.on_event(self, "ZAMBRO_LUCKYSPIN_REWARD", function(prize, count)
+    claim_button.GO_active = false
+    grant(prize, count)
+  end)
   UI.on_event(self, "ZAMBRO_LUCKYSPIN_GAINITEM", function() Sound.play(Sound.REWARD) end)
   UI.on_event(self, "ZAMBRO_LUCKYSPIN_ONEMORE", offer_one_more)
   UI.on_event(self, "ZAMBRO_LUCKYSPIN_CLOSE", close)
