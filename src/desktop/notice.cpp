@@ -25,7 +25,8 @@ constexpr int kBannerHeight = 100;
 constexpr int kProgressWidth = 520;
 constexpr int kCornerTexels = 28;
 
-// The colours of the game's twilight palette, so that the notices look like the rest of it.
+// The colours of the game's twilight palette, so that the notices look like the rest of it. The card and the
+// strip are solid, as what lies under them would show through behind their words.
 constexpr std::string_view kTree = R"({
   "name": "DesktopNotices", "layer": "DesktopNotice", "position": [1000, 0, 500],
   "components": [{"type": "WidgetRoot", "mHeight": 1280, "mMinWidth": 720}],
@@ -35,7 +36,7 @@ constexpr std::string_view kTree = R"({
       {"name": "Shade", "components": [{"type": "TextureWidget", "mTexture": "round", "mWidth": 4000,
         "mHeight": 4000, "mColor": "#1b1745b8", "mDepth": 0}]},
       {"name": "Card", "components": [{"type": "TextureWidget", "mTexture": "round", "mType": "Sliced",
-        "mBorder": [28, 28, 28, 28], "mWidth": 640, "mHeight": 176, "mColor": "#34297af2", "mDepth": 2}],
+        "mBorder": [28, 28, 28, 28], "mWidth": 640, "mHeight": 176, "mColor": "#34297aff", "mDepth": 2}],
        "children": [
         {"name": "Rim", "components": [{"type": "TextureWidget", "mTexture": "round", "mType": "Sliced",
           "mBorder": [28, 28, 28, 28], "mWidth": 652, "mHeight": 188, "mColor": "#a793f0a0", "mDepth": 1}]},
@@ -53,7 +54,7 @@ constexpr std::string_view kTree = R"({
             "mColor": "#ffc93c", "mDepth": 4}]}]}]}]},
     {"name": "Banner", "components": [{"type": "Panel", "mDepth": 999}], "children": [
       {"name": "Strip", "components": [{"type": "TextureWidget", "mTexture": "round", "mType": "Sliced",
-        "mBorder": [28, 28, 28, 28], "mWidth": 680, "mHeight": 100, "mColor": "#fff6e5f5", "mDepth": 1}]},
+        "mBorder": [28, 28, 28, 28], "mWidth": 680, "mHeight": 100, "mColor": "#fff6e5ff", "mDepth": 1}]},
       {"name": "Badge", "position": [-282, 0], "components": [{"type": "TextureWidget", "mTexture": "round",
         "mType": "Sliced", "mBorder": [20, 20, 20, 20], "mWidth": 72, "mHeight": 48, "mColor": "#ffc93c",
         "mDepth": 2}], "children": [

@@ -13,8 +13,6 @@ local TOP_BAR, BOOSTER_BAR = 100, 136
 local GRID_Y, FRAME_TOP, HEIGHT = 44, 696, 810
 -- Above the tutorial's tip, whose middle the curtains hold at 310.
 local LOCK_NOTE_IN_TUTORIAL_Y = 470
--- Under the goals' tray, within the frame's rim.
-local GEMS_NOTE_X = -140
 
 local function piece(o)
   o.atlas = fx.ATLAS
@@ -120,13 +118,14 @@ end
 
 -- Says when a locked booster opens, for a moment after a tap on it. It stands over the board's lowest row, within
 -- the frame at every size, and clear of the next row's preview below that row; it is drawn in front of the rows.
--- Says what the goals gave, for a moment, in the frame's top row right under them. That row stays empty while a
--- game goes on, and the note scales with the board, so it keeps clear of the mage and the counters at every size.
+-- Says what the goals gave, for a moment, over the header's bar between the level and the multiplier. The goals
+-- raise the level, whose banner rises through the rows below to just under the header; the note scales with the
+-- board, so it keeps clear of the banner, the mage and the counters at every size.
 local function gems_note()
   return ui.panel {
-    name = "GemsWon", layer = "VeryFront", depth = 5, x = GEMS_NOTE_X, y = FRAME_TOP - 67, active = false,
-    ui.box { sprite = "pill_solid", size = { 200, 44 } },
-    caption { name = "TEXT", font_size = 26, size = { 180, 34 } },
+    name = "GemsWon", layer = "VeryFront", depth = 5, x = 19, y = FRAME_TOP - 21, active = false,
+    ui.box { sprite = "pill_solid", size = { 200, 32 } },
+    caption { name = "TEXT", font_size = 22, size = { 180, 28 } },
   }
 end
 
