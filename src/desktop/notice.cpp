@@ -44,8 +44,8 @@ constexpr std::string_view kTree = R"({
           "mFontSize": 40, "mColor": "#ffc93c", "mShadowColor": "#1b174599", "mShadowOffset": [0, -3],
           "mDepth": 3}]},
         {"name": "Body", "position": [0, -28], "components": [{"type": "Label",
-          "mFontSize": 28, "mOverflow": "Shrink", "mMaxLines": 2, "mWidth": 580, "mHeight": 76, "mHasMarkup": false,
-          "mColor": "#fff6e5", "mDepth": 3}]},
+          "mFontSize": 28, "mSpacingY": 6, "mOverflow": "Shrink", "mMaxLines": 2, "mWidth": 580, "mHeight": 76,
+          "mHasMarkup": false, "mColor": "#fff6e5", "mDepth": 3}]},
         {"name": "Track", "position": [-260, -72], "components": [{"type": "TextureWidget",
           "mTexture": "round", "mRectUV": [0.4, 0.4, 0.2, 0.2], "mPivot": "Left", "mWidth": 520,
           "mHeight": 8, "mColor": "#1b174580", "mDepth": 3}], "children": [

@@ -1,7 +1,7 @@
 -- options: --size 720x1280
 -- The last building of an island goes up while another building's gem still waits in its bubble, and the player
 -- collects neither: before the next island's map comes, both gems are collected, each with its note, so that
--- nothing is left waiting on an island the map has moved on from.
+-- nothing is left waiting on an island the map has moved on from. Meanwhile the building list is that island's.
 
 local FIRST, SECOND = 110, 120
 local rows = lua_mb.Get("build_list")
@@ -15,13 +15,31 @@ local function is_next_island()
   return island ~= nil and island:GO_Find(Tribes.buildings(SECOND)[1].id .. "/Holder") ~= nil
 end
 
-local said = {}
+-- While the gems are collected, the list of buildings is that of the island on screen, by name and by title.
+local function expect_list_of(tribe)
+  Drive.open_building_list()
+  local title = Drive.find("Window/List/Top/Title")
+  expect.same(title and title:GO_GetFontString().text, Text.get(lua_mb.Get("tribe_list")[tribe].Title))
+  for row, building in ipairs(Tribes.buildings(tribe)) do
+    local name = Drive.find(("Rows/Row%d/Name"):format(row))
+    expect.same(name and name:GO_GetFontString().text, Tribes.name(building.id))
+  end
+  UI.close("TribeBuildList")
+  Drive.await(function() return not UI.is_open("TribeBuildList") end, 2)
+end
+
+local said, looked = {}, false
 for _ = 1, 60 * 15 do
   Drive.frames(1)
   local label = Drive.find("GemsWon/Card/TEXT")
   if label then said[label:GO_GetFontString().text] = true end
+  if label and not looked then
+    looked = true
+    expect_list_of(FIRST)
+  end
   if is_next_island() then break end
 end
+assert(looked, "no note showed before the next island")
 assert(is_next_island(), "the next island never came")
 for _, building in ipairs({ early, last }) do
   local text = Text.get("text_tribe.GemsWon", rows[building.id + building.top].BonusGem)

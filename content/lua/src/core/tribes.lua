@@ -267,6 +267,9 @@ end
 
 local shown_tribe
 
+-- The island that the map shows: the current one, or, while a complete island hands over to the next, that one.
+function Tribes.on_screen() return shown_tribe or Tribes.current() end
+
 local function is_shown(parent, tribe)
   return shown_tribe == tribe and shown_under ~= nil and Venrik.Check(shown_under) and shown_under:Equals(parent)
     and TribeManager.GetScrollCtrl() ~= nil

@@ -6,7 +6,7 @@ OnEvent = UI.dispatch
 local function window(self) return UI.find(self, "Window") end
 
 local function fill(self)
-  local tribe = Tribes.current()
+  local tribe = Tribes.on_screen()
   local row = lua_mb.Get("tribe_list")[tribe]
   self.u_title.text = row and Text.get(row.Title) or ""
   TribeBuildListUICtrl.BuildListOpen(window(self))
