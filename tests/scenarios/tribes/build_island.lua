@@ -99,5 +99,5 @@ expect.same(built, 12)
 Drive.await_event("TRIBE_SCENE_COMPLETE", 3)
 expect.same(Tribes.current(), SECOND)
 -- The next island's map comes once the gems left waiting on this one are collected.
-Drive.await(function() return TribeManager.GetScrollCtrl():GO_Find("120100/Holder") ~= nil end, 20)
+Drive.await(function() return Drive.shows_island(SECOND) end, 20)
 expect.no_errors()

@@ -16,10 +16,7 @@ local last = Drive.finish_island(FIRST)
 local gems, bonus = Save.gems(), lua_mb.Get("build_list")[last.id + last.top].BonusGem
 Drive.click("BonusGemCtrl/" .. last.id .. "/Bubble/Gem")
 
-local function is_next_island()
-  local island = TribeManager.GetScrollCtrl()
-  return island ~= nil and island:GO_Find(Tribes.buildings(SECOND)[1].id .. "/Holder") ~= nil
-end
+local function is_next_island() return Drive.shows_island(SECOND) end
 local function note_text()
   local label = Drive.find("GemsWon/Card/TEXT")
   return label and label:GO_GetFontString().text

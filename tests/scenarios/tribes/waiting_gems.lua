@@ -10,10 +10,7 @@ local gems = Save.gems()
 local last = Drive.finish_island(FIRST, function(progress) progress[tostring(early.id)] = 1000 + early.top end)
 local owed = rows[last.id + last.top].BonusGem + rows[early.id + early.top].BonusGem
 
-local function is_next_island()
-  local island = TribeManager.GetScrollCtrl()
-  return island ~= nil and island:GO_Find(Tribes.buildings(SECOND)[1].id .. "/Holder") ~= nil
-end
+local function is_next_island() return Drive.shows_island(SECOND) end
 
 -- While the gems are collected, the list of buildings is that of the island on screen, by name and by title.
 local function expect_list_of(tribe)

@@ -164,6 +164,12 @@ function Drive.finish_island(tribe, prepare)
   return last
 end
 
+-- Whether the tribe page's map shows that island, by its first building.
+function Drive.shows_island(tribe)
+  local island = TribeManager.GetScrollCtrl()
+  return island ~= nil and island:GO_Find(Tribes.buildings(tribe)[1].id .. "/Holder") ~= nil
+end
+
 -- Whether a widget of the draw `order` `a` (as `widgets()` gives it) is drawn later than one of order `b`.
 function Drive.is_drawn_later(a, b)
   for i = 1, 4 do
