@@ -1,25 +1,18 @@
--- options: --seed 2 --size 480x800
--- options: --seed 2 --size 720x1280
--- options: --seed 2 --size 1080x2340
--- options: --seed 2 --size 1536x2048
+-- options: --seed 4 --size 480x800
+-- options: --seed 4 --size 720x1280
+-- options: --seed 4 --size 1080x2340
+-- options: --seed 4 --size 1536x2048
 -- A present paid in gems flies into the gem counter, and its amount pops over the counter, in front of it, at
 -- every size. The picture goes to $ZAMBRO_SHOTS, if it is set.
 local BETWEEN_PRESENTS = 121
 local AMOUNT = "Texts/Points/RisingPointText"
 local folder = os.getenv("ZAMBRO_SHOTS")
 
-local function has_present_brick()
-  for _, kind in pairs(Drive.board().types) do
-    if kind == "Present" then return true end
-  end
-end
-
 Drive.start_game()
 Drive.load_ad()
 while Drive.board().score <= 100 do Drive.play() end
 Drive.skip(BETWEEN_PRESENTS)
-while not has_present_brick() do assert(not Drive.play().over) end
-while has_present_brick() do assert(not Drive.play().over) end
+expect.same(Drive.clear_present().present, "gems")
 Drive.await_event("ZAMBRO_PRESENT_POPUP", 3)
 Drive.seconds(1)
 Drive.click("Claim")

@@ -7,6 +7,8 @@ local AMOUNT = "Texts/Points/RisingPointText"
 local folder = os.getenv("ZAMBRO_SHOTS")
 
 Drive.start_game()
+-- Enough for the game to earn experience, then out quickly.
+while Drive.board().score < 25 do Drive.play() end
 repeat until Drive.play(Drive.worst_move).over
 Drive.await_event("ZAMBRO_PUZZLE_REVIVAL")
 Drive.click("GiveUp")
@@ -24,9 +26,25 @@ for _, pair in ipairs(over) do assert(pair.one_over, pair.other .. " hides the g
 
 -- The next game's scores float on the board again.
 Drive.click("PlayAgain")
+Drive.await(function() return Drive.board() and not Drive.board().over end)
 Drive.settle()
-repeat Drive.play() until Drive.floating_amount()
-expect.same(Drive.floating_amount().layer, "FrontDecorative")
+local function floating_score()
+  for _, widget in ipairs(Drive.widgets()) do
+    if widget.path:find(AMOUNT, 1, true) and (widget.text or ""):match("^%d+$") then return widget end
+  end
+end
+local score
+repeat
+  Drive.slide(Drive.best_move())
+  -- A clear's points float for a moment, while the board still moves.
+  for _ = 1, 60 do
+    score = floating_score()
+    if score then break end
+    Drive.frames()
+  end
+  Drive.settle()
+until score
+expect.same(score.layer, "FrontDecorative")
 local points = UI.find(uGUI.Board, "Fit/Texts/Points")
 expect.error("no sorting layer Nowhere", function() points:GO_SetNGUISortingLayer("Nowhere") end)
 expect.no_errors()

@@ -1,4 +1,5 @@
--- The pointers outlast a restart and a refused slide, and go with the first move.
+-- The pointers outlast a restart and a refused slide, and go with the first move, which fills the row however
+-- far the player drags the guided brick.
 local POINTERS = { "TutorialObject4", "Suggest2", "Arrow" }
 
 local function expect_pointers(are_shown)
@@ -23,6 +24,8 @@ local x = hand:GO_GetPosition()
 Drive.seconds(0.9)
 expect.differs((hand:GO_GetPosition()), x)
 
-Drive.slide(1, 0, 1)
+Drive.slide(1, 0, 3)
 expect_pointers(false)
+Drive.await(function() return not Drive.board().tutorial end)
+expect.same(Drive.board().score > 0, true)
 expect.no_errors()

@@ -1,8 +1,9 @@
 -- After the quiet spell the hint's shadow shows, and it goes when the player moves.
 Drive.start_game()
 for _ = 1, 50 do
+  -- Each wait is timed from a move, as the turn after it starts once the board has settled.
+  Drive.slide(Drive.best_move())
   local before = Drive.settle()
-  local move = { Drive.best_move() }
   Drive.seconds(19)
   assert(not Drive.hint())
   Drive.seconds(1.5)
@@ -15,6 +16,5 @@ for _ = 1, 50 do
     expect.sound_board()
     return expect.no_errors()
   end
-  Drive.slide(unpack(move))
 end
 error("no hint came")

@@ -3,18 +3,10 @@
 -- that is claimed, and one that is not claimed runs out.
 local BETWEEN_PRESENTS, FORFEIT = 121, 522
 
-local function has_present_brick()
-  for _, kind in pairs(Drive.board().types) do
-    if kind == "Present" then return true end
-  end
-end
-
 local function clear_a_present()
   while Drive.board().score <= 100 do Drive.play() end
-  assert(not has_present_brick())
   Drive.skip(BETWEEN_PRESENTS)
-  while not has_present_brick() do assert(not Drive.play().over) end
-  while has_present_brick() do assert(not Drive.play().over) end
+  Drive.clear_present()
 end
 
 local function payments()

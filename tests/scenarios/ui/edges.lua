@@ -369,14 +369,8 @@ Drive.key("back")
 Drive.await(function() return not UI.is_open("Pause") end)
 -- The day's first present, once the time between presents has passed: its pop-up, and the panel that keeps it.
 local BETWEEN_PRESENTS = 121
-local function has_present_brick()
-  for _, kind in pairs(Drive.board().types) do
-    if kind == "Present" then return true end
-  end
-end
 Drive.skip(BETWEEN_PRESENTS)
-while not has_present_brick() do assert(not Drive.play().over) end
-while has_present_brick() do assert(not Drive.play().over) end
+Drive.clear_present()
 Drive.await_event("ZAMBRO_PRESENT_POPUP", 3)
 stop("present")
 check_dimmed("present", shade("Present"))

@@ -15,6 +15,24 @@ function Drive.slide(row, column, cells)
   Drive.frames()
 end
 
+local function has_present_brick(board)
+  for _, kind in pairs(board.types) do
+    if kind == "Present" then return true end
+  end
+end
+
+-- Plays on, once a present can come, until the game has drawn one and its brick has been cleared. The brick can
+-- rise with a row and clear in the same chain, between two looks at the board. Returns the board.
+function Drive.clear_present()
+  assert(not Drive.board().present, "a present is waiting already")
+  local board
+  repeat
+    board = Drive.play()
+    assert(not board.over, "the game was lost before a present was cleared")
+  until board.present and not has_present_brick(board)
+  return board
+end
+
 -- Returns the board, once it takes a touch or the game is lost.
 function Drive.settle()
   return Drive.await(function()

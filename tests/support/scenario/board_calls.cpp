@@ -67,6 +67,10 @@ int TOLUA_board(lua_State* L) {
   SetField(L, "over", LevelManager::GetIsLevelOver());
   SetField(L, "loaded", LevelManager::SingleInstance().mCurrentLevelItem != nullptr);
   SetField(L, "tutorial", save.mTutorialMode);
+  if (const std::optional<PresentObject>& present = save.mCurrentPresentObject) {
+    const bool isGems = present->PresentObjectType == PresentObjectType::Gem || !present->BoosterType;
+    SetField(L, "present", isGems ? std::string("gems") : std::string(EnumName(*present->BoosterType)));
+  }
   const Ref<Label> banner = M5UIPrefs::FindCallText(SlidePuzzle::mainInstance->RisingMultiplier, "TEXT");
   if (banner) SetField(L, "banner", banner->Text());
   const Ref<ProgressBar> bar =
