@@ -38,11 +38,13 @@ void BoardProgressCtrl::OnCreate() {
   Prepare();
 }
 
-void BoardProgressCtrl::Prepare() {
+void BoardProgressCtrl::Prepare() { PrepareAt(GameSave::GetInstance().mCurrentLevel); }
+
+void BoardProgressCtrl::PrepareAt(int32_t level) {
   tween::Kill(StringIdForRoll);
   if (PROGRESS) PROGRESS->SetValue(0.f);
   if (mGoalScoreText) mGoalScoreText->SetText("0");
-  WriteLevel();
+  WriteLevel(level);
 }
 
 void BoardProgressCtrl::SetCurrentScoreCtrl(Ref<Label> GoalText) {
@@ -60,7 +62,7 @@ void BoardProgressCtrl::WriteCurrentScoreToGUI() {
 }
 
 void BoardProgressCtrl::WriteLevelUpToGUI() const {
-  WriteLevel();
+  WriteLevel(GameSave::GetInstance().mCurrentLevel);
   LevelUpProgress();
 }
 
@@ -68,10 +70,10 @@ void BoardProgressCtrl::LevelUpProgress() const {
   if (PROGRESS) PROGRESS->SetValue(ShareOfLevel());
 }
 
-void BoardProgressCtrl::WriteLevel() const {
-  const std::string level = std::to_string(GameSave::GetInstance().mCurrentLevel);
-  if (mGoalLevelNo) mGoalLevelNo->SetText(level);
-  if (mGoalMulText) mGoalMulText->SetText("x" + level);
+void BoardProgressCtrl::WriteLevel(int32_t level) const {
+  const std::string text = std::to_string(level);
+  if (mGoalLevelNo) mGoalLevelNo->SetText(text);
+  if (mGoalMulText) mGoalMulText->SetText("x" + text);
 }
 
 }  // namespace zambro

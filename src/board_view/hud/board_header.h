@@ -1,6 +1,7 @@
 // Above the board: the level, its score factor, the rolling score and the bar towards the next level.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -16,6 +17,9 @@ class BoardProgressCtrl final : public Component {
  public:
   // For a new game.
   void Prepare();
+  // For a game that starts at that level, before its level has been read: the level that the record holds may
+  // still be the last game's, or 1 where a saved game is about to be resumed.
+  void PrepareAt(int32_t level);
   // The score's label belongs to the skin's character, and changes with the skin.
   void SetCurrentScoreCtrl(Ref<Label> GoalText);
   void WriteCurrentScoreToGUI();
@@ -27,7 +31,7 @@ class BoardProgressCtrl final : public Component {
  private:
   void OnCreate() override;
 
-  void WriteLevel() const;
+  void WriteLevel(int32_t level) const;
 
   Ref<Label> mGoalScoreText;
   Ref<Label> mGoalMulText;

@@ -29,6 +29,14 @@ constexpr float kLevelDataDelay = 0.1f;
 constexpr int32_t kSceneryCount = 4;
 constexpr float kLevelUpEmotionSeconds = 2.f;
 
+bool WillResume(const GameSave& save) { return !save.mTutorialMode && save.mSavedGameInProgress.has_value(); }
+
+// The level that the game being loaded starts at: the saved game's, when it is to be resumed.
+int32_t StartingLevel() {
+  const GameSave& save = GameSave::GetInstance();
+  return WillResume(save) ? save.mSavedGameInProgress->CurrentLevelNo : save.mCurrentLevel;
+}
+
 }  // namespace
 
 void SlidePuzzle::CancelEverything() {
@@ -86,6 +94,9 @@ void SlidePuzzle::PrepareCompanions() {
   if (mPopBrickCountCtrl) mPopBrickCountCtrl->WriteLastBrickCount(GameSave::GetInstance().mUserBrickCount);
   if (mSabraEmotionCtrl) mSabraEmotionCtrl->Prepare();
   if (mBestTitleText) mBestTitleText->SetText(MBLocalization::Text("text_app.GameUI-BestScore"));
+  // The level data comes a moment later; until then the header would show the game before, or the level of
+  // the record when the board was made.
+  if (mLevelScoreCtrl) mLevelScoreCtrl->PrepareAt(StartingLevel());
   if (mGoalsBoard) {
     mGoalsBoard->DisableGoalUis();
     CollectGoalHelper::ClearCollectGoalsList();
@@ -94,7 +105,7 @@ void SlidePuzzle::PrepareCompanions() {
 
 void SlidePuzzle::LoadLevelDataStep() {
   const GameSave& save = GameSave::GetInstance();
-  if (!save.mTutorialMode && save.mSavedGameInProgress) ResumeSavedGame();
+  if (WillResume(save)) ResumeSavedGame();
   if (mGoalsBoard) mGoalsBoard->TestForGoalUisList();
 
   LevelManager& levels = LevelManager::SingleInstance();

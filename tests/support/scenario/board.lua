@@ -88,6 +88,51 @@ function Drive.floating_amount()
   end
 end
 
+-- What the header above the board draws: the `level` and score factor (`multiplier`) as their texts, the share
+-- of its bar that is filled (`bar`), and the `score` on the character's plate; nil while it draws no level.
+function Drive.header()
+  local shown = { bar = 0 }
+  for _, widget in ipairs(Drive.widgets()) do
+    local path = "/" .. widget.path
+    local function is(tail) return path:sub(-#tail) == tail end
+    if is("/Header/STATUS/TEXT") then
+      shown.level = widget.text
+    elseif is("/Header/MULTI/TEXT") then
+      shown.multiplier = widget.text
+    elseif is("/Header/Bar/Fill") and widget.drawing then
+      shown.bar = (widget.drawing.right - widget.drawing.left) / (widget.rect.right - widget.rect.left)
+    elseif is("/MonsterTitle/TEXT") then
+      shown.score = widget.text
+    end
+  end
+  return shown.level and shown
+end
+
+-- Runs `tap()`, then checks the header in every frame until half a second after the level has loaded: it shows
+-- `expected.level` and its factor and, if `expected.bar` is given, that share of its bar filled. It must be drawn
+-- before the level has loaded, too, in the frames that a level takes to load.
+function Drive.expect_header_from(tap, expected)
+  tap()
+  local wanted = { level = tostring(expected.level), multiplier = "x" .. expected.level, bar = expected.bar }
+  local drawn_early, loaded_at = false, nil
+  for frame = 1, PATIENCE * 60 do
+    local shown = Drive.header()
+    if shown then
+      local got = { level = shown.level, multiplier = shown.multiplier, bar = expected.bar and shown.bar }
+      expect.same({ frame = frame, header = got }, { frame = frame, header = wanted })
+      drawn_early = drawn_early or not loaded_at
+    end
+    local board = Drive.board()
+    loaded_at = loaded_at or (board and board.loaded and frame)
+    if loaded_at and frame >= loaded_at + 30 then
+      assert(drawn_early, "the header is drawn only once the level has loaded")
+      return
+    end
+    Drive.frames()
+  end
+  error("the level does not load")
+end
+
 -- From the title, through the lobby's play button.
 function Drive.open_board()
   Drive.open_lobby()
