@@ -19,7 +19,9 @@
 namespace zambro {
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
+constexpr float kSlideSeconds = 0.2f;
+// That of the shade's colour, which dims the game behind a video while its card shows.
+constexpr float kShadeAlpha = 0xb8 / 255.f;
 constexpr int kMargin = 36;
 constexpr int kBannerHeight = 100;
 constexpr int kProgressWidth = 520;
@@ -136,7 +138,7 @@ void Notice::Show(std::string title, std::string body, float seconds, Look look)
   notice->mBody->SetText(body);
   notice->mShade->Owner().SetActive(look == Look::Video);
   notice->mProgress->Owner().Parent()->SetActive(look == Look::Video);
-  notice->mPlaying = notice->StartRoutine(notice->Play(std::max(seconds, kFadeSeconds)));
+  notice->mPlaying = notice->StartRoutine(notice->Play(std::max(seconds, kSlideSeconds)));
 }
 
 void Notice::ShowBanner(bool isShown) {
@@ -151,31 +153,47 @@ std::pair<std::string, std::string> Notice::Showing() {
 
 bool Notice::IsBannerShown() { return gNotice && gNotice->mBanner->Owner().IsActiveSelf(); }
 
-// Held at the edges of the screen, whatever its shape.
-void Notice::OnLateFrame() {
+void Notice::OnLateFrame() { Place(); }
+
+// Held at the edges of the screen, whatever its shape. The card comes in from beyond an edge, the top for a
+// message and the bottom for the others, and leaves the same way, solid all the while: faded, it would let
+// what lies under it show through its words.
+void Notice::Place() {
   const float half = mRoot->ActiveHeight() / 2.f;
   const float cardHalf = mCard->Height() / 2.f;
   const float bannerY = -half + kMargin + kBannerHeight / 2.f;
+  const float away = half + cardHalf + kMargin;
   float y = half - kMargin - cardHalf;
-  if (mLook == Look::Video) y = 0.f;
+  float from = away;
+  if (mLook == Look::Video) {
+    y = 0.f;
+    from = -away;
+  }
   if (mLook == Look::Sheet) {
     y = -half + kMargin + cardHalf;
     if (mBanner->Owner().IsActiveSelf()) y += kBannerHeight + kMargin;
+    from = -away;
   }
-  mCard->GetTransform().SetLocalPosition({0.f, y, 0.f});
+  // Quick at first, and slowing as it settles.
+  const float eased = 1.f - (1.f - mShare) * (1.f - mShare) * (1.f - mShare);
+  mCard->GetTransform().SetLocalPosition({0.f, from + (y - from) * eased, 0.f});
   mBanner->GetTransform().SetLocalPosition({0.f, bannerY, 0.f});
 }
 
-// Fades by itself rather than by tween, so that a notice that replaces another takes over its alpha.
+// Moves by itself rather than by tween, so that a notice that replaces another takes over where it stood.
 Routine Notice::Play(float seconds) {
-  const float length = seconds + 2.f * kFadeSeconds;
-  const float start = clocks::UnscaledTime() - mMessage->GetAlpha() * kFadeSeconds;
+  const float length = seconds + 2.f * kSlideSeconds;
+  const float start = clocks::UnscaledTime() - mShare * kSlideSeconds;
+  mMessage->SetAlpha(1.f);
   for (float time = 0.f; time < length; time = clocks::UnscaledTime() - start) {
-    mMessage->SetAlpha(std::min({time / kFadeSeconds, (length - time) / kFadeSeconds, 1.f}));
-    const float played = Clamp01((time - kFadeSeconds) / seconds);
+    mShare = std::min({time / kSlideSeconds, (length - time) / kSlideSeconds, 1.f});
+    mShade->SetAlpha(kShadeAlpha * mShare);
+    const float played = Clamp01((time - kSlideSeconds) / seconds);
     mProgress->SetWidth(std::max(1, static_cast<int>(played * kProgressWidth)));
+    Place();
     co_yield NextFrame{};
   }
+  mShare = 0.f;
   mMessage->SetAlpha(0.f);
 }
 

@@ -24,7 +24,7 @@ class Notice final : public Component {
     Sheet,  // A card at the bottom, as a store's receipt, which leaves the counters at the top in view.
   };
 
-  // Replaces what is showing. It fades in, stays for `seconds` of real time, and fades out.
+  // Replaces what is showing. It slides in, stays for `seconds` of real time, and slides out.
   static void Show(std::string title, std::string body, float seconds, Look look = Look::Card);
   static void ShowBanner(bool isShown);
 
@@ -40,6 +40,7 @@ class Notice final : public Component {
   void OnLateFrame() override;
 
   Routine Play(float seconds);
+  void Place();
 
   Ref<WidgetRoot> mRoot;
   Ref<Panel> mMessage;
@@ -50,6 +51,8 @@ class Notice final : public Component {
   Ref<Label> mBody;
   Ref<Panel> mBanner;
   Look mLook = Look::Card;
+  // How far in the card has come, from 0 beyond the screen's edge to 1 in its place.
+  float mShare = 0.f;
   RoutineHandle mPlaying;
 };
 

@@ -113,8 +113,8 @@ class Cameras {
 
 // Each widget that the last panel rebuild drew: `path`, `type`, `rect` (for a label, that of its text) and
 // perhaps `clip` on the screen, with the `text` of a label, the `sprite` of a sprite widget, whether a sprite
-// is `sliced` and the `drawing` that its picture takes of its rect, the `shading` that draws it, and its
-// `layer` and draw `order`. They come in the order of the tree, parents first.
+// is `sliced` and the `drawing` that its picture takes of its rect, the `shading` that draws it, the `alpha`
+// that it is drawn with, and its `layer` and draw `order`. They come in the order of the tree, parents first.
 int TOLUA_widgets(lua_State* L) {
   lua_newtable(L);
   int count = 0;
@@ -144,6 +144,7 @@ int TOLUA_widgets(lua_State* L) {
         SetField(L, "sprite", sprite->SpriteName());
       if (const AssetPtr<Shader> shader = widget.GetShader())
         SetField(L, "shading", std::string(EnumName(shader->GetShading())));
+      SetField(L, "alpha", widget.FinalAlpha());
       PutDrawOrder(L, widget);
       lua_rawseti(L, -2, ++count);
     });
