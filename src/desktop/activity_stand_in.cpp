@@ -27,7 +27,8 @@ using activity::Value;
 // Short, as a desktop player has no patience for a whole advert.
 constexpr float kLoadSeconds = 0.5f;
 constexpr float kVideoSeconds = 1.5f;
-constexpr float kFadeSeconds = 0.25f;
+// A little longer than a notice takes to slide in, or out.
+constexpr float kSlideSeconds = 0.25f;
 constexpr float kStoreSeconds = 0.4f;
 constexpr float kNoticeSeconds = 2.f;
 
@@ -262,13 +263,13 @@ Routine ActivityStandIn::PlayVideo(StandInHost& /*host*/, Self self, AdKind kind
     co_yield NextFrame{};
     self->SendNow(AdReply(kind, "onRewardedVideoStarted"));
   }
-  co_yield RealSeconds(kFadeSeconds + kVideoSeconds);
+  co_yield RealSeconds(kSlideSeconds + kVideoSeconds);
   if (isRewarded) {
     self->SendNow(AdReply(kind, "onRewardedVideoCompleted"));
     co_yield NextFrame{};
     self->SendNow(Format("{0} onRewarded {1} {2}", kAdWords[kind].kind, kRewardType, kRewardAmount));
   }
-  co_yield RealSeconds(kFadeSeconds);
+  co_yield RealSeconds(kSlideSeconds);
   self->SendNow(AdReply(kind, kAdWords[kind].closed));
 }
 
