@@ -23,6 +23,8 @@ constexpr int kMeasuringSize = 1024;
 constexpr int kPointsPerPixel = 4;
 constexpr int kDotsPerInch = 72 / kPointsPerPixel;
 constexpr uint8_t kFull = 255;
+// Its ink reaches from the baseline to the height of the capitals.
+constexpr char32_t kCapital = 'H';
 constexpr std::array<std::string_view, 3> kBoldStyleWords{"Bold", "Black", "Heavy"};
 
 float AsShare(int measured) { return static_cast<float>(measured) / kMeasuringSize; }
@@ -94,6 +96,20 @@ class Font::Face {
     return entry->second;
   }
 
+  // From the lowest to the highest inked row.
+  float InkHeight(char32_t codePoint, bool isEmboldened) {
+    if (!mFont) return 0.f;
+    const auto [entry, isNew] = mInkHeights.try_emplace(uint64_t{isEmboldened} << 32U | codePoint);
+    if (isNew) {
+      int bottom = 0;
+      int top = 0;
+      TTF_GlyphMetrics32(AtSize(kMeasuringSize, isEmboldened), codePoint, nullptr, nullptr, &bottom, &top,
+                         nullptr);
+      entry->second = AsShare(std::max(top - bottom, 0));
+    }
+    return entry->second;
+  }
+
   float Kerning(char32_t left, char32_t right) {
     if (!mFont) return 0.f;
     const auto [entry, isNew] = mKernings.try_emplace(uint64_t{left} << 32U | right);
@@ -153,6 +169,7 @@ class Font::Face {
   float mDescent = 0.f;
   std::unordered_map<uint64_t, float> mAdvances;
   std::unordered_map<uint64_t, float> mKernings;
+  std::unordered_map<uint64_t, float> mInkHeights;
 };
 
 Font::Font(std::string file) : mFace(std::make_shared<Face>(std::move(file))) {}
@@ -178,6 +195,13 @@ float Font::Advance(char32_t codePoint) const {
 float Font::Kerning(char32_t left, char32_t right) const {
   Face& face = OwnFace();
   return face.Has(left) && face.Has(right) ? face.Kerning(left, right) : 0.f;
+}
+
+float Font::FallbackOverhang(char32_t codePoint) const {
+  Face& own = OwnFace();
+  Face& face = FaceFor(codePoint);
+  if (&face == &own || !own.Has(kCapital)) return 0.f;
+  return std::max(face.InkHeight(codePoint, IsEmboldened(face)) - own.InkHeight(kCapital, false), 0.f);
 }
 
 GlyphImage Font::Rasterise(char32_t codePoint, float pixelSize) const {

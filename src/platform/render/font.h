@@ -42,6 +42,10 @@ class Font final : public Asset {
   float Descent() const;
   float Advance(char32_t codePoint) const;
   float Kerning(char32_t left, char32_t right) const;
+  // How much taller the ink of a glyph that a fallback draws is than that of this face's capitals: the room
+  // that a line of it lacks beside a line of this face's own script. 0 for this face's own glyphs, for those
+  // no taller, and when this face has no capitals to compare with.
+  float FallbackOverhang(char32_t codePoint) const;
 
   // In this font or a fallback.
   GlyphImage Rasterise(char32_t codePoint, float pixelSize) const;

@@ -49,6 +49,8 @@ void TextLayout::Set(std::string_view text, const TextStyle& style) {
   mCharacters.clear();
   mLineWidths.clear();
   mLineCount = 0;
+  mNextTop = 0.f;
+  mLastOverhang = 0.f;
   if (mStyle.font) ReadCharacters(text);
 
   const auto hasRoom = [this] { return mStyle.maxLines <= 0 || mLineCount < mStyle.maxLines; };
@@ -84,8 +86,6 @@ void TextLayout::ReadCharacters(std::string_view text) {
 // Returns where the next line begins. A word wider than a line is broken wherever it must be.
 size_t TextLayout::PlaceLine(size_t first) {
   const Font& font = *mStyle.font;
-  const float top = static_cast<float>(mLineCount) * (mStyle.size + mStyle.spacing.y);
-  const float baseline = -top - mStyle.size * (1.f + font.Ascent() - font.Descent()) * 0.5f;
 
   size_t end = first;
   size_t lastBreak = first;
@@ -101,7 +101,7 @@ size_t TextLayout::PlaceLine(size_t first) {
                   x + character.advance > mStyle.wrapWidth + kWidthTolerance;
       if (isWrapped) break;
     }
-    character.pen = {x, baseline};
+    character.pen.x = x;
     character.line = mLineCount;
     x += character.advance;
     ++end;
@@ -117,6 +117,17 @@ size_t TextLayout::PlaceLine(size_t first) {
     if (!hangs || !IsBlank(character.codePoint)) width = std::max(width, right);
   }
   mLineWidths.push_back(width);
+
+  // A line of glyphs that a fallback draws taller than the font's own script stands that much further from
+  // its neighbours, so that the room between the lines is what the font's own lines leave.
+  float overhang = 0.f;
+  for (const Character& character : std::span(mCharacters).subspan(first, end - first))
+    overhang = std::max(overhang, font.FallbackOverhang(character.codePoint));
+  if (mLineCount > 0) mNextTop += std::max(overhang, mLastOverhang) * mStyle.size;
+  mLastOverhang = overhang;
+  const float baseline = -mNextTop - mStyle.size * (1.f + font.Ascent() - font.Descent()) * 0.5f;
+  for (Character& character : std::span(mCharacters).subspan(first, end - first)) character.pen.y = baseline;
+  mNextTop += mStyle.size + mStyle.spacing.y;
   ++mLineCount;
   return end;
 }
@@ -124,8 +135,7 @@ size_t TextLayout::PlaceLine(size_t first) {
 void TextLayout::Align() {
   mSize = Vec2(0.f);
   if (mLineCount == 0) return;
-  mSize = {std::ranges::max(mLineWidths),
-           static_cast<float>(mLineCount) * (mStyle.size + mStyle.spacing.y) - mStyle.spacing.y};
+  mSize = {std::ranges::max(mLineWidths), mNextTop - mStyle.spacing.y};
   if (mStyle.alignment == TextAlignment::Left) return;
   const float share = ShareBefore(mStyle.alignment);
   for (Character& character : mCharacters) character.pen.x += (mSize.x - mLineWidths[character.line]) * share;

@@ -21,7 +21,7 @@ inline float ShareBefore(TextAlignment alignment) { return static_cast<float>(al
 
 struct TextStyle {
   AssetPtr<Font> font;
-  float size = 24.f;  // Also the height of a line.
+  float size = 24.f;  // Also the height of a line, but for one that a taller fallback face draws.
   Vec2 spacing{0.f};  // Added between characters, and between lines.
   TextAlignment alignment = TextAlignment::Left;
   float wrapWidth = 0.f;  // At 0, only line feeds end a line.
@@ -66,6 +66,8 @@ class TextLayout {
   std::vector<float> mLineWidths;
   Vec2 mSize{0.f};
   int mLineCount = 0;
+  float mNextTop = 0.f;  // Of the line to be placed, before any room that it needs for a taller fallback.
+  float mLastOverhang = 0.f;
   bool mIsCut = false;
   uint32_t mVersion = 0;
 };

@@ -48,6 +48,11 @@ Vec2 Label::PrintedSize() {
   return mPrintedSize;
 }
 
+const TextLayout& Label::Layout() {
+  Measure();
+  return mLayout;
+}
+
 size_t Label::CharacterCount() {
   Measure();
   return mBitmapFont ? text::ToUtf32(mText).size() : mLayout.Characters().size();
@@ -77,6 +82,12 @@ void Label::Measure() {
   LayOut();
   while (mOverflow == Overflow::Shrink && mStyle.size > 1.f && !Fits()) {
     mStyle.size -= 1.f;
+    LayOut();
+  }
+  // Lines that a taller fallback face draws stand further apart than the count of lines allowed for.
+  while (mOverflow == Overflow::Clamp && mStyle.maxLines > 1 &&
+         mPrintedSize.y > static_cast<float>(mHeight)) {
+    --mStyle.maxLines;
     LayOut();
   }
 

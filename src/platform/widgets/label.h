@@ -55,6 +55,8 @@ class Label : public Widget {
 
   // The room that the text takes.
   Vec2 PrintedSize();
+  // Where its lines and characters stand; empty for a bitmap font.
+  const TextLayout& Layout();
   // Of those that are laid out: blanks count, colour codes do not.
   size_t CharacterCount();
   // The others keep their room.

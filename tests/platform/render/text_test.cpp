@@ -1,3 +1,6 @@
+#include <array>
+#include <cfloat>
+
 #include "platform/device/files.h"
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/text_renderer.h"
@@ -36,6 +39,22 @@ class TextTest : public PictureTest {
     return mLayout.Size().x;
   }
 
+  // The pixels between the ink of the first line and that of the second.
+  float InkGap(std::string_view text, float size) {
+    mLayout.Set(text, {.font = mFont, .size = size});
+    std::array<float, 2> bottoms{FLT_MAX, FLT_MAX};
+    std::array<float, 2> tops{-FLT_MAX, -FLT_MAX};
+    for (const auto& character : mLayout.Characters()) {
+      const GlyphImage glyph = mFont->Rasterise(character.codePoint, size);
+      if (character.line > 1 || glyph.image.Height() == 0) continue;
+      const float top = character.pen.y + static_cast<float>(glyph.top);
+      tops.at(character.line) = std::max(tops.at(character.line), top);
+      bottoms.at(character.line) =
+          std::min(bottoms.at(character.line), top - static_cast<float>(glyph.image.Height()));
+    }
+    return bottoms[0] - tops[1];
+  }
+
   AssetPtr<Font> mFont = LoadTestFont();
   TextLayout mLayout;
 };
@@ -52,6 +71,19 @@ TEST_F(TextTest, WrapsAtBlanksAndBetweenIdeographs) {
   EXPECT_FALSE(mLayout.IsCut());
   EXPECT_THAT(Lines("a\nb\nc", 0.f, 2), ElementsAre("a\n", "b\n"));
   EXPECT_TRUE(mLayout.IsCut());
+}
+
+TEST_F(TextTest, LinesOfATallerFallbackLeaveTheRoomOfTheFontsOwnLines) {
+  constexpr float kSize = 36.f;
+  const float latin = InkGap("HELLO\nHELLO", kSize);
+  EXPECT_FLOAT_EQ(mLayout.Size().y, 2.f * kSize) << "the font's own lines are as high as its size";
+  for (const std::string_view text :
+       {"左右滑动方块，\n填满一行即可消除！", "HE 左右\nHELLO", "HELLO\n填满"}) {
+    SCOPED_TRACE(text);
+    EXPECT_GE(InkGap(text, kSize), latin - 1.f);
+  }
+  mLayout.Set("填满", {.font = mFont, .size = kSize});
+  EXPECT_FLOAT_EQ(mLayout.Size().y, kSize) << "a single line keeps the height that its box was made for";
 }
 
 TEST_F(TextTest, MarkupNestsAndAnythingElseIsText) {

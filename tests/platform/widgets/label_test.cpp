@@ -42,6 +42,17 @@ TEST_F(LabelTest, EachOverflowRuleGivesWayInItsOwnPlace) {
   EXPECT_LE(label->PrintedSize().y, 70.f);
   EXPECT_GT(label->PrintedSize().y, 50.f);
 
+  // Two lines of Chinese stand further apart than two of the font's own, which would fit in 64.
+  label->SetOverflow(Overflow::Clamp);
+  label->SetText("一二三四五六七八九十");
+  label->SetHeight(64);
+  EXPECT_EQ(label->Layout().LineCount(), 1);
+  label->SetHeight(80);
+  EXPECT_EQ(label->Layout().LineCount(), 2);
+  EXPECT_LE(label->PrintedSize().y, 80.f);
+  label->SetText("one two three four five six");
+  label->SetHeight(70);
+
   label->SetOverflow(Overflow::ResizeHeight);
   EXPECT_EQ(label->Width(), 120);
   EXPECT_GE(label->Height(), 90);
