@@ -8,8 +8,9 @@
 -- options: --size 240x400 --seed 7
 -- Every page and pop-up, as a player meets them, in the language of the phone. On each, no widget may cross the
 -- screen's edge or that of the box it stands on, and no label may show an id in place of a text, nor a text of
--- the other language, nor may a button offer a video while none is ready; a page of the lobby shows nothing of
--- its neighbours. What dims the board, for the tutorial or under a pop-up, reaches past every edge of the screen.
+-- the other language, nor set two lines of Chinese nearly touching, nor may a button offer a video while none is
+-- ready; a page of the lobby shows nothing of its neighbours. What dims the board, for the tutorial or under a
+-- pop-up, reaches past every edge of the screen.
 -- The pictures go to $ZAMBRO_SHOTS, if it is set.
 local folder = os.getenv("ZAMBRO_SHOTS")
 local chinese = Venrik.CONST.Getl18nForLocation() == "zh_cn"
@@ -107,6 +108,11 @@ local function offers_a_dead_video(widget, by_path)
   return body and body.sprite and not Ads.is_ready() and not body.sprite:find("_muted$")
 end
 
+-- The least room between the ink of two lines of Chinese, as a share of the font size: what a line of capitals
+-- leaves above the baseline of the line before. Latin letters are not held to it, since their descenders may
+-- meet the ascenders of the next line by the face's own design.
+local LEAST_INK_GAP = 0.15
+
 local function check(where)
   local screen = { left = 0, bottom = 0, right = Engine.Screen.width, top = Engine.Screen.height }
   -- The boxes drawn so far, by the path of their parent.
@@ -121,6 +127,9 @@ local function check(where)
     if not is_empty(intersection(rect, shown)) then
       if widget.text and looks_like_id(widget.text) then report("shows an id in '" .. widget.text .. "'") end
       if widget.text and is_foreign(widget.text) then report(("shows '%s' in %s"):format(widget.text, language)) end
+      if language == "zh_cn" and widget.ink_gap and widget.ink_gap < LEAST_INK_GAP then
+        report(("sets its lines %.2f of its font size apart, at '%s'"):format(widget.ink_gap, widget.text))
+      end
       if offers_a_dead_video(widget, by_path) then
         report(("offers a video, as '%s', while none is ready"):format(by_path[parent_of(path)].sprite))
       end
@@ -354,6 +363,9 @@ if Drive.settle().tutorial then
   check_dimmed("tutorial", CURTAINS)
   Drive.slide(1, 0, 1)
   Drive.await(function() return not Drive.board().tutorial end)
+  -- Its second tip, which stays a while after the row has cleared.
+  Drive.await(function() return Drive.find("Curtains/Tip/Text") and Drive.board().idle end, 3)
+  stop("tutorial-rise")
   Drive.seconds(3)
 end
 Drive.settle()

@@ -63,6 +63,32 @@ Rect PrintedRect(Label& label) {
   return Rect::Between(corner, corner + printed);
 }
 
+// For a label of two lines or more: the least room between the ink of two neighbouring lines, as a share of
+// its font size. None when no two neighbouring lines both have ink.
+std::optional<float> InkGap(Label& label) {
+  const TextLayout& layout = label.Layout();
+  const auto lines = static_cast<size_t>(layout.LineCount());
+  if (lines < 2 || !layout.Style().font) return std::nullopt;
+  const float size = layout.Style().size;
+  std::vector<float> bottoms(lines, std::numeric_limits<float>::max());
+  std::vector<float> tops(lines, std::numeric_limits<float>::lowest());
+  for (const TextLayout::Character& character : layout.Characters()) {
+    const GlyphImage glyph = layout.Style().font->Rasterise(character.codePoint, size);
+    if (glyph.image.Height() == 0) continue;
+    const auto line = static_cast<size_t>(character.line);
+    const float top = character.pen.y + static_cast<float>(glyph.top);
+    tops[line] = std::max(tops[line], top);
+    bottoms[line] = std::min(bottoms[line], top - static_cast<float>(glyph.image.Height()));
+  }
+  std::optional<float> least;
+  for (size_t line = 1; line < lines; ++line) {
+    if (tops[line] < bottoms[line] || tops[line - 1] < bottoms[line - 1]) continue;
+    least =
+        std::min(least.value_or(std::numeric_limits<float>::max()), (bottoms[line - 1] - tops[line]) / size);
+  }
+  return least;
+}
+
 void PushRect(lua_State* L, Rect rect) {
   lua_newtable(L);
   SetField(L, "left", rect.x);
@@ -112,9 +138,10 @@ class Cameras {
 };
 
 // Each widget that the last panel rebuild drew: `path`, `type`, `rect` (for a label, that of its text) and
-// perhaps `clip` on the screen, with the `text` of a label, the `sprite` of a sprite widget, whether a sprite
-// is `sliced` and the `drawing` that its picture takes of its rect, the `shading` that draws it, the `alpha`
-// that it is drawn with, and its `layer` and draw `order`. They come in the order of the tree, parents first.
+// perhaps `clip` on the screen, with the `text` of a label and its `ink_gap`, the `sprite` of a sprite
+// widget, whether a sprite is `sliced` and the `drawing` that its picture takes of its rect, the `shading`
+// that draws it, the `alpha` that it is drawn with, and its `layer` and draw `order`. They come in the order
+// of the tree, parents first.
 int TOLUA_widgets(lua_State* L) {
   lua_newtable(L);
   int count = 0;
@@ -136,6 +163,8 @@ int TOLUA_widgets(lua_State* L) {
               OnScreen(*camera, object.GetTransform(), label ? PrintedRect(*label) : widget.LocalRect()));
       if (const std::optional<Rect> clip = ClipOnScreen(*camera, object)) PutRect(L, "clip", *clip);
       if (label) SetField(L, "text", label->Text());
+      if (const std::optional<float> gap = label ? InkGap(*label) : std::nullopt)
+        SetField(L, "ink_gap", *gap);
       if (auto* sprite = dynamic_cast<BasicSprite*>(&widget)) {
         SetField(L, "sliced", sprite->GetSpriteType() == SpriteType::Sliced);
         PutRect(L, "drawing", OnScreen(*camera, object.GetTransform(), sprite->DrawingRect()));
