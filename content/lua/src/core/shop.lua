@@ -99,24 +99,30 @@ function Ads.button(frame, path, on_reward, o)
   local button = UI.find(frame, path)
   local body = UI.find(frame, path .. "/Body"):GetComponent("SpriteWidget")
   local label = o.label and UI.find(frame, o.label):GO_GetFontString()
+  -- From its tap until its reward or refusal has been handled, the button keeps the look of the offer that the
+  -- player took: the video's end shows the game again a moment before its reward comes, and a dimmed button then
+  -- would look as if the reward were refused.
+  local is_showing = false
   local function refresh()
     local is_ready = Ads.is_ready()
     if is_ready then button:GO_NGUIClickEnable() else button:GO_NGUIClickDisable() end
-    body:SetTexture(is_ready and "button_green" or "button_muted")
+    local looks_ready = is_ready or is_showing
+    body:SetTexture(looks_ready and "button_green" or "button_muted")
     if not label then return end
-    -- While its video plays, the button keeps saying what it is for.
-    label.text = Text.get((is_ready or watching) and o.text_id or "text_ui.NoVideo")
-    if is_ready then label:SetOutline8Green() else label:SetOutline8DarkBlue() end
+    label.text = Text.get(looks_ready and o.text_id or "text_ui.NoVideo")
+    if looks_ready then label:SetOutline8Green() else label:SetOutline8DarkBlue() end
   end
   -- Once its video ends, it says whether another is ready.
   local function ended(then_call)
     return function(...)
-      if Venrik.Check(button) then refresh() end
       if then_call then then_call(...) end
+      is_showing = false
+      if Venrik.Check(button) then refresh() end
     end
   end
   UI.on_click(frame, path, function()
-    if Ads.show(ended(on_reward), ended(o.on_none)) and o.on_start then o.on_start() end
+    is_showing = Ads.show(ended(on_reward), ended(o.on_none))
+    if is_showing and o.on_start then o.on_start() end
     refresh()
   end)
   UI.on_event(frame, "AD_READY_CHANGED", refresh)

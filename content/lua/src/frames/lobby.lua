@@ -228,6 +228,12 @@ local OFFERS = {
     reward = function(offer) open_chest(offer) end },
 }
 
+-- The offer whose video plays: its buttons keep their ready look until its reward or refusal has been handled.
+local showing
+
+-- Whether the offer's buttons look as if they would play a video.
+local function looks_ready(offer) return showing == offer or offer.wait() <= 0 and Ads.is_ready() end
+
 local function clock(seconds)
   seconds = math.ceil(seconds)
   return ("%02d:%02d"):format(math.floor(seconds / 60), seconds % 60)
@@ -246,7 +252,7 @@ local function show_free_gems()
   local body = button and button:GO_Find("Body")
   if not body then return end
   local wait = FREE_GEMS.wait()
-  body:GetComponent("SpriteWidget"):SetTexture(wait <= 0 and Ads.is_ready() and "round_green" or "round_muted")
+  body:GetComponent("SpriteWidget"):SetTexture(looks_ready(FREE_GEMS) and "round_green" or "round_muted")
   local caption = body:GO_Find("Caption")
   if caption and not is_saying("FreeGems") then
     caption:GO_GetFontString().text = wait > 0 and clock(wait) or Text.get("text_app.ShopUI-Chest1Name")
@@ -260,8 +266,8 @@ local function show_offer(offer)
   if not caption then return end
   local wait = offer.wait()
   caption:GO_GetFontString().text = wait > 0 and clock(wait) or Text.get("text_app.CLICK-WATCH-AD")
-  local is_ready = wait <= 0 and Ads.is_ready()
-  object:GO_Find("WATCH/Body"):GetComponent("SpriteWidget"):SetTexture(is_ready and "button_green" or "button_muted")
+  object:GO_Find("WATCH/Body"):GetComponent("SpriteWidget"):SetTexture(looks_ready(offer) and "button_green"
+    or "button_muted")
 end
 
 local function show_offers()
@@ -272,12 +278,19 @@ end
 -- A video for `offer`, whose reward comes from `from`; while the offer waits or no video is ready, `button`
 -- bounces instead.
 local function watch_video(offer, from, button)
-  if offer.wait() > 0 or not Ads.show(function()
+  local function ended() showing = nil end
+  if offer.wait() <= 0 and Ads.show(function()
     offer.stamp()
     offer.reward(from)
+    ended()
+    show_offers()
+  end, function()
+    ended()
     show_offers()
   end) then
-    if button then button:GO_TweenNGUIPopScale(1.2) end
+    showing = offer
+  elseif button then
+    button:GO_TweenNGUIPopScale(1.2)
   end
   show_offers()
 end
