@@ -102,10 +102,11 @@ local function box_below(boxes, path, rect)
   end
 end
 
--- While no video is ready, a button that offers one looks muted, or its tap would seem to do nothing.
+-- While no video is ready, a button that offers one looks muted, or its tap would seem to do nothing; but during a
+-- show, the button that started it keeps its look.
 local function offers_a_dead_video(widget, by_path)
   local body = widget.sprite == "video" and widget.path:find("/Body/[^/]*$") and by_path[parent_of(widget.path)]
-  return body and body.sprite and not Ads.is_ready() and not body.sprite:find("_muted$")
+  return body and body.sprite and not Ads.is_ready() and not Ads.is_showing() and not body.sprite:find("_muted$")
 end
 
 -- The least room between the ink of two lines of Chinese, as a share of the font size: what a line of capitals

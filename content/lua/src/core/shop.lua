@@ -79,6 +79,9 @@ end
 -- "AD_READY_CHANGED" follows each change.
 function Ads.is_ready() return status == READY and not watching end
 
+-- Whether a video plays, or its reward is still to come.
+function Ads.is_showing() return watching ~= nil end
+
 -- Plays a rewarded video, and calls `on_reward()` once it has been watched, or else `on_none()`. False, and
 -- nothing happens, while none is ready.
 function Ads.show(on_reward, on_none)
