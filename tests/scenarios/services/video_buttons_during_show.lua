@@ -62,10 +62,10 @@ while Drive.board().score <= 100 do Drive.play() end
 Drive.skip(BETWEEN_PRESENTS)
 Drive.clear_present()
 Drive.seconds(4)
--- The panel pays by sliding away.
+-- The panel pays, and slides away.
 local function panel_x() return (UI.find(uGUI.Board, "Bars/Purse/1P/Present"):GO_GetPosition()) end
 expect.same(panel_x(), 0)
-watch("Present/Take", function() return panel_x() ~= 0 end)
+watch("Present/Take", function() return panel_x() == 192 end)
 
 -- The revival.
 repeat until Drive.play(Drive.worst_move).over

@@ -96,8 +96,9 @@ end
 
 -- Makes the button at `path` show a rewarded video. While none is ready it is dimmed and takes no touch, and the
 -- label `o.label`, if any, says so instead of showing the text `o.text_id`. `o.on_start()` follows the start of a
--- show, and `Ads.show` calls `on_reward` and `o.on_none`. Returns the function that brings the button up to date.
--- One button to a frame, whose module must say `OnEvent = UI.dispatch`.
+-- show, and `Ads.show` calls `on_reward` and `o.on_none`. A button that its reward takes away keeps its look for
+-- `o.leaves_seconds` after it, while it goes. Returns the function that brings the button up to date. One button
+-- to a frame, whose module must say `OnEvent = UI.dispatch`.
 function Ads.button(frame, path, on_reward, o)
   local button = UI.find(frame, path)
   local body = UI.find(frame, path .. "/Body"):GetComponent("SpriteWidget")
@@ -115,16 +116,23 @@ function Ads.button(frame, path, on_reward, o)
     label.text = Text.get(looks_ready and o.text_id or "text_ui.NoVideo")
     if looks_ready then label:SetOutline8Green() else label:SetOutline8DarkBlue() end
   end
-  -- Once its video ends, it says whether another is ready.
-  local function ended(then_call)
+  local shows = 0
+  -- Once its video ends, it says whether another is ready, `seconds` later.
+  local function ended(then_call, seconds)
     return function(...)
       if then_call then then_call(...) end
-      is_showing = false
-      if Venrik.Check(button) then refresh() end
+      local show = shows
+      local function done()
+        if show ~= shows then return end
+        is_showing = false
+        if Venrik.Check(button) then refresh() end
+      end
+      if seconds then Timer.after(seconds, done) else done() end
     end
   end
   UI.on_click(frame, path, function()
-    is_showing = Ads.show(ended(on_reward), ended(o.on_none))
+    shows = shows + 1
+    is_showing = Ads.show(ended(on_reward, o.leaves_seconds), ended(o.on_none))
     if is_showing and o.on_start then o.on_start() end
     refresh()
   end)

@@ -162,8 +162,9 @@ local function wire_rewards(self)
     ScoreManager.SetEarnedPresentBlockFrom()
   end
 
-  -- The panel's time stands still while the video plays.
+  -- The panel's time stands still while the video plays. Once it pays, it slides away in a fifth of a second.
   Ads.button(self, "Bars/Purse/1P/Present/Take", self.claim_present, {
+    leaves_seconds = 0.25,
     on_start = ScoreManager.PresentAdPauseCountDown,
     on_none = function()
       if Venrik.Check(self.gameObject) then ScoreManager.PopPresentAdFromPopupToPresentPanel() end
