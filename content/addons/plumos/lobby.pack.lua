@@ -57,16 +57,15 @@ local function gem_counter(o)
 end
 
 -- The list fades out over FADE units at its top, so that what is scrolled away thins into the sky below the
--- awning, where it is gone; it also fades at its foot, below the screen's bottom edge. The view keeps its content
--- FADE units within its region, and the list starts there, so that at rest it stands below TOP. Its region reaches
--- down behind the page bar, to FADE below the screen: the list's end is a spacer some 200 units below its last row,
--- which the page bar covers, so that scrolled to its end the last row rests a margin above the bar.
+-- awning, where it is gone; it also fades at its foot, but under the page bar, where none of that shows. The view
+-- keeps its content FADE units within its region, and the list starts there, so that at rest it stands between
+-- TOP and the page bar.
 local FADE = 40
 
 pack.template("./0Shop", ui.group {
   with = { { type = "StretchedSticker" } },
   ui.anchor("TopLeft", { name = "AreaTop", offset = { 0, FADE - TOP } }),
-  ui.anchor("BottomRight", { name = "AreaBottom", safe = false, offset = { 0, -FADE } }),
+  ui.anchor("BottomRight", { name = "AreaBottom", safe = false, offset = { 0, BAR - FADE } }),
   ui.group {
     name = "SvSets",
     with = {

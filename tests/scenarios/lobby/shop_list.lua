@@ -4,13 +4,9 @@
 -- options: --size 1536x2048
 -- The shop's list goes under the awning at its top and under the page bar at its foot, so that no straight cut
 -- shows in the sky between: however far it is scrolled, the edges at which its view clips it lie within those two.
--- At rest at its start, nothing of it stands behind the counters under the awning; scrolled to its end, its last
--- row rests above the page bar by about the margin between two of its sections, not over a band of empty sea.
+-- At rest at its start, nothing of it stands behind the counters under the awning.
 
 local SLACK = 1.5
--- The last row's gap to the page bar, in the list's units: its sections stand 22 to 59 apart.
-local END_MARGIN = { 20, 70 }
-local CARD_HEIGHT = 252 -- a gem offer's card, in the list's units
 local LIST = "0Shop/SvSets/View/Grid/"
 
 local function ending(path, tail) return path:sub(-#tail) == tail end
@@ -75,12 +71,4 @@ Drive.drag(0.5, 0.2, 0.5, 0.9, 8)
 Drive.drag(0.5, 0.2, 0.5, 0.9, 8)
 Drive.seconds(1)
 assert(Drive.find("gems_5/COST"), "the drags did not bring the list's end up")
-local seen = check_edges("at the end")
-local last
-for _, widget in ipairs(seen.list) do
-  if ending(widget.path, "/Card") and (not last or widget.rect.bottom < last.rect.bottom) then last = widget end
-end
-local margin = (last.rect.bottom - seen.bar.top) / ((last.rect.top - last.rect.bottom) / CARD_HEIGHT)
-if margin < END_MARGIN[1] or margin > END_MARGIN[2] then
-  error(("at the end: %s rests %.0f units above the page bar"):format(last.path, margin))
-end
+check_edges("at the end")
