@@ -8,6 +8,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
 #include "puzzle/levels/level_manager.h"
+#include "puzzle/scoring/score_manager.h"
 #include "ui/frames/finders.h"
 
 namespace zambro {
@@ -38,12 +39,12 @@ void BoardProgressCtrl::OnCreate() {
   Prepare();
 }
 
-void BoardProgressCtrl::Prepare() { PrepareAt(GameSave::GetInstance().mCurrentLevel); }
+void BoardProgressCtrl::Prepare() { PrepareAt(GameSave::GetInstance().mCurrentLevel, 0); }
 
-void BoardProgressCtrl::PrepareAt(int32_t level) {
+void BoardProgressCtrl::PrepareAt(int32_t level, int32_t score) {
   tween::Kill(StringIdForRoll);
   if (PROGRESS) PROGRESS->SetValue(0.f);
-  if (mGoalScoreText) mGoalScoreText->SetText("0");
+  if (mGoalScoreText) mGoalScoreText->SetText(ScoreManager::FormatScore(score));
   WriteLevel(level);
 }
 

@@ -17,9 +17,10 @@ class BoardProgressCtrl final : public Component {
  public:
   // For a new game.
   void Prepare();
-  // For a game that starts at that level, before its level has been read: the level that the record holds may
-  // still be the last game's, or 1 where a saved game is about to be resumed.
-  void PrepareAt(int32_t level);
+  // For a game that starts at that level and score, before its level has been read: the level that the record
+  // holds may still be the last game's, or 1 where a saved game is about to be resumed. A resumed game's
+  // score then shows as it stands, rather than counting up from 0 as if it were being won again.
+  void PrepareAt(int32_t level, int32_t score);
   // The score's label belongs to the skin's character, and changes with the skin.
   void SetCurrentScoreCtrl(Ref<Label> GoalText);
   void WriteCurrentScoreToGUI();

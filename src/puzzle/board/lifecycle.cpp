@@ -1,4 +1,6 @@
 // Starting, resuming and pausing a game, and moving on to the next level.
+#include <utility>
+
 #include "board_view/hud/banners.h"
 #include "board_view/hud/board_header.h"
 #include "board_view/hud/brick_count_pop.h"
@@ -31,10 +33,12 @@ constexpr float kLevelUpEmotionSeconds = 2.f;
 
 bool WillResume(const GameSave& save) { return !save.mTutorialMode && save.mSavedGameInProgress.has_value(); }
 
-// The level that the game being loaded starts at: the saved game's, when it is to be resumed.
-int32_t StartingLevel() {
+// The level and score that the game being loaded starts at: the saved game's, when it is to be resumed.
+std::pair<int32_t, int32_t> StartingLevelAndScore() {
   const GameSave& save = GameSave::GetInstance();
-  return WillResume(save) ? save.mSavedGameInProgress->CurrentLevelNo : save.mCurrentLevel;
+  if (WillResume(save))
+    return {save.mSavedGameInProgress->CurrentLevelNo, save.mSavedGameInProgress->CurrentScore};
+  return {save.mCurrentLevel, 0};
 }
 
 }  // namespace
@@ -96,7 +100,10 @@ void SlidePuzzle::PrepareCompanions() {
   if (mBestTitleText) mBestTitleText->SetText(MBLocalization::Text("text_app.GameUI-BestScore"));
   // The level data comes a moment later; until then the header would show the game before, or the level of
   // the record when the board was made.
-  if (mLevelScoreCtrl) mLevelScoreCtrl->PrepareAt(StartingLevel());
+  if (mLevelScoreCtrl) {
+    const auto [level, score] = StartingLevelAndScore();
+    mLevelScoreCtrl->PrepareAt(level, score);
+  }
   if (mGoalsBoard) {
     mGoalsBoard->DisableGoalUis();
     CollectGoalHelper::ClearCollectGoalsList();
@@ -113,10 +120,12 @@ void SlidePuzzle::LoadLevelDataStep() {
   if (!HasPlayableLevel())
     FWDebugUtil::LogWarning("The board stays stopped: it has no level with bricks to play.");
   if (mLevelScoreCtrl) {
-    mLevelScoreCtrl->Prepare();
     if (mResumingSavedGame) {
+      // Prepared at the score it was left at, it has nothing to count up.
+      mLevelScoreCtrl->PrepareAt(save.mCurrentLevel, save.mCurrentScore);
       mLevelScoreCtrl->WriteCurrentScoreToGUI();
     } else {
+      mLevelScoreCtrl->Prepare();
       mLevelScoreCtrl->LevelUpProgress();
     }
   }

@@ -109,16 +109,27 @@ function Drive.header()
 end
 
 -- Runs `tap()`, then checks the header in every frame until half a second after the level has loaded: it shows
--- `expected.level` and its factor and, if `expected.bar` is given, that share of its bar filled. It must be drawn
+-- `expected.level` and its factor and, if given, that share of its bar filled (`expected.bar`) and that score on
+-- the character's plate (`expected.score`). It must be drawn
 -- before the level has loaded, too, in the frames that a level takes to load.
 function Drive.expect_header_from(tap, expected)
   tap()
-  local wanted = { level = tostring(expected.level), multiplier = "x" .. expected.level, bar = expected.bar }
+  local wanted = {
+    level = tostring(expected.level),
+    multiplier = "x" .. expected.level,
+    bar = expected.bar,
+    score = expected.score,
+  }
   local drawn_early, loaded_at = false, nil
   for frame = 1, PATIENCE * 60 do
     local shown = Drive.header()
     if shown then
-      local got = { level = shown.level, multiplier = shown.multiplier, bar = expected.bar and shown.bar }
+      local got = {
+        level = shown.level,
+        multiplier = shown.multiplier,
+        bar = expected.bar and shown.bar,
+        score = expected.score and tonumber((shown.score:gsub(",", ""))),
+      }
       expect.same({ frame = frame, header = got }, { frame = frame, header = wanted })
       drawn_early = drawn_early or not loaded_at
     end

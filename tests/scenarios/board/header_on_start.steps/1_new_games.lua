@@ -1,7 +1,8 @@
 -- options: --seed 7
 -- After a game that went past level 1, the header of the next shows level 1 and an empty bar in every frame from
 -- the tap that starts it, by "Play again" and by the stage's Play after Home; a game left on the way and taken up
--- again shows its own level throughout, here and after the app has started again (the next step).
+-- again shows its own level and score throughout, with nothing counting up, here and after the app has started
+-- again (the next step).
 local function past_level_1()
   repeat
     Drive.play()
@@ -30,9 +31,10 @@ Drive.expect_header_from(function() Drive.click("StartGame") end, { level = 1, b
 
 Drive.seconds(2)
 past_level_1()
-local level = Drive.settle().level
+local left = Drive.settle()
 Drive.leave_board()
-Drive.expect_header_from(function() Drive.click("StartGame") end, { level = level })
-Drive.remember(Drive.settle().level)
+Drive.expect_header_from(function() Drive.click("StartGame") end, { level = left.level, score = left.score })
+left = Drive.settle()
+Drive.remember({ level = left.level, score = left.score })
 expect.no_errors()
 Drive.kill()
