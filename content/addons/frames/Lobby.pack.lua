@@ -76,6 +76,15 @@ end
 local function bar()
   local buttons = {
     name = "DownCtrl", y = BAR_HEIGHT / 2 + 6, with = { { type = "ButtonDownCtrl" } },
+    -- The buttons grow with the width of a broad screen, and the bar only widens; this copy of the bar grows with
+    -- them, so that they never stand above its top, where what lies under their rims would show through.
+    ui.group {
+      name = "Under",
+      lobby.box {
+        name = "Bar", sprite = art.bar, size = { 724, BAR_HEIGHT + 40 }, pivot = "Bottom",
+        y = -40 - (BAR_HEIGHT / 2 + 6), depth = 0,
+      },
+    },
     lobby.sprite {
       name = "CG_Front", sprite = art.page_front, size = { 240, 160 }, x = 0, y = 4, depth = 1, scale = 0.64,
     },

@@ -23,9 +23,9 @@ local SLACK = 1.5
 -- What may cross an edge, and why. Each is a pattern that the end of a widget's path is matched against.
 local ALLOWED = {
   -- Scenery runs on past the screen: the title's sky, stars and hills, the lobby's backing and sea, the stage's and
-  -- the board's mountains, and the backing of the page buttons.
+  -- the board's mountains, and the page bar, with its copy that grows with the page buttons.
   "Backstage%.glue/Twilight/", "Lobby/Backing$", "BGControl/CG%-Sea/Fill$", "BoardCss/", "Board/Scenery/",
-  "Lobby/MonoView/Bottom/Bar$",
+  "Lobby/MonoView/Bottom/Bar$", "Lobby/MonoView/Buttons/DownCtrl/Under/Bar$",
   "/Shade/?$", -- the dimmer under a pop-up or a notice covers the whole screen, whatever rounding does
   "0Shop/DrawControl/Top/Awning$", -- the shop's awning is wider than a tablet's screen
   "/Ribbon/?$", "/Close/Body", -- a pop-up's ribbon and its close button sit across its edge
