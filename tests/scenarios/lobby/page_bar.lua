@@ -6,15 +6,13 @@
 -- chosen stands above the bar's top, where the page beneath would show through its rim.
 local SLACK = 1.5
 
-local function ending(path, tail) return path:sub(-#tail) == tail end
-
 Drive.open_lobby()
 for _, page in ipairs({ 1, 0, 2 }) do
   Drive.go_to_page(page)
   Drive.seconds(1)
   local bar_top, buttons = -math.huge, {}
   for _, widget in ipairs(Drive.widgets()) do
-    if ending(widget.path, "/MonoView/Bottom/Bar") or ending(widget.path, "/DownCtrl/Under/Bar") then
+    if Drive.ends_with(widget.path, "/MonoView/Bottom/Bar") or Drive.ends_with(widget.path, "/DownCtrl/Under/Bar") then
       bar_top = math.max(bar_top, widget.rect.top)
     elseif widget.path:find("/DownCtrl/Button_%d/child/child/Plain$") then
       if not widget.path:find("/Button_" .. page .. "/") then buttons[#buttons + 1] = widget end

@@ -9,13 +9,11 @@
 local SLACK = 1.5
 local LIST = "0Shop/SvSets/View/Grid/"
 
-local function ending(path, tail) return path:sub(-#tail) == tail end
-
 local function look()
   local seen = { list = {}, counters = {} }
   for _, widget in ipairs(Drive.widgets()) do
-    if ending(widget.path, "0Shop/DrawControl/Top/Awning") then seen.awning = widget.rect end
-    if ending(widget.path, "Lobby/MonoView/Bottom/Bar") then seen.bar = widget.rect end
+    if Drive.ends_with(widget.path, "0Shop/DrawControl/Top/Awning") then seen.awning = widget.rect end
+    if Drive.ends_with(widget.path, "Lobby/MonoView/Bottom/Bar") then seen.bar = widget.rect end
     if widget.path:find("0Shop/DrawControl/TopRight/", 1, true) then table.insert(seen.counters, widget.rect) end
     if widget.path:find(LIST, 1, true) and widget.clip then table.insert(seen.list, widget) end
   end

@@ -8,12 +8,10 @@ Drive.desktop_services()
 -- The game asked for a video before the desktop answered, so it asks again.
 Venrik.AdMobRequestRewardBasedVideo()
 
-local function ending(path, tail) return path:sub(-#tail) == tail end
-
 -- The drawn widget whose path ends so, or nil.
 local function drawn(tail)
   for _, widget in ipairs(Drive.widgets()) do
-    if ending(widget.path, tail) then return widget end
+    if Drive.ends_with(widget.path, tail) then return widget end
   end
 end
 

@@ -94,7 +94,7 @@ function Drive.header()
   local shown = { bar = 0 }
   for _, widget in ipairs(Drive.widgets()) do
     local path = "/" .. widget.path
-    local function is(tail) return path:sub(-#tail) == tail end
+    local function is(tail) return Drive.ends_with(path, tail) end
     if is("/Header/STATUS/TEXT") then
       shown.level = widget.text
     elseif is("/Header/MULTI/TEXT") then

@@ -59,6 +59,9 @@ function Drive.tap(x, y)
   Drive.frames()
 end
 
+-- Whether an object's path ends with that tail of it.
+function Drive.ends_with(path, tail) return path:sub(-#tail) == tail end
+
 function Drive.events()
   local events = {}
   for event in Drive.next_event do
