@@ -19,8 +19,9 @@ float ShareOfLevel() {
   if (!level) return 0.f;
   const int64_t start = level->PreviousLevelUpScore;
   const int64_t span = level->TargetLevelUpScore - start;
-  // Past the last level there is nothing more to reach.
-  return span > 0
+  // Past the last level, whose target is also the previous one, there is nothing more to reach. Targets in
+  // falling order still give a share, which the level-up that follows at once soon replaces.
+  return span != 0
              ? static_cast<float>(GameSave::GetInstance().mCurrentScore - start) / static_cast<float>(span)
              : 1.f;
 }
