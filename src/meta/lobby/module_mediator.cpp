@@ -158,12 +158,14 @@ void ModuleMediator::TouchPage(int32_t nextpage) {
   if (!clip.empty() && next.mSelfAnimator) next.mSelfAnimator->Play(clip);
 }
 
-// The page is read at the first step, so that the newest one wins.
+// The page is read at the first step, so that the newest one wins. No page by then means that the cache has
+// forgotten the stage page that it selected, and the highlight goes under that one, not past the bar's end.
 Routine ModuleMediator::CoPageFrontMoveAnimation() {
   const Ref<SceneObject> front = mButtonFront;
   if (!front) co_return;
   front->GetTransform().SetLocalScale(Vec3(kFrontScale));
-  const Vec3 target{static_cast<float>(mCurrentPage - kStagePage) * kFrontSpacing, 0.f, 0.f};
+  const int32_t page = mCurrentPage == kNoPage ? kStagePage : mCurrentPage;
+  const Vec3 target{static_cast<float>(page - kStagePage) * kFrontSpacing, 0.f, 0.f};
   co_yield AutoMotionExtensions::MoveTo(front->GetTransform(), target, kFrontSeconds, Ease::Linear);
 }
 
@@ -171,8 +173,9 @@ void ModuleMediator::ApplyLanguage() {
   if (mCurrentPage == kStagePage) mPageDataArray[kStagePage].In();
 }
 
+// Without a pager the bar still follows the selection, as it does for a page button.
 void ModuleMediator::Cache() {
-  if (mScrollCtrl) TouchPage(kStagePage);
+  TouchPage(kStagePage);
   mCurrentPage = kNoPage;
 }
 

@@ -38,12 +38,12 @@ constexpr std::string_view kPager = R"(
        "children": [{"name": "ChildParent", "components": [{"type": "Z3OVScrollEndless", "SURFACE_NUM": 3},
          {"type": "IScrollCurveSizer", "ReferenceWidth": 720, "ReferenceHeight": 1280}]}]})";
 
-std::string Root() {
+std::string Root(bool hasPager = true) {
   return R"({"components": [{"type": "ModuleMediator", "MonoView": "Bar", "Container": "Screen",
                               "TopPosition": "Top", "DownPosition": "Down"}],
     "children": [
       {"name": "Screen", "components": [{"type": "StretchedSticker"}]}, {"name": "Top"}, {"name": "Down"},)" +
-         std::string(kPager) + R"(,
+         (hasPager ? std::string(kPager) + "," : std::string()) + R"(
       {"name": "Bar", "children": [{"name": "DownCtrl", "children": [)" +
          Button(0) + "," + Button(1) + "," + Button(2) + R"(, {"name": "CG_Front"}]}]}]})";
 }
@@ -101,6 +101,11 @@ class Lobby : public LobbyTest {
     mPager->Init();
     mPager->SetCapacity(3);
     for (const Ref<ScrollSurface>& page : mPager->GetTab()) page->ResetItem();
+    AddClips();
+    RunFrames(3);
+  }
+
+  void AddClips() const {
     for (int page = 0; page < 3; ++page) {
       const Ref<Animator> animator = AnimatorOf(page);
       if (!animator) continue;
@@ -111,7 +116,6 @@ class Lobby : public LobbyTest {
         }
       }
     }
-    RunFrames(3);
   }
 
   Ref<SceneObject> ButtonOf(int page) const {
@@ -353,6 +357,27 @@ TEST_F(Lobby, ALobbyWithoutItsPartsSwitchesPagesQuietly) {
   ModuleMediator::ApplyLanguage();
   RunFrames(15);
   EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
+// Without a pager the bar still follows the selection. The cache selects the stage page before it forgets it,
+// and the highlight, which reads the page at its first step, goes under that one all the same.
+TEST_F(Lobby, ABarWithoutAPagerStillFollowsTheSelection) {
+  UseTemplate("lobby/RootWithoutPager", Root(false));
+  mRoot = Spawn("lobby/RootWithoutPager");
+  AddClips();
+  RunFrames(3);
+  ASSERT_FALSE(ModuleMediator::HasPages());
+  ModuleMediator::TouchPage(0);
+  ModuleMediator::TouchPage(2);
+  RunFrames(20);
+  EXPECT_THAT(Widths(), ElementsAre(200, 200, 240));
+  RunScript("MainMediator.Cache()");
+  EXPECT_EQ(ModuleMediator::CurrentPage(), -1);
+  EXPECT_EQ(AnimatorOf(1)->CurrentName(), "Button_1_LeftToLarge");
+  EXPECT_EQ(AnimatorOf(2)->CurrentName(), "Button_2_SmallToLeft");
+  RunFrames(20);
+  EXPECT_THAT(Widths(), ElementsAre(200, 240, 200));
+  EXPECT_FLOAT_EQ(FrontX(), 0.f);
 }
 
 TEST_F(Lobby, APagerWithoutLobbyPagesIsTheScriptsError) {
