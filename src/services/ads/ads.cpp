@@ -14,21 +14,24 @@ constexpr int32_t kInitMode = 3;
 
 struct AdUnit {
   std::string_view requestMethod;
-  std::string_view nameInLog;
+  std::string_view requestLog;
   std::string_view sampleId;
 };
 
 // A build for a real ad network puts that network's sample ids here.
 constexpr std::string_view kSampleAppId = "sample-app";
-constexpr AdUnit kBanner{"AdmobRequestBanner", "bannerid", "sample-banner"};
-constexpr AdUnit kInterstitial{"AdmobRequestInters", "intersid", "sample-interstitial"};
-constexpr AdUnit kRewardedVideo{"AdmobRequestReward", "rewardid", "sample-rewarded"};
+constexpr AdUnit kBanner{"AdmobRequestBanner", "admob testmode: {0}, bannerid: {1}, npa: {2}",
+                         "sample-banner"};
+constexpr AdUnit kInterstitial{"AdmobRequestInters", "admob testmode: {0}, intersid: {1}, npa: {2}",
+                               "sample-interstitial"};
+constexpr AdUnit kRewardedVideo{"AdmobRequestReward", "admob testmode: {0}, rewardid: {1}, npa: {2}",
+                                "sample-rewarded"};
 
 void Request(const AdUnit& unit, std::string_view ownId) {
   const int32_t testMode = GameGlobal::TestADS;
   const int32_t nonPersonalised = iap::instance->do_cmd("npa", "") == 1 ? 1 : 0;
   const std::string id(testMode != 0 ? unit.sampleId : ownId);
-  FWDebugUtil::Log("admob testmode: {0}, {1}: {2}, npa: {3}", testMode, unit.nameInLog, id, nonPersonalised);
+  FWDebugUtil::Log(unit.requestLog, testMode, id, nonPersonalised);
   activity::Call(unit.requestMethod, {id, nonPersonalised});
 }
 
