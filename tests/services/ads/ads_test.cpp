@@ -5,6 +5,7 @@
 #include "core/app/game_global.h"
 #include "core/zq/gameware.h"
 #include "platform/device/activity.h"
+#include "platform/scene/scene_object.h"
 #include "platform/text/format.h"
 #include "services/native/plugin_bridge.h"
 #include "support/game_test.h"
@@ -110,6 +111,42 @@ TEST_F(Ads, RepliesReachTheirHandlerOnlyOnceTheComponentIsThere) {
   EXPECT_THAT(mCalls, ElementsAre("AdmobCloseBanner"));
   EXPECT_THAT(mNotesAtTheClose, IsEmpty());
   EXPECT_THAT(mLog.TakeNotes(), ElementsAre("HandleAdClosed event received"));
+}
+
+// Only a decimal amount replaces the reward's; the statuses that the script hears carry the amount in force.
+TEST_F(Ads, ARewardIsReadOnlyFromADecimalAmount) {
+  Boot();
+  RunScript(R"(
+    amounts = {}
+    Venrik.AdMobInstall(function(kind, status, amount) amounts[#amounts + 1] = amount end))");
+  struct Case {
+    std::string_view amount;
+    int32_t held;
+  };
+  int32_t status = 10;  // None that the sample's scripts set.
+  for (const Case& c : {Case{"7", 7}, Case{"2.5", 7}, Case{"12x", 7}, Case{"99999999999", 7}, Case{"-3", -3},
+                        Case{"+25", 25}, Case{"0", 0}}) {
+    Reply("admob_reward onRewarded gems " + std::string(c.amount));
+    RunScript(Format("Venrik.AdMobSetStatus(2, {0})", ++status));
+    RunFrames();
+    RunScript(Format("assert(amounts[#amounts] == {0}, tostring(amounts[#amounts]))", c.held));
+  }
+}
+
+// Once the ads' owner is gone every script function fails with the same text, but the look-up of the owner.
+TEST_F(Ads, WithoutTheOwnerEveryFunctionButItsLookUpFails) {
+  Boot();
+  GoogleAdMobMgr::GetGameObject()->Destroy();
+  RunFrames();
+  mCalls.clear();
+  RunScript(R"(
+    assert(Venrik.AdMobGetInstance() == nil)
+    for _, name in ipairs({ "AdMobInstall", "AdMobReset", "AdMobRequestBanner", "AdMobShowRewardBasedVideo",
+                            "AdMobSetStatus", "AdMobClearReward", "AdMobStatic" }) do
+      local ok, message = pcall(Venrik[name], 0, 0)
+      assert(not ok and message == "bad google admob mgr instance", name .. ": " .. tostring(message))
+    end)");
+  EXPECT_THAT(mCalls, IsEmpty());
 }
 
 }  // namespace
