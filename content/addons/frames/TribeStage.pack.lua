@@ -21,5 +21,6 @@ return ui.popup {
       },
     },
   },
-  ui.label { name = "Note", text_id = "text_tribe.IslandsNote", font_size = 28, size = { 560, 40 }, y = -212 },
+  -- The script writes it: the way on, or, once every island is complete, that they are.
+  ui.label { name = "Note", font_size = 28, size = { 560, 40 }, y = -212 },
 }

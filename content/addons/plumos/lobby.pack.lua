@@ -262,6 +262,14 @@ pack.template("./2Tribe", ui.group {
         ui.box { sprite = "ribbon", size = { 520, 100 } },
         ui.label { name = "TEXT", colour = palette.white, font_size = 40, size = { 420, 60 }, y = 6 },
       },
+      -- Says that the island is complete, between its confetti and the next island: over the island's title, in
+      -- place of its words, and clear of the map, so that it hides none of the buildings, least of all the one just
+      -- finished, which the map has brought into view. It stands over the page's other notes too.
+      ui.panel {
+        name = "IslandDone", layer = "Header", depth = 7, active = false,
+        ui.box { sprite = "ribbon", size = { 600, 120 } },
+        ui.label { name = "TEXT", colour = palette.white, font_size = 48, size = { 480, 70 }, y = 8 },
+      },
     }),
     ui.anchor("TopLeft", {
       name = "Top2Safe", offset = { 130, -170 },
@@ -287,12 +295,5 @@ pack.template("./2Tribe", ui.group {
     -- map moves, lets its card rise, and flies the gems from the bubble into the card's icon. The card fades in
     -- and out. It stands in the page's header, so that a pop-up opened over the map covers it.
     ui.group(gems_won),
-    -- Says that the island is complete, over the map's middle, between its confetti and the next island. It stands
-    -- over a gem's note too, whose gems would otherwise hide its words as they fly.
-    ui.panel {
-      name = "IslandDone", layer = "Header", depth = 7, y = 160, active = false,
-      ui.box { sprite = "ribbon", size = { 600, 120 } },
-      ui.label { name = "TEXT", colour = palette.white, font_size = 48, size = { 480, 70 }, y = 8 },
-    },
   },
 })

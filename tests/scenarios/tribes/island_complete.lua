@@ -3,9 +3,9 @@
 -- The last building of an island goes up, and the player collects its gem at once, as the island is complete:
 -- the note that says what the gem gave stands over that island for as long as it shows, and the next island's map
 -- comes only once the note has gone. Between the confetti and the next island, a banner says, whole on the screen
--- and long enough to read, that the island is complete; it has gone when the next island shows. A note cut short
--- by a change of island goes with the island. Either way the gems are paid as they land. The pictures go to
--- $ZAMBRO_SHOTS, if it is set.
+-- and long enough to read, that the island is complete, clear of the building just finished; it has gone when the
+-- next island shows. A note cut short by a change of island goes with the island. Either way the gems are paid as
+-- they land. The pictures go to $ZAMBRO_SHOTS, if it is set.
 
 local FIRST, SECOND = 110, 120
 local folder = os.getenv("ZAMBRO_SHOTS")
@@ -51,6 +51,14 @@ local function banner_rect()
       rect.right, rect.top = math.max(rect.right, r.right), math.max(rect.top, r.top)
     end
   end
+  -- The map has brought the building just finished into view: the banner leaves it in view. It stands over the
+  -- island's title, whose words go meanwhile.
+  for _, widget in ipairs(rect and widgets or {}) do
+    if Drive.ends_with(widget.path, "/" .. last.id .. "/Holder") and overlap(widget.rect, rect) then
+      error("the island's banner hides " .. Tribes.name(last.id))
+    end
+    if Drive.ends_with(widget.path, "/TITLE/TEXT") then error("the island's title shows through its banner") end
+  end
   return rect
 end
 
@@ -81,6 +89,12 @@ assert(switched_at, "the next island never came")
 assert(banner_frames >= 90, ("the island's banner showed for %d frames"):format(banner_frames))
 expect.same(Tribes.current(), SECOND)
 expect.same(Save.gems(), gems + bonus)
+local title
+for _, widget in ipairs(Drive.widgets()) do
+  if Drive.ends_with(widget.path, "/TITLE/TEXT") then title = widget.text end
+end
+assert(title and title:find(Text.get(lua_mb.Get("tribe_list")[SECOND].Title), 1, true),
+  "the next island's title does not show")
 
 -- The next island's first building, whose gem is collected; and at once the player goes back to the first island.
 Drive.open_building_list()

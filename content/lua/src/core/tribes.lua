@@ -283,12 +283,19 @@ local banner_up = false -- from its showing until it starts to fade
 
 local function is_banner_shown() return banner_up and done_banner ~= nil and Venrik.Check(done_banner) end
 
+-- The banner stands over the island's title, whose words go while it shows, so that the two never read as one.
+local function show_title_words(banner, shown)
+  local words = banner.GO_parent:GO_Find("TITLE/TEXT")
+  if words then words.GO_active = shown end
+end
+
 -- Over the island just completed, if it is still the one shown.
 local function show_banner(tribe)
   if not (done_banner and Venrik.Check(done_banner)) or shown_tribe ~= tribe then return end
   banner_up = true
   done_banner:GO_TweenNGUIKill()
   done_banner.GO_active = true
+  show_title_words(done_banner, false)
   done_banner:GO_Find("TEXT"):GO_GetFontString().text = Text.get("text_tribe.Complete")
   done_banner:GO_TweenNGUIScale({ x = 0.4, y = 0.4, z = 1 }, { x = 1, y = 1, z = 1 }, BANNER_GROW_SECONDS, "OutBack")
   done_banner:GO_TweenNGUIFade(0, 1, BANNER_FADE_SECONDS, "Linear")
@@ -302,6 +309,7 @@ local function hide_banner(at_once)
     if banner and Venrik.Check(banner) and banner.GO_active then
       banner:GO_TweenNGUIKill(true)
       banner.GO_active = false
+      show_title_words(banner, true)
     end
     return
   end
@@ -309,7 +317,11 @@ local function hide_banner(at_once)
   banner_up = false
   banner:GO_TweenNGUIFade(1, 0, BANNER_FADE_SECONDS, "Linear")
   Timer.after(BANNER_FADE_SECONDS, function()
-    if Venrik.Check(banner) then banner.GO_active = false end
+    -- Unless it has been shown again meanwhile.
+    if Venrik.Check(banner) and not banner_up then
+      banner.GO_active = false
+      show_title_words(banner, true)
+    end
   end)
 end
 

@@ -106,13 +106,19 @@ local function turn_pages_at_the_edge(self, island)
   end
 end
 
--- The player's island on the tribe map, with its buildings.
+-- The player's island on the tribe map, with its buildings. On an island with nothing left to build, which only
+-- the last can be, the build button is muted; it still opens the list, whose rows tell of each building.
 local function show_tribe(self)
   MainMediator.ClickToTribePage(Tribes.current())
   local found = view(TRIBE)
+  local body = found and found:GO_Find("DrawControl/Bott1Safe/GotoBuild/Body")
+  if body then
+    body:GetComponent("SpriteWidget"):SetTexture(Tribes.is_complete(Tribes.current()) and "button_muted"
+      or "button_green")
+  end
   local parent = found and found:GO_Find("Map/View/Island")
   if not parent then return end
-  Tribes.place(parent, found:GO_Find("DrawControl/GemsWon"), found:GO_Find("DrawControl/IslandDone"))
+  Tribes.place(parent, found:GO_Find("DrawControl/GemsWon"), found:GO_Find("DrawControl/Top2Css/IslandDone"))
   local island = TribeManager.GetScrollCtrl()
   if island then turn_pages_at_the_edge(self, island) end
 end

@@ -19,8 +19,17 @@ local function centre_on_current(self)
   self.pager:SetCenterOnChild(true)
 end
 
+-- Says how the next island opens, unless there is none left to open.
+local function show_note(self)
+  local all_complete = true
+  for _, id in ipairs(Tribes.ids()) do all_complete = all_complete and Tribes.is_complete(id) end
+  UI.find(self, "Sheet/Note"):GO_GetFontString().text =
+    Text.get(all_complete and "text_tribe.IslandsAllDone" or "text_tribe.IslandsNote")
+end
+
 function OnLoad(self)
   function self.on_open()
+    show_note(self)
     if not self.pager then
       self.pager = start_pager(self)
       -- Once the slots have made their reports, which a centring in this frame would drop.
@@ -34,4 +43,7 @@ function OnLoad(self)
     end
   end
   UI.on_click(self, "Sheet/Close", function() UI.close("TribeStage") end)
+  UI.on_event(self, "LANGUAGE_CHANGED", function()
+    if UI.is_open("TribeStage") then show_note(self) end
+  end)
 end
