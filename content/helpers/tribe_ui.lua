@@ -11,6 +11,8 @@ tribe_ui.ATLAS = "ui/tribe"
 tribe_ui.LOBBY = "ui/lobby"
 tribe_ui.TEXTURES = "addons/textures/tribes/"
 tribe_ui.BUTTONS = "addons/textures/buttons/"
+-- A row of the building list is as large as its back, about its middle. The game stands the rows 128 apart.
+tribe_ui.LIST_ROW = { 600, 120 }
 
 -- The sprites, by what they are for. The level marks and windows are named by the game as well.
 tribe_ui.art = {

@@ -13,6 +13,9 @@ local TOP = TALLEST / 2 - FIRST_ROW
 -- The rows show from the top of the first to a border's width above the bottom of the tallest window.
 local SHOWN_TOP, SHOWN_BOTTOM = 64, -(TALLEST - TOP - 20)
 local ROWS_SHOWN = { 0, (SHOWN_TOP + SHOWN_BOTTOM) / 2, 620, SHOWN_TOP - SHOWN_BOTTOM }
+-- The lowest that a row's middle may stand and the whole row still show, marked for the script ("LowestRow"), which
+-- scrolls the list on to the next row to build when that row stands lower.
+local LOWEST_ROW = SHOWN_BOTTOM + tribe_ui.LIST_ROW[2] / 2
 
 return ui.frame {
   module = "ui_tribe_build_list",
@@ -42,6 +45,7 @@ return ui.frame {
           },
           ui.group { name = "Rows", with = { { type = "Z3OVScrollObjects" } } },
         },
+        ui.group { name = "LowestRow", y = LOWEST_ROW },
       },
     },
   },

@@ -107,7 +107,7 @@ end
 
 pack.template("./TribeBuildItem", ui.group {
   with = { { type = "TribeBuildItem" } },
-  tribe_ui.box { name = "Back", art = "row", size = { 600, 120 }, depth = 2, with = drag_area({ 600, 120 }) },
+  tribe_ui.box { name = "Back", art = "row", size = tribe_ui.LIST_ROW, depth = 2, with = drag_area(tribe_ui.LIST_ROW) },
   ui.group {
     name = "PRO", x = -146,
     picture("From", -90),

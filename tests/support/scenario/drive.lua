@@ -147,10 +147,11 @@ function Drive.build(row)
   return completed
 end
 
--- Every building of an island at its top level but the last, a level short of it, with bricks to spare; then
--- `prepare`, if given, may change the island's progress; then the last building goes up from the tribe page's list,
--- and this returns as the island is complete, giving its last building.
+-- The island on the map, with every building at its top level but the last, a level short of it, and bricks to
+-- spare; then `prepare`, if given, may change the island's progress; then the last building goes up from the tribe
+-- page's list, and this returns as the island is complete, giving its last building.
 function Drive.finish_island(tribe, prepare)
+  Save.data().Tribe = tribe
   local buildings = Tribes.buildings(tribe)
   local last = buildings[#buildings]
   for _, building in ipairs(buildings) do Tribes.progress(tribe)[tostring(building.id)] = building.top end
