@@ -262,13 +262,13 @@ pack.template("./2Tribe", ui.group {
         ui.box { sprite = "ribbon", size = { 520, 100 } },
         ui.label { name = "TEXT", colour = palette.white, font_size = 40, size = { 420, 60 }, y = 6 },
       },
-      -- Says that the island is complete, between its confetti and the next island: over the island's title, in
-      -- place of its words, and clear of the map, so that it hides none of the buildings, least of all the one just
-      -- finished, which the map has brought into view. It stands over the page's other notes too.
+      -- Says that the island is complete, between its confetti and the next island: in place of the island's title,
+      -- and clear of the map, so that it hides none of the buildings, least of all the one just finished, which the
+      -- map has brought into view. It stands over the page's other notes too. Outlined as the title is.
       ui.panel {
         name = "IslandDone", layer = "Header", depth = 7, active = false,
         ui.box { sprite = "ribbon", size = { 600, 120 } },
-        ui.label { name = "TEXT", colour = palette.white, font_size = 48, size = { 480, 70 }, y = 8 },
+        ui.label { name = "TEXT", outline = "Black", font_size = 48, size = { 480, 70 }, y = 8 },
       },
     }),
     ui.anchor("TopLeft", {

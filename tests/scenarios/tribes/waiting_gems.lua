@@ -1,7 +1,8 @@
 -- options: --size 720x1280
 -- The last building of an island goes up while another building's gem still waits in its bubble, and the player
 -- collects neither: before the next island's map comes, both gems are collected, each with its note, so that
--- nothing is left waiting on an island the map has moved on from. Meanwhile the building list is that island's.
+-- nothing is left waiting on an island the map has moved on from. Meanwhile the building list is that island's,
+-- and the banner that says the island is complete stays in place of its title: that title does not come back.
 
 local FIRST, SECOND = 110, 120
 local rows = lua_mb.Get("build_list")
@@ -25,11 +26,26 @@ local function expect_list_of(tribe)
   Drive.await(function() return not UI.is_open("TribeBuildList") end, 2)
 end
 
-local said, looked = {}, false
+-- What stands at the top of the page: the banner's words, or the title's.
+local function top_words()
+  for _, widget in ipairs(Drive.widgets()) do
+    if Drive.ends_with(widget.path, "/IslandDone/TEXT") or Drive.ends_with(widget.path, "/TITLE/TEXT") then
+      return widget.text
+    end
+  end
+end
+local complete, first_title = Text.get("text_tribe.Complete"), Text.get(lua_mb.Get("tribe_list")[FIRST].Title)
+
+local said, looked, celebrated = {}, false, false
 for _ = 1, 60 * 15 do
   Drive.frames(1)
   local label = Drive.find("GemsWon/Card/TEXT")
   if label then said[label:GO_GetFontString().text] = true end
+  local words = top_words()
+  celebrated = celebrated or words == complete
+  if celebrated and words and words:find(first_title, 1, true) then
+    error("the complete island's title came back before the next island")
+  end
   if label and not looked then
     looked = true
     expect_list_of(FIRST)
@@ -37,6 +53,7 @@ for _ = 1, 60 * 15 do
   if is_next_island() then break end
 end
 assert(looked, "no note showed before the next island")
+assert(celebrated, "no banner said that the island is complete")
 assert(is_next_island(), "the next island never came")
 for _, building in ipairs({ early, last }) do
   local text = Text.get("text_tribe.GemsWon", rows[building.id + building.top].BonusGem)

@@ -275,18 +275,20 @@ local function is_shown(parent, tribe)
     and TribeManager.GetScrollCtrl() ~= nil
 end
 
--- The page's banner that says that an island is complete, which the lobby hands over with the note.
+-- The page's banner that says that an island is complete, which the lobby hands over with the note. It stands in
+-- place of the island's title, which goes while it shows: it comes from the title's size, and shrinks back to it as
+-- it goes, so that the title's ribbon seems to say it.
 local done_banner
-local BANNER_AFTER_SECONDS, BANNER_GROW_SECONDS, BANNER_FADE_SECONDS = 0.4, 0.35, 0.25
+local BANNER_AFTER_SECONDS, BANNER_GROW_SECONDS, BANNER_SHRINK_SECONDS = 0.4, 0.35, 0.25
+local TITLE_SCALE = 520 / 600 -- the title's ribbon, to the banner's
 
-local banner_up = false -- from its showing until it starts to fade
+local banner_up = false -- from its showing until it starts to shrink
 
 local function is_banner_shown() return banner_up and done_banner ~= nil and Venrik.Check(done_banner) end
 
--- The banner stands over the island's title, whose words go while it shows, so that the two never read as one.
-local function show_title_words(banner, shown)
-  local words = banner.GO_parent:GO_Find("TITLE/TEXT")
-  if words then words.GO_active = shown end
+local function show_title(banner, shown)
+  local title = banner.GO_parent:GO_Find("TITLE")
+  if title then title.GO_active = shown end
 end
 
 -- Over the island just completed, if it is still the one shown.
@@ -295,13 +297,13 @@ local function show_banner(tribe)
   banner_up = true
   done_banner:GO_TweenNGUIKill()
   done_banner.GO_active = true
-  show_title_words(done_banner, false)
+  show_title(done_banner, false)
   done_banner:GO_Find("TEXT"):GO_GetFontString().text = Text.get("text_tribe.Complete")
-  done_banner:GO_TweenNGUIScale({ x = 0.4, y = 0.4, z = 1 }, { x = 1, y = 1, z = 1 }, BANNER_GROW_SECONDS, "OutBack")
-  done_banner:GO_TweenNGUIFade(0, 1, BANNER_FADE_SECONDS, "Linear")
+  done_banner:GO_TweenNGUIScale({ x = TITLE_SCALE, y = TITLE_SCALE, z = 1 }, { x = 1, y = 1, z = 1 },
+    BANNER_GROW_SECONDS, "OutBack")
 end
 
--- Fades the banner out, or with `at_once` takes it away.
+-- Shrinks the banner back into the title, or with `at_once` takes it away.
 local function hide_banner(at_once)
   local banner = done_banner
   if at_once then
@@ -309,18 +311,19 @@ local function hide_banner(at_once)
     if banner and Venrik.Check(banner) and banner.GO_active then
       banner:GO_TweenNGUIKill(true)
       banner.GO_active = false
-      show_title_words(banner, true)
+      show_title(banner, true)
     end
     return
   end
   if not is_banner_shown() then return end
   banner_up = false
-  banner:GO_TweenNGUIFade(1, 0, BANNER_FADE_SECONDS, "Linear")
-  Timer.after(BANNER_FADE_SECONDS, function()
+  banner:GO_TweenNGUIScale({ x = 1, y = 1, z = 1 }, { x = TITLE_SCALE, y = TITLE_SCALE, z = 1 }, BANNER_SHRINK_SECONDS,
+    "InQuad")
+  Timer.after(BANNER_SHRINK_SECONDS, function()
     -- Unless it has been shown again meanwhile.
     if Venrik.Check(banner) and not banner_up then
       banner.GO_active = false
-      show_title_words(banner, true)
+      show_title(banner, true)
     end
   end)
 end
@@ -459,16 +462,13 @@ local function waiting_gem(tribe)
 end
 
 -- The last building's gem can be collected while the island celebrates: the next island waits for its note, which
--- would otherwise stand over a map that has no such building. The banner that says the island is complete fades
--- before the next island shows. Gems that still wait on the island are collected then, one at a time, each with
--- the map slid to its building and its own note, as the player would otherwise have to come back for them.
+-- would otherwise stand over a map that has no such building. Gems that still wait on the island are collected
+-- then, one at a time, each with the map slid to its building and its own note, as the player would otherwise have
+-- to come back for them. The banner that says the island is complete stays meanwhile, and goes just before the
+-- next island shows, whose title it gives way to.
 local function show_next_island(completed)
   local function again(seconds) Timer.after(seconds, function() show_next_island(completed) end) end
   if is_note_shown() then return again(NOTE_WAIT_SECONDS) end
-  if is_banner_shown() then
-    hide_banner()
-    return again(BANNER_FADE_SECONDS)
-  end
   local waiting = waiting_gem(completed)
   if waiting then
     if shown_tribe == completed then Tribes.bring_into_view(waiting, SLIDE_SECONDS) end
@@ -476,6 +476,10 @@ local function show_next_island(completed)
       collect(waiting)
       again(NOTE_WAIT_SECONDS)
     end)
+  end
+  if is_banner_shown() then
+    hide_banner()
+    return again(BANNER_SHRINK_SECONDS)
   end
   if shown_under and Venrik.Check(shown_under) then Tribes.place(shown_under) end
   changed()
