@@ -9,11 +9,33 @@ local function build_button_look()
     if Drive.ends_with(widget.path, "/Bott1Safe/GotoBuild/Body") then return widget.sprite end
   end
 end
+-- Each card in view tells of its island as it is now, the second time the list opens as the first.
+local function expect_cards_true()
+  local cards = {}
+  for _, widget in ipairs(Drive.widgets()) do
+    local slot, part = widget.path:match("/Pager/Slots/(Scroll%-%d+)/ScaleFixer/Card/Body/(%a+)$")
+    if slot then
+      cards[slot] = cards[slot] or {}
+      cards[slot][part] = widget.text
+    end
+  end
+  local seen = 0
+  for _, tribe in ipairs(Tribes.ids()) do
+    for _, card in pairs(cards) do
+      if card.Title == Text.get(lua_mb.Get("tribe_list")[tribe].Title) then
+        expect.same(card.Count, Text.get("text_tribe.Completed", Tribes.count_built(tribe)))
+        seen = seen + 1
+      end
+    end
+  end
+  assert(seen > 0, "no island's card shows")
+end
 local function look_at_the_islands(expected_note)
   Drive.click("TribeIcon")
   Drive.await(function() return UI.is_open("TribeStage") end, 2)
   Drive.seconds(0.5)
   expect.same(note(), Text.get(expected_note))
+  expect_cards_true()
   Drive.click("Sheet/Close")
   Drive.await(function() return not UI.is_open("TribeStage") end, 2)
 end

@@ -37,9 +37,11 @@ function OnLoad(self)
         if Venrik.Check(self.gameObject) then centre_on_current(self) end
       end)
     else
+      -- The centring gives the slots their islands again, which drops a report still pending: the islands may
+      -- have changed since the list last showed, so every slot reports after it.
+      centre_on_current(self)
       local slots = self.pager:GetTab()
       for i = 0, slots.Length - 1 do slots[i]:ResetItem() end
-      centre_on_current(self)
     end
   end
   UI.on_click(self, "Sheet/Close", function() UI.close("TribeStage") end)
