@@ -10,12 +10,15 @@ local WIDTH, TALLEST = 660, 700
 -- the room below the last of three or four, and five rows or more scroll, the fifth showing in part.
 local FIRST_ROW = 210
 local TOP = TALLEST / 2 - FIRST_ROW
--- The rows show from the top of the first to a border's width above the bottom of the tallest window.
-local SHOWN_TOP, SHOWN_BOTTOM = 64, -(TALLEST - TOP - 20)
+-- The rows show whole from the top of the first to a border's width and FADE units above the bottom of the tallest
+-- window. A row scrolled past either end fades out over FADE units, under the ribbon at the top, so that no row is
+-- cut across its name; the list keeps its rows within the faded edges at its ends.
+local FADE = 44
+local SHOWN_TOP, SHOWN_BOTTOM = 64 + FADE, -(TALLEST - TOP - 20)
 local ROWS_SHOWN = { 0, (SHOWN_TOP + SHOWN_BOTTOM) / 2, 620, SHOWN_TOP - SHOWN_BOTTOM }
 -- The lowest that a row's middle may stand and the whole row still show, marked for the script ("LowestRow"), which
 -- scrolls the list on to the next row to build when that row stands lower.
-local LOWEST_ROW = SHOWN_BOTTOM + tribe_ui.LIST_ROW[2] / 2
+local LOWEST_ROW = SHOWN_BOTTOM + FADE + tribe_ui.LIST_ROW[2] / 2
 
 return ui.frame {
   module = "ui_tribe_build_list",
@@ -40,7 +43,9 @@ return ui.frame {
         ui.group {
           name = "View",
           with = {
-            { type = "Panel", mDepth = 3, mClipping = "Hard", mClipRegion = ROWS_SHOWN },
+            {
+              type = "Panel", mDepth = 3, mClipping = "Soft", mClipRegion = ROWS_SHOWN, mClipSoftness = { 0, FADE },
+            },
             { type = "Z3OVScrollView", scale = { 0, 1, 0 }, scrollWheelFactor = 2 },
           },
           ui.group { name = "Rows", with = { { type = "Z3OVScrollObjects" } } },

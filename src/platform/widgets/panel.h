@@ -52,6 +52,8 @@ class Panel : public Component {
   void SetClipping(Clipping clipping) { mClipping = clipping; }
   bool Clips() const { return mClipping != Clipping::None; }
   Vec2 ClipSoftness() const { return mClipSoftness; }
+  // How far within its region's edges it fades what it draws: none unless it clips softly.
+  Vec2 ShownSoftness() const { return mClipping == Clipping::Soft ? mClipSoftness : Vec2(0.f); }
   // A region is its centre's x and y, its width and its height, in the space of the panel's object.
   void SetBaseClipRegion(Vec4 region) { mClipRegion = region; }
   // That of a panel that does not clip has the size of the screen.
@@ -97,7 +99,6 @@ class Panel : public Component {
   void RebuildDrawCalls();
   int RenderQueueOf(int drawCallIndex) const;
   float ShownAlpha() const { return IsEnabled() ? mAlpha : 0.f; }
-  Vec2 ShownSoftness() const { return mClipping == Clipping::Soft ? mClipSoftness : Vec2(0.f); }
 
   int mDepth = 0;
   float mAlpha = 1.f;

@@ -1,10 +1,10 @@
 -- options: --size 720x1280
 -- options: --size 1080x2340
 -- The building list opens on what is left to build: the first row whose building is not at its top level shows
--- whole within the list's clip, and the list goes no further than its ends; a list whose rows are all done, or
--- whose next row shows already, stays at its top. So it is when the list opens and when it is filled again while
--- open. The last building of a six-building island can then be built from the list by touch as it opens. The
--- pictures go to $ZAMBRO_SHOTS, if it is set.
+-- whole within the list's clip, clear of its soft edges, and the list goes no further than its ends; a list whose
+-- rows are all done, or whose next row shows already, stays at its top. So it is when the list opens and when it is
+-- filled again while open. The last building of a six-building island can then be built from the list by touch as
+-- it opens. The pictures go to $ZAMBRO_SHOTS, if it is set.
 
 local SIX, FIVE, FROST, OTHER = 150, 130, 140, 110
 local folder = os.getenv("ZAMBRO_SHOTS")
@@ -40,12 +40,13 @@ local function show(tribe, done)
   Tribes.place(parent)
 end
 
--- The rows' backs on the screen, by row, and the list's clip.
+-- The rows' backs on the screen, by row, and the part of the list's clip that shows them whole, within the soft
+-- edges that fade a row scrolled past them.
 local function rows_on_screen()
   local rows, clip = {}, nil
   for _, widget in ipairs(Drive.widgets()) do
     local row = widget.path:match("/Rows/Row(%d+)/Back$")
-    if row then rows[tonumber(row)], clip = widget.rect, widget.clip end
+    if row then rows[tonumber(row)], clip = widget.rect, widget.clear end
   end
   return rows, clip
 end

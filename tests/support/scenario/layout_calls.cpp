@@ -39,12 +39,18 @@ Rect OnScreen(const Camera& camera, const Transform& space, Rect local) {
   return Rect::Between(low, high);
 }
 
-// What the clipping panels at and above the object leave of the screen; none when none clips.
-std::optional<Rect> ClipOnScreen(const Camera& camera, SceneObject& object) {
+// What the clipping panels at and above the object leave of the screen; none when none clips. With `clear`,
+// only what they show at full strength, within the soft edges that fade what passes them.
+std::optional<Rect> ClipOnScreen(const Camera& camera, SceneObject& object, bool clear) {
   std::optional<Rect> shown;
   for (Ref<Panel> panel = Panel::At(object); panel; panel = Panel::At(panel->Owner().Parent())) {
     if (!panel->Clips()) continue;
-    const Rect clip = OnScreen(camera, panel->GetTransform(), panel->ClipRect());
+    Rect region = panel->ClipRect();
+    if (clear) {
+      const Vec2 low = region.Min() + panel->ShownSoftness();
+      region = Rect::Between(low, glm::max(low, region.Max() - panel->ShownSoftness()));
+    }
+    const Rect clip = OnScreen(camera, panel->GetTransform(), region);
     if (!shown) {
       shown = clip;
       continue;
@@ -161,7 +167,10 @@ int TOLUA_widgets(lua_State* L) {
       auto* label = dynamic_cast<Label*>(&widget);
       PutRect(L, "rect",
               OnScreen(*camera, object.GetTransform(), label ? PrintedRect(*label) : widget.LocalRect()));
-      if (const std::optional<Rect> clip = ClipOnScreen(*camera, object)) PutRect(L, "clip", *clip);
+      if (const std::optional<Rect> clip = ClipOnScreen(*camera, object, false)) {
+        PutRect(L, "clip", *clip);
+        PutRect(L, "clear", *ClipOnScreen(*camera, object, true));
+      }
       if (label) SetField(L, "text", label->Text());
       if (const std::optional<float> gap = label ? InkGap(*label) : std::nullopt)
         SetField(L, "ink_gap", *gap);
