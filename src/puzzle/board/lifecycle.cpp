@@ -66,6 +66,7 @@ void SlidePuzzle::ResetBoard() {
 void SlidePuzzle::ResetChain() {
   mCurrentBonusMultiplier = 0;
   mAllowCreateRow = false;
+  mIsMoveSettling = false;
   mIsGameIdle = false;
   mFrozenBlockIdQueue.clear();
 }

@@ -98,6 +98,7 @@ void SlidePuzzle::OnDestroy() {
   TouchInputProvider::UnregisterTouch(mTouchCtrl.get());
   mTouchCtrl.reset();
   if (mainInstance.Get() != this) return;  // The next scene's board has already taken over.
+  SaveUnsettledGame();
   mainInstance = nullptr;
   CancelEverything();
 }

@@ -1,6 +1,7 @@
 // The board's frame step, which makes one change at most, and only while nothing is animated.
 #include <algorithm>
 
+#include "board_view/bricks/brick_widget.h"
 #include "board_view/bricks/touch_controller.h"
 #include "board_view/hud/brick_count_pop.h"
 #include "board_view/queue/animation_queue.h"
@@ -8,6 +9,7 @@
 #include "puzzle/board/brick_animations.h"
 #include "puzzle/board/slide_puzzle.h"
 #include "puzzle/boosters/booster_manager.h"
+#include "puzzle/goals/collect_goal_helper.h"
 #include "puzzle/goals/goal_manager.h"
 #include "puzzle/levels/level_manager.h"
 #include "puzzle/sounds.h"
@@ -44,6 +46,7 @@ void SlidePuzzle::OnFrame() {
     return;
 
   mIsGameIdle = true;
+  mIsMoveSettling = false;
   SaveWhenDue();
 }
 
@@ -144,6 +147,36 @@ void SlidePuzzle::SaveWhenDue() {
   if (std::exchange(mLastScore, save.mCurrentScore) == save.mCurrentScore) return;
   save.Flush();
   if (mPopBrickCountCtrl) mPopBrickCountCtrl->Show();
+}
+
+// The board is left while a move still settles: the model is whole between steps, so the game in progress is
+// written as it stands, and the next board takes up the settle from there. The bricks whose removal is still
+// shown leave as their animation's end would have let them, their goal items counted without the flight, so
+// that they are neither lost nor sent again. The record has no place for a row that is due, so the row that
+// the move earned is pushed now: the bricks still to fall and the rows still to clear rise with the rest, and
+// the next board lets them fall and clear.
+void SlidePuzzle::SaveUnsettledGame() {
+  if (!mIsMoveSettling || GameSave::GetInstance().mTutorialMode || LevelManager::GetIsLevelOver()) return;
+  GameSave& save = GameSave::GetInstance();
+  const Ref<GoalManager> goals = GetGoalsBoard();
+  std::vector<int32_t> leaving;
+  for (const auto& [brickId, record] : save.mCurrentLevelBrickFeatureList) {
+    if (!board::Find(save.mBoardMatrix, brickId)) leaving.push_back(brickId);
+  }
+  for (const int32_t brickId : leaving) {
+    const Ref<BrickWidget> widget = FindBrickWidget(brickId);
+    const BrickFeature* record = GetBrickFeature(brickId);
+    if (goals && widget && record != nullptr) {
+      for (const CollectGoal goal :
+           {CollectGoalHelper::AsColorBrickGoal(record->mBrickColorId), widget->MagicGoal}) {
+        if (goals->CanBeCollectGoal(goal)) goals->IncreaseGoalCount(goal);
+      }
+    }
+    RemoveBrickFeature(brickId);
+  }
+  PushRowIfDue();
+  mIsMoveSettling = false;
+  if (save.SaveGameProgress()) save.Flush();
 }
 
 }  // namespace zambro

@@ -222,6 +222,8 @@ class SlidePuzzle final : public Component {
   bool mAllowCreateRow = false;
   // Of the last row cleared since the move.
   int32_t mCurrentBonusMultiplier = 0;
+  // A move was made and the board has not come to rest since, so the game in progress is not yet written.
+  bool mIsMoveSettling = false;
 
  private:
   // In the order in which its bricks were reached.
@@ -245,6 +247,7 @@ class SlidePuzzle final : public Component {
 
   void CheckEachSecond();
   void SaveWhenDue();
+  void SaveUnsettledGame();
 
   void GatherBricksToBeRemoved(int32_t i, int32_t BonusMultiplier);
   void ClearBrickOfRow(int32_t brickId, const BrickFeature& record, int32_t factor);
