@@ -3,6 +3,7 @@
 
 #include "board_view/bricks/brick_widget.h"
 #include "board_view/bricks/touch_controller.h"
+#include "board_view/goals/goal_slot.h"
 #include "board_view/hud/brick_count_pop.h"
 #include "board_view/queue/animation_queue.h"
 #include "core/save/game_save.h"
@@ -25,6 +26,16 @@ constexpr int32_t kRowFilledAfterRevival = 6;
 constexpr int32_t kFewestRecordedRows = 2;
 // Each row starts to fall this much later than the one below.
 constexpr float kFallStaggerSeconds = 0.022f;
+
+// An item that would reach the last of the goals is left to be collected again on the board that takes the
+// game up: the goals' reward is paid when their last item lands, and counted here they would end unpaid.
+bool CanCountWithoutFlight(const GoalManager& goals, CollectGoal goal) {
+  if (!goals.CanBeCollectGoal(goal)) return false;
+  return !std::ranges::all_of(goals.mGoalUiList, [&goals, goal](const Ref<GoalUi>& slot) {
+    const int32_t left = goals.GetLeftCountForGoal(slot->mCollectGoal);
+    return slot->mCollectGoal == goal ? left <= 1 : left == 0;
+  });
+}
 
 }  // namespace
 
@@ -169,7 +180,7 @@ void SlidePuzzle::SaveUnsettledGame() {
     if (goals && widget && record != nullptr) {
       for (const CollectGoal goal :
            {CollectGoalHelper::AsColorBrickGoal(record->mBrickColorId), widget->MagicGoal}) {
-        if (goals->CanBeCollectGoal(goal)) goals->IncreaseGoalCount(goal);
+        if (CanCountWithoutFlight(*goals, goal)) goals->IncreaseGoalCount(goal);
       }
     }
     RemoveBrickFeature(brickId);
