@@ -88,7 +88,7 @@ function tribe_ui.button(o)
   local style = o.style or "green"
   local body = o.greyable and greyable_body(style, o.size)
     or ui.box { name = "Body", sprite = "button_" .. style, size = o.size, depth = 3 }
-  local made = ui.pressable({ name = o.name, x = o.x, y = o.y, size = o.size, depth = 6 }, body)
+  local made = ui.pressable({ name = o.name, x = o.x, y = o.y, size = o.size, depth = 6, with = o.with }, body)
   made.children[#made.children + 1] = ui.label {
     name = o.label or "X", text_id = o.text_id, outline = "Green", font_size = math.floor(height * 0.42),
     y = height * 0.07,

@@ -48,6 +48,13 @@ return ui.frame {
             },
             { type = "Z3OVScrollView", scale = { 0, 1, 0 }, scrollWheelFactor = 2 },
           },
+          -- Behind the rows, so that a drag that starts between two of them scrolls the list too. It moves with the
+          -- rows, and reaches past the clip by more than the list can scroll.
+          ui.group {
+            name = "Catcher", y = ROWS_SHOWN[2],
+            with = { { type = "BoxCollider", mSize = { ROWS_SHOWN[3], 2 * TALLEST }, mCenterZ = 1 },
+              { type = "Z3OVDragScrollView" } },
+          },
           ui.group { name = "Rows", with = { { type = "Z3OVScrollObjects" } } },
         },
         ui.group { name = "LowestRow", y = LOWEST_ROW },

@@ -119,8 +119,11 @@ pack.template("./TribeBuildItem", ui.group {
   },
   ui.group(marks),
   tribe_ui.cost { name = "COST", x = COLUMN, y = -30 },
-  -- Grey while the player cannot pay for it.
-  tribe_ui.button { name = "BUTTON", text_id = "text_app.ButtonBuild", size = { 150, 80 }, x = 210, greyable = true },
+  -- Grey while the player cannot pay for it. A drag that starts on it scrolls the list, as one on the row does.
+  tribe_ui.button {
+    name = "BUTTON", text_id = "text_app.ButtonBuild", size = { 150, 80 }, x = 210, greyable = true,
+    with = { { type = "Z3OVDragScrollView" } },
+  },
 })
 
 -- A slot of the list of islands: its icon and name, how far it is built, and a lock while it is closed.

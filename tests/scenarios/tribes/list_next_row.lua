@@ -97,4 +97,31 @@ for i, case in ipairs(CASES) do
   check(case, "opened")
 end
 UI.close("TribeBuildList")
+Drive.await(function() return not UI.is_open("TribeBuildList") end, 2)
+
+-- A drag scrolls the list wherever in it the finger starts: on a row, between two rows, or on a row's button.
+show(SIX, 0)
+Drive.open_building_list()
+Drive.seconds(1)
+local function button_of(row)
+  for _, widget in ipairs(Drive.widgets()) do
+    if Drive.ends_with(widget.path, ("/Rows/Row%d/BUTTON/Body/Face"):format(row)) then return widget.rect end
+  end
+end
+local width, height = Engine.Screen.width, Engine.Screen.height
+for _, start in ipairs({ "row", "gap", "button" }) do
+  local rows = rows_on_screen()
+  local button = button_of(2)
+  -- Beside the row's picture, clear of its button.
+  local x = rows[2].left + 0.2 * (rows[2].right - rows[2].left)
+  local y = (rows[2].top + rows[2].bottom) / 2
+  if start == "gap" then y = (rows[2].bottom + rows[3].top) / 2 end
+  if start == "button" then x, y = (button.left + button.right) / 2, (button.top + button.bottom) / 2 end
+  local before = rows[1].top
+  Drive.drag(x / width, y / height, x / width, (y + 0.1 * height) / height, 10)
+  local moved = rows_on_screen()[1].top - before
+  if moved < 0.02 * height then error(("a drag that starts on a %s does not scroll the list"):format(start)) end
+  Drive.drag(x / width, (y + 0.1 * height) / height, x / width, y / height - 0.3, 10)
+end
+UI.close("TribeBuildList")
 expect.no_errors()
