@@ -8,13 +8,6 @@ Drive.desktop_services()
 -- The game asked for a video before the desktop answered, so it asks again.
 Venrik.AdMobRequestRewardBasedVideo()
 
--- The drawn widget whose path ends so, or nil.
-local function drawn(tail)
-  for _, widget in ipairs(Drive.widgets()) do
-    if Drive.ends_with(widget.path, tail) then return widget end
-  end
-end
-
 -- Taps `button` once a video is ready, and then, each frame until `is_paid()` says that its reward is handled,
 -- fails if its body is drawn muted or, with `label`, that label does not show `text`. The reward's frame may
 -- already show the button as it is after the show, which then shows by the next frame that the reward came.
@@ -24,8 +17,8 @@ local function watch(button, is_paid, label, text)
   for _ = 1, 600 do
     Drive.frames(1)
     if is_paid() then return end
-    local body = drawn(button .. "/Body")
-    local shown = label and drawn(label)
+    local body = Drive.widget(button .. "/Body")
+    local shown = label and Drive.widget(label)
     local fault = body and body.sprite:find("_muted$") and "turned muted"
       or shown and shown.text ~= text and ("said '%s'"):format(shown.text)
     if fault then

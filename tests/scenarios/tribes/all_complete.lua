@@ -5,9 +5,8 @@
 
 local function note() return Drive.find("TribeStage/Sheet/Note"):GO_GetFontString().text end
 local function build_button_look()
-  for _, widget in ipairs(Drive.widgets()) do
-    if Drive.ends_with(widget.path, "/Bott1Safe/GotoBuild/Body") then return widget.sprite end
-  end
+  local body = Drive.widget("/Bott1Safe/GotoBuild/Body")
+  return body and body.sprite
 end
 -- Each card in view tells of its island as it is now, the second time the list opens as the first.
 local function expect_cards_true()

@@ -89,10 +89,8 @@ assert(switched_at, "the next island never came")
 assert(banner_frames >= 90, ("the island's banner showed for %d frames"):format(banner_frames))
 expect.same(Tribes.current(), SECOND)
 expect.same(Save.gems(), gems + bonus)
-local title
-for _, widget in ipairs(Drive.widgets()) do
-  if Drive.ends_with(widget.path, "/TITLE/TEXT") then title = widget.text end
-end
+local title = Drive.widget("/TITLE/TEXT")
+title = title and title.text
 assert(title and title:find(Text.get(lua_mb.Get("tribe_list")[SECOND].Title), 1, true),
   "the next island's title does not show")
 

@@ -103,11 +103,7 @@ Drive.await(function() return not UI.is_open("TribeBuildList") end, 2)
 show(SIX, 0)
 Drive.open_building_list()
 Drive.seconds(1)
-local function button_of(row)
-  for _, widget in ipairs(Drive.widgets()) do
-    if Drive.ends_with(widget.path, ("/Rows/Row%d/BUTTON/Body/Face"):format(row)) then return widget.rect end
-  end
-end
+local function button_of(row) return Drive.widget(("/Rows/Row%d/BUTTON/Body/Face"):format(row)).rect end
 local width, height = Engine.Screen.width, Engine.Screen.height
 for _, start in ipairs({ "row", "gap", "button" }) do
   local rows = rows_on_screen()

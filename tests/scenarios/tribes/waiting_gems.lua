@@ -28,11 +28,8 @@ end
 
 -- What stands at the top of the page: the banner's words, or the title's.
 local function top_words()
-  for _, widget in ipairs(Drive.widgets()) do
-    if Drive.ends_with(widget.path, "/IslandDone/TEXT") or Drive.ends_with(widget.path, "/TITLE/TEXT") then
-      return widget.text
-    end
-  end
+  local words = Drive.widget("/IslandDone/TEXT") or Drive.widget("/TITLE/TEXT")
+  return words and words.text
 end
 local complete, first_title = Text.get("text_tribe.Complete"), Text.get(lua_mb.Get("tribe_list")[FIRST].Title)
 

@@ -62,6 +62,13 @@ end
 -- Whether an object's path ends with that tail of it.
 function Drive.ends_with(path, tail) return path:sub(-#tail) == tail end
 
+-- The first widget drawn in the last frame whose path ends with that tail, or nil.
+function Drive.widget(tail)
+  for _, widget in ipairs(Drive.widgets()) do
+    if Drive.ends_with(widget.path, tail) then return widget end
+  end
+end
+
 function Drive.events()
   local events = {}
   for event in Drive.next_event do
