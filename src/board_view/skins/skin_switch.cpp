@@ -72,6 +72,7 @@ void SlidePuzzle::OnSkinChanged() {
 }
 
 void SlidePuzzle::CacheSkin() {
+  AnnounceGoalsInFlight();
   PrefabPoolExtensions::EffectCache(std::exchange(mMonsterSkin, nullptr));
   TribeCtrlHelper::EffectCacheByNode(EffectParentCtrl);
   BoosterManager::CacheButton();

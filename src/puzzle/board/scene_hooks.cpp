@@ -12,6 +12,7 @@
 #include "puzzle/goals/goal_manager.h"
 #include "puzzle/hints/move_suggester.h"
 #include "ui/frames/finders.h"
+#include "ui/frames/frame_registry.h"
 #include "ui/input/touch_input_provider.h"
 
 namespace zambro {
@@ -101,6 +102,18 @@ void SlidePuzzle::OnDestroy() {
   SaveUnsettledGame();
   mainInstance = nullptr;
   CancelEverything();
+}
+
+void SlidePuzzle::OnQuit() {
+  if (mainInstance.Get() == this) AnnounceGoalsInFlight();
+}
+
+// Goal items still flying never land once the board's effects go back to their pool, as the board is left, or
+// once the app goes. When they were the last that the goals wanted, their arrival would have announced the
+// goals reached; the game in progress has already counted them, and takes a new goal set when it comes back.
+// So the goals are announced now, and their reward is not lost.
+void SlidePuzzle::AnnounceGoalsInFlight() const {
+  if (mGoalsBoard && mGoalsBoard->IsRewardInFlight()) M5UI2DParent::CallOnEvent("ZAMBRO_GOAL_COMPLETE");
 }
 
 Ref<SceneObject> SlidePuzzle::GetBoardFillRef() { return ObjectOfBoard(&SlidePuzzle::BoardFillCtrl, "Ref"); }

@@ -170,6 +170,7 @@ class SlidePuzzle final : public Component {
   void CreateMonsterSkin(std::string_view skinName);
   void LevelScoreLinkCtrl();
   void OnSkinChanged();
+  // Also announces the goals whose last items are still flying, which go back to their pool with the effects.
   void CacheSkin();
 
   void VisitFields(FieldVisitor& field) override;
@@ -235,6 +236,7 @@ class SlidePuzzle final : public Component {
   void OnCreate() override;
   void OnFrame() override;
   void OnDestroy() override;
+  void OnQuit() override;
   void Prepare();
   void PlayEmotion(std::string_view name, float waitSeconds) const;
 
@@ -248,6 +250,7 @@ class SlidePuzzle final : public Component {
   void CheckEachSecond();
   void SaveWhenDue();
   void SaveUnsettledGame();
+  void AnnounceGoalsInFlight() const;
 
   void GatherBricksToBeRemoved(int32_t i, int32_t BonusMultiplier);
   void ClearBrickOfRow(int32_t brickId, const BrickFeature& record, int32_t factor);

@@ -151,6 +151,11 @@ void GoalManager::OnGoalCollected(Ref<GoalUi> slot) {
   }
 }
 
+bool GoalManager::IsRewardInFlight() const {
+  return IsCollectGoalsReached() &&
+         std::ranges::any_of(mGoalUiList, [](const Ref<GoalUi>& slot) { return slot->mCountLeft > 0; });
+}
+
 Ref<GoalUi> GoalManager::GetGoalUi(CollectGoal goal) const {
   const auto found =
       std::ranges::find(mGoalUiList, goal, [](Ref<GoalUi> slot) { return slot->mCollectGoal; });

@@ -44,6 +44,8 @@ class GoalManager final : public Component {
   bool IsCollectGoalsReached() const;
   // An item has arrived.
   void OnGoalCollected(Ref<GoalUi> slot);
+  // Every goal is reached by the items sent, and the arrival that announces it is still to come.
+  bool IsRewardInFlight() const;
 
   // Null, and 0, for a goal without a slot.
   Ref<GoalUi> GetGoalUi(CollectGoal goal) const;

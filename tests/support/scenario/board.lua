@@ -80,6 +80,29 @@ function Drive.reach_goals()
   until were_reached()
 end
 
+-- Plays the best moves until one sends the goals' last items, and returns while they still fly, with the gems
+-- that the goals give.
+function Drive.send_last_goal_items()
+  local function none_left(counts)
+    for _, count in pairs(counts) do
+      if count > 0 then return false end
+    end
+    return true
+  end
+  for _ = 1, 60 do
+    assert(not Drive.settle().over, "the game ended before its goals were reached")
+    Drive.slide(Drive.best_move())
+    repeat
+      local board = Drive.board()
+      if none_left(board.to_send) and not none_left(board.goals) then
+        return lua_mb.Get("collect_list")[LevelManager.GetCollectIdForGoal()].BonusGem
+      end
+      Drive.frames(1)
+    until board.idle
+  end
+  error("no move sent the goals' last items")
+end
+
 -- The widget of a floating amount ("+" and a number) that the board shows now, if any.
 function Drive.floating_amount()
   for _, widget in ipairs(Drive.widgets()) do
