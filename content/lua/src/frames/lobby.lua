@@ -148,15 +148,17 @@ local function say(gift, from, text, back)
   end
 end
 
--- A gift of gems bursts out of what gave it and flies to the gem counter of the stage page, and is granted as it
--- lands. The burst hovers over the giver's line before it flies, so the line says the gems as they land, when it
--- shows again and the counter takes them; until then it keeps what it said, and no clock writes over it.
+-- A gift of gems bursts out of what gave it and flies to the gem counter of the stage page, which counts it as it
+-- lands. It is stored at once, with the gift taken, so that a game closed during the flight keeps it. The burst
+-- hovers over the giver's line before it flies, so the line says the gems as they land, when it shows again and
+-- the counter takes them; until then it keeps what it said, and no clock writes over it.
 local function give_gems(gift, from, count, back)
   local counter = MainMediator.GetGoldItem()
   local start, finish = from.GO_worldPoint, counter and counter.GO_worldPoint or from.GO_worldPoint
   Sound.play(Sound.REWARD)
+  Save.store_gems(count)
   local flight = PlumoStore.CoinFlyingMove(GOLD, math.min(count, 8), start, finish, function()
-    Save.add_gems(count)
+    uGUI.SendNGUIEvent("ZAMBRO_FLUSH_GOLD")
     if Venrik.Check(from) then say(gift, from, Text.get("text_ui.GemsWon", count), back) end
   end)
   said_until[gift] = Engine.Time.time + flight
@@ -190,8 +192,7 @@ local function take_bonus()
     if button then button:GO_TweenNGUIPopScale(1.3) end
     return
   end
-  data.BonusDay = today()
-  Save.write()
+  data.BonusDay = today() -- written with the gift's gems
   give_gems("DailyGift", button, define(DAILY_GIFT))
   show_bonus()
 end

@@ -5,11 +5,13 @@ Drive.open_lobby()
 local data = Save.data()
 Drive.load_ad()
 
--- The day's gift: its gems fly to the counter while the caption says them, and then it counts down to the next
--- one.
+-- The day's gift: its gems are the player's at once, and fly to the counter, which takes them as they land while
+-- the caption says them; then it counts down to the next one.
 local gems = Save.gems()
+local counter = Drive.find("1Char/DrawControl/TopRight/BUTTON/TEXT"):GO_GetFontString()
 Drive.click("TopLeft/BONUS")
-Drive.await(function() return Save.gems() == gems + 20 end, 3)
+expect.same({ Save.gems(), counter.text }, { gems + 20, Text.number(gems) })
+Drive.await(function() return counter.text == Text.number(gems + 20) end, 3)
 local caption = Drive.find("TopLeft/BONUS/Body/Caption"):GO_GetFontString()
 expect.same(caption.text, "+20 gems!")
 Drive.await(function() return caption.text:match("^%d%d:%d%d:%d%d$") end, 5)
