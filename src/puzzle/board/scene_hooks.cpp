@@ -11,6 +11,7 @@
 #include "puzzle/board/slide_puzzle.h"
 #include "puzzle/goals/goal_manager.h"
 #include "puzzle/hints/move_suggester.h"
+#include "puzzle/scoring/score_manager.h"
 #include "ui/frames/finders.h"
 #include "ui/frames/frame_registry.h"
 #include "ui/input/touch_input_provider.h"
@@ -105,7 +106,9 @@ void SlidePuzzle::OnDestroy() {
 }
 
 void SlidePuzzle::OnQuit() {
-  if (mainInstance.Get() == this) AnnounceGoalsInFlight();
+  if (mainInstance.Get() != this) return;
+  AnnounceGoalsInFlight();
+  ScoreManager::PayFlightsInAir();
 }
 
 // Goal items still flying never land once the board's effects go back to their pool, as the board is left, or

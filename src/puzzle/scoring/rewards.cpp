@@ -1,5 +1,7 @@
 // The gems of a bonus brick, and a present's way from its brick to the player.
 #include <array>
+#include <functional>
+#include <map>
 #include <utility>
 
 #include "board_view/effects/trail_particle_player.h"
@@ -60,8 +62,22 @@ bool FlyFromBrick(Flight flight, const PresentObject& present, int32_t brickId) 
              brick ? brick->GetTransform().Position() + lift : SlidePuzzle::GetBoardCenterAdPosition());
 }
 
-// What the player has earned is paid whatever becomes of the game.
-void AfterFlight(std::function<void()> pay) { TaskCoroutine::Run(Routine(), kFlightSeconds, std::move(pay)); }
+// What is still flying to the player, by flight.
+std::map<int64_t, std::function<void()>> gInAir;
+int64_t gLastFlight = 0;
+
+// What the player has earned is paid whatever becomes of the game, and paid at once if the app goes first.
+void AfterFlight(std::function<void()> pay) {
+  const int64_t flight = ++gLastFlight;
+  gInAir.emplace(flight, std::move(pay));
+  TaskCoroutine::Run(Routine(), kFlightSeconds, [flight] {
+    const auto found = gInAir.find(flight);
+    if (found == gInAir.end()) return;
+    const std::function<void()> landed = std::move(found->second);
+    gInAir.erase(found);
+    landed();
+  });
+}
 
 void OfferOnPanel() {
   SlidePuzzle::PresentAdBlockUiPrepare();
@@ -160,6 +176,10 @@ void ScoreManager::PayPendingPresent() {
   if (!present) return;
   PopPresentGemAnimationFromPresentPanel(*present);
   PresentManager::TrackRewardAdWatchedTimePiggyBank();
+}
+
+void ScoreManager::PayFlightsInAir() {
+  for (auto& [flight, pay] : std::exchange(gInAir, {})) pay();
 }
 
 void ScoreManager::PresentAdPopupPrepare(Ref<SceneObject> popup) {

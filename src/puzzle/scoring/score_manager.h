@@ -39,6 +39,8 @@ class ScoreManager {
   static std::optional<PresentObject> GetUnclaimedPresent();
   // Starts the payout of that one, if any.
   static void PayPendingPresent();
+  // Pays now what is still flying to the player, as the app goes before it lands.
+  static void PayFlightsInAir();
   static void PresentAdPopupPrepare(Ref<SceneObject> popup);
   // A rising "+" and the amount.
   static void PopPresentGemText(Vec3 position, int32_t amount);

@@ -1,6 +1,7 @@
 -- options: --seed 3
--- The board is left while the items that reach the goals still fly, and they never land: the goals' gems are
--- given all the same, once, by Home and as the app goes away, and the game comes back with a new goal set.
+-- What flies to the player when the board is left, or when the app goes, is the player's all the same. Here the
+-- items that reach the goals still fly, and never land: the goals' gems are given once, by Home and as the app
+-- goes away, and the game comes back with a new goal set.
 Drive.start_game()
 local bonus = Drive.send_last_goal_items()
 local gems = Save.gems()
