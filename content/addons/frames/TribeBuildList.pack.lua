@@ -37,8 +37,11 @@ return ui.frame {
         ui.label {
           name = "Title", outline = "DarkRed", font_size = 44, size = { 380, 64 }, y = TOP + 25, export = "title",
         },
+        -- Its foot reaches into the list's clip, where the catcher and the rows lie: a panel of its own puts it in
+        -- front of them, for the finger as for the eye.
         ui.icon_button {
           name = "Close", icon = "close", style = "red", diameter = 76, x = WIDTH / 2 - 24, y = TOP - 6,
+          with = { { type = "Panel", mDepth = 4 } },
         },
         ui.group {
           name = "View",
@@ -48,8 +51,8 @@ return ui.frame {
             },
             { type = "Z3OVScrollView", scale = { 0, 1, 0 }, scrollWheelFactor = 2 },
           },
-          -- Behind the rows, so that a drag that starts between two of them scrolls the list too. It moves with the
-          -- rows, and reaches past the clip by more than the list can scroll.
+          -- Behind the rows, so that a drag that starts between two of them scrolls the list too. It stays where it
+          -- is while the rows scroll, and reaches past the clip, which is all of it that a finger can touch.
           ui.group {
             name = "Catcher", y = ROWS_SHOWN[2],
             with = { { type = "BoxCollider", mSize = { ROWS_SHOWN[3], 2 * TALLEST }, mCenterZ = 1 },

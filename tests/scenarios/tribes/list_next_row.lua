@@ -119,5 +119,11 @@ for _, start in ipairs({ "row", "gap", "button" }) do
   if moved < 0.02 * height then error(("a drag that starts on a %s does not scroll the list"):format(start)) end
   Drive.drag(x / width, (y + 0.1 * height) / height, x / width, y / height - 0.3, 10)
 end
-UI.close("TribeBuildList")
+
+-- The close button's foot reaches into the list's clip, over the catcher behind the rows: a tap there closes too.
+local close = Drive.widget("Window/List/Top/Close/Body").rect
+local clip = Drive.widget("/Rows/Row1/Back").clip
+if close.bottom >= clip.top then error("the close button no longer reaches into the list's clip") end
+Drive.tap((close.left + math.min(close.right, clip.right)) / 2, (close.bottom + clip.top) / 2)
+Drive.await(function() return not UI.is_open("TribeBuildList") end, 2)
 expect.no_errors()
