@@ -73,6 +73,35 @@ TEST_F(ListTest, AViewTakesTouchesBeforeItsListIsInitialised) {
   EXPECT_EQ(Scrolled(), 0);
 }
 
+// A drag is reported as it starts and as it is let go, only when the view starts drags smoothly; a tap is no
+// drag.
+TEST_F(ListTest, ADragIsReportedOnlyWhenTheViewStartsItSmoothly) {
+  struct Case {
+    bool isSmooth;
+    std::vector<Vec2> way;
+    int reports;
+    float scrolled;
+  };
+  for (const auto& [isSmooth, way, reports, scrolled] :
+       {Case{true, {{0, 20}, {0, 80}}, 1, 60}, Case{true, {}, 0, 0},
+        Case{false, {{0, 20}, {0, 80}}, 0, 80}}) {
+    AddList(6);
+    mList->Init();
+    mView->smoothDragStart = isSmooth;
+    int started = 0;
+    int finished = 0;
+    mList->onDragWhenStarted = {mList, [&started] { ++started; }};
+    mList->onDragWhenFinished = {mList, [&finished] { ++finished; }};
+    Drag(way);
+    EXPECT_NEAR(Scrolled(), scrolled, 1) << isSmooth << way.size();
+    Touch(TouchPhase::Ended, way.empty() ? Vec2(0.f) : way.back());
+    EXPECT_EQ(started, reports) << isSmooth << way.size();
+    EXPECT_EQ(finished, reports) << isSmooth << way.size();
+    mList->Owner().Parent()->Destroy();
+    RunFrames();
+  }
+}
+
 TEST_F(ListTest, ContentThatFitsMayRefuseDrags) {
   AddList(3);
   mList->Init();
