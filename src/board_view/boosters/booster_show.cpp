@@ -64,6 +64,7 @@ void AnimationItemBooster::Spend() const {
   item->Count = std::max(item->Count, 1) - 1;
   LogFailureOf([] { GameSave::SaveGameBoostersList(); });
   GameSave::GetInstance().SaveGameProgress();
+  SlidePuzzle::MarkUnsettled();
   BoosterManager::CheckAmountOfBoosterButtonStatus(item, true);
 }
 

@@ -66,7 +66,7 @@ void SlidePuzzle::ResetBoard() {
 void SlidePuzzle::ResetChain() {
   mCurrentBonusMultiplier = 0;
   mAllowCreateRow = false;
-  mIsMoveSettling = false;
+  mIsUnsettled = false;
   mIsGameIdle = false;
   mFrozenBlockIdQueue.clear();
 }
@@ -138,6 +138,7 @@ void SlidePuzzle::LoadLevelDataStep() {
 void SlidePuzzle::ResumeSavedGame() {
   std::optional<GameInProgress>& saved = GameSave::GetInstance().mSavedGameInProgress;
   mResumingSavedGame = true;
+  mIsUnsettled = true;  // It may have been left while it settled.
   if (mGoalsBoard)
     mGoalsBoard->LoadSavedGoalUisList(saved->CollectIdForGoal, saved->NumberOfCollectIdForGoal);
   LevelManager::LoadSavedGame();

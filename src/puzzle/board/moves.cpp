@@ -42,7 +42,7 @@ void SlidePuzzle::ObjectDragged(int32_t BrickId, int32_t X0, int32_t BrickInRow)
   AudioSourceMgr::PlaySound(sounds::kMove, AudioSourceMgr::PlayMode::Frame);
   if (mainInstance) {
     mainInstance->mAllowCreateRow = true;
-    mainInstance->mIsMoveSettling = true;
+    mainInstance->mIsUnsettled = true;
     mainInstance->mCurrentBonusMultiplier = 0;
   }
   if (save.mTutorialMode) TutorialManager::DestroyTutorialAnimation();

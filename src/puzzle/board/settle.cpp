@@ -57,8 +57,7 @@ void SlidePuzzle::OnFrame() {
     return;
 
   mIsGameIdle = true;
-  mIsMoveSettling = false;
-  SaveWhenDue();
+  SaveWhenDue(std::exchange(mIsUnsettled, false));
 }
 
 // A move or a step of the rules leaves the board idle until its animation runs.
@@ -144,14 +143,15 @@ void SlidePuzzle::FindDominantColorOnBoard() {
   BoosterManager::ChangeBoosterBackgroundDominantColor(colorId);
 }
 
-// The game is saved once new bricks were made. A booster's blast makes none, and its bricks send their goal
-// items only after the booster saved the game, so goal items sent since the last save are a reason too; they
-// alone write only the game in progress.
-void SlidePuzzle::SaveWhenDue() {
+// The game is saved once new bricks were made. A booster's show makes none, and saves the game as it ends,
+// before the bricks above those it took fall and clear, and before its bricks send their goal items; so a
+// board that has settled since, or goal items sent since the last save, are reasons too. They alone write
+// only the game in progress.
+void SlidePuzzle::SaveWhenDue(bool hasSettled) {
   GameSave& save = GameSave::GetInstance();
   if (!GameSave::SaveGameInProgressIsTriggered()) {
     const Ref<GoalManager> goals = GetGoalsBoard();
-    if (goals && goals->HasUnsavedProgress()) save.SaveGameProgress();
+    if (hasSettled || (goals && goals->HasUnsavedProgress())) save.SaveGameProgress();
     return;
   }
   save.SaveGameProgress();
@@ -160,14 +160,14 @@ void SlidePuzzle::SaveWhenDue() {
   if (mPopBrickCountCtrl) mPopBrickCountCtrl->Show();
 }
 
-// The board is left while a move still settles: the model is whole between steps, so the game in progress is
-// written as it stands, and the next board takes up the settle from there. The bricks whose removal is still
-// shown leave as their animation's end would have let them, their goal items counted without the flight, so
-// that they are neither lost nor sent again. The record has no place for a row that is due, so the row that
-// the move earned is pushed now: the bricks still to fall and the rows still to clear rise with the rest, and
-// the next board lets them fall and clear.
+// The board is left while it still settles, after a move, a booster's show or being taken up unsettled: the
+// model is whole between steps, so the game in progress is written as it stands, and the next board takes up
+// the settle from there. The bricks whose removal is still shown leave as their animation's end would have let
+// them, their goal items counted without the flight, so that they are neither lost nor sent again. The record
+// has no place for a row that is due, so the row that the move earned is pushed now: the bricks still to fall
+// and the rows still to clear rise with the rest, and the next board lets them fall and clear.
 void SlidePuzzle::SaveUnsettledGame() {
-  if (!mIsMoveSettling || GameSave::GetInstance().mTutorialMode || LevelManager::GetIsLevelOver()) return;
+  if (!mIsUnsettled || GameSave::GetInstance().mTutorialMode || LevelManager::GetIsLevelOver()) return;
   GameSave& save = GameSave::GetInstance();
   const Ref<GoalManager> goals = GetGoalsBoard();
   std::vector<int32_t> leaving;
@@ -186,7 +186,7 @@ void SlidePuzzle::SaveUnsettledGame() {
     RemoveBrickFeature(brickId);
   }
   PushRowIfDue();
-  mIsMoveSettling = false;
+  mIsUnsettled = false;
   if (save.SaveGameProgress()) save.Flush();
 }
 

@@ -67,6 +67,10 @@ class SlidePuzzle final : public Component {
   static bool GetIsGameCanRun() { return mainInstance && mainInstance->mIsGameCanRun; }
   // Idle, with nothing queued, running or still to settle. A paused board can be.
   static bool GetIsAtRest();
+  // A booster's show has changed the board, and what follows from that has yet to settle.
+  static void MarkUnsettled() {
+    if (mainInstance) mainInstance->mIsUnsettled = true;
+  }
 
   // Bricks (bricks.cpp).
   // The base of a new brick's id, to which the caller adds its length.
@@ -223,8 +227,9 @@ class SlidePuzzle final : public Component {
   bool mAllowCreateRow = false;
   // Of the last row cleared since the move.
   int32_t mCurrentBonusMultiplier = 0;
-  // A move was made and the board has not come to rest since, so the game in progress is not yet written.
-  bool mIsMoveSettling = false;
+  // The board has changed since the game in progress was written, and has not come to rest since: by a move,
+  // by a booster's show, or as a game taken up as it was left. Its rest or its end writes the game.
+  bool mIsUnsettled = false;
 
  private:
   // In the order in which its bricks were reached.
@@ -248,7 +253,7 @@ class SlidePuzzle final : public Component {
   bool CheckLevelLost();
 
   void CheckEachSecond();
-  void SaveWhenDue();
+  void SaveWhenDue(bool hasSettled);
   void SaveUnsettledGame();
   void AnnounceGoalsInFlight() const;
 

@@ -177,10 +177,14 @@ function Drive.open_board()
   end, PATIENCE)
 end
 
+-- By Pause and Home. Returns the board as the pause stopped it.
 function Drive.leave_board()
   Drive.click("Pause", PATIENCE)
+  Drive.await(function() return UI.is_open("Pause") end, PATIENCE)
+  local left = Drive.board()
   Drive.click("Home", PATIENCE)
   Drive.await(function() return not Drive.board() end, PATIENCE)
+  return left
 end
 
 -- Whether a touch on that cell goes to the board: it reaches nothing, or what lies within the board's frame, and

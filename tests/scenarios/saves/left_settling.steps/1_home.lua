@@ -16,16 +16,6 @@ local function score_and_stay_unsettled()
   error("no move scored")
 end
 
--- Leaves the board by Home once the pause stops it, and returns the board as it was left.
-local function leave()
-  Drive.click("Pause")
-  Drive.await(function() return UI.is_open("Pause") end)
-  local left = Drive.board()
-  Drive.click("Home")
-  Drive.await(function() return not Drive.board() end)
-  return left
-end
-
 -- The cells of the rows from `first` up, as many as `count`.
 local function rows(cells, first, count)
   local picked = {}
@@ -53,11 +43,28 @@ end
 
 Drive.start_game()
 local before = score_and_stay_unsettled()
-local left = leave()
+local left = Drive.leave_board()
 Drive.seconds(1)
 local gems = Save.gems()
 Drive.open_board()
 expect_taken_up(before, left, gems)
+
+-- A game taken up unsettled is left again while it still settles: it comes back as it was left the second
+-- time, not as the first, so that what settled in between is neither lost nor paid again.
+score_and_stay_unsettled()
+Drive.leave_board()
+Drive.open_board()
+local taken_up = Drive.board().cells
+Drive.await(function()
+  local board = Drive.board()
+  return not board.idle and table.concat(board.cells, ",") ~= table.concat(taken_up, ",")
+end)
+left = Drive.leave_board()
+Drive.open_board()
+expect.same(Drive.board().cells, left.cells)
+expect.same(Drive.board().score, left.score)
+Drive.settle()
+expect.sound_board()
 
 -- The app goes away while another such move settles, with the board open: the next start takes it up.
 before = score_and_stay_unsettled()
