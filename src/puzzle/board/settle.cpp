@@ -6,6 +6,7 @@
 #include "board_view/goals/goal_slot.h"
 #include "board_view/hud/brick_count_pop.h"
 #include "board_view/queue/animation_queue.h"
+#include "core/logging/log.h"
 #include "core/save/game_save.h"
 #include "puzzle/board/brick_animations.h"
 #include "puzzle/board/slide_puzzle.h"
@@ -87,7 +88,10 @@ bool SlidePuzzle::FallFreeBricks() {
   for (const auto& [brick, rows] : falls) {
     if (std::exchange(lastRow, brick.row) != brick.row) ++lowerRows;
     if (BrickFeature* record = GetBrickFeature(brick.id)) record->Y = brick.row - rows;
-    brick_animations::QueueFall(brick, rows, static_cast<float>(lowerRows) * kFallStaggerSeconds);
+    // The matrix has changed already, so a brick that cannot be shown falling does not stop the others.
+    LogFailureOf([&brick, rows, lowerRows] {
+      brick_animations::QueueFall(brick, rows, static_cast<float>(lowerRows) * kFallStaggerSeconds);
+    });
   }
   AudioSourceMgr::PlaySound(sounds::kFall, AudioSourceMgr::PlayMode::Twice);
   return true;
