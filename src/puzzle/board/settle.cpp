@@ -9,11 +9,13 @@
 #include "core/logging/log.h"
 #include "core/save/game_save.h"
 #include "puzzle/board/brick_animations.h"
+#include "puzzle/board/game_stamp.h"
 #include "puzzle/board/slide_puzzle.h"
 #include "puzzle/boosters/booster_manager.h"
 #include "puzzle/goals/collect_goal_helper.h"
 #include "puzzle/goals/goal_manager.h"
 #include "puzzle/levels/level_manager.h"
+#include "puzzle/scoring/score_manager.h"
 #include "puzzle/sounds.h"
 #include "puzzle/tutorial/tutorial_manager.h"
 #include "services/audio/audio_manager.h"
@@ -164,15 +166,17 @@ void SlidePuzzle::SaveWhenDue(bool hasSettled) {
   if (mPopBrickCountCtrl) mPopBrickCountCtrl->Show();
 }
 
-// The board is left while it still settles, after a move, a booster's show or being taken up unsettled: the
-// model is whole between steps, so the game in progress is written as it stands, and the next board takes up
-// the settle from there. The bricks whose removal is still shown leave as their animation's end would have let
-// them, their goal items counted without the flight, so that they are neither lost nor sent again. The record
-// has no place for a row that is due, so the row that the move earned is pushed now: the bricks still to fall
-// and the rows still to clear rise with the rest, and the next board lets them fall and clear.
+// The board is left while it still settles, after a move, a booster's show or being taken up unsettled. The
+// model is whole between steps, and the view only shows what it has done already, so the steps that the frame
+// step would still take are taken now, one after another, without waiting for their show: the bricks fall,
+// the full rows clear and score with the chain's factor, and the row that the move earned rises after them,
+// as it would have. Then the bricks whose removal was to be shown leave as their animation's end would have
+// let them, their goal items counted without the flight, so that they are neither lost nor sent again, and
+// what still flies to the player is paid. The game in progress is written as the settle left it.
 void SlidePuzzle::SaveUnsettledGame() {
   if (!mIsUnsettled || GameSave::GetInstance().mTutorialMode || LevelManager::GetIsLevelOver()) return;
   GameSave& save = GameSave::GetInstance();
+  SettleWithoutShowing();
   const Ref<GoalManager> goals = GetGoalsBoard();
   std::vector<int32_t> leaving;
   for (const auto& [brickId, record] : save.mCurrentLevelBrickFeatureList) {
@@ -189,9 +193,18 @@ void SlidePuzzle::SaveUnsettledGame() {
     }
     RemoveBrickFeature(brickId);
   }
-  PushRowIfDue();
   mIsUnsettled = false;
+  ScoreManager::PayFlightsInAir();
   if (save.SaveGameProgress()) save.Flush();
+}
+
+// The frame step's changes of the board, until none is left. The animations that they queue are never played:
+// the board's end empties the queue.
+void SlidePuzzle::SettleWithoutShowing() {
+  const GameStamp game;
+  for (int32_t step = 0; step < kMostStepsOfASettle && game; ++step) {
+    if (!(FallFreeBricks() || DestroyBricks() || PushRowIfDue() || FillBoard())) return;
+  }
 }
 
 }  // namespace zambro

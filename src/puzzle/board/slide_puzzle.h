@@ -237,6 +237,8 @@ class SlidePuzzle final : public Component {
 
   static constexpr float kEmotionSeconds = 3.f;
   static constexpr float kSlowCheckSeconds = 1.f;
+  // More than any chain takes, rows rising to the top included.
+  static constexpr int32_t kMostStepsOfASettle = 1000;
 
   void OnCreate() override;
   void OnFrame() override;
@@ -255,6 +257,7 @@ class SlidePuzzle final : public Component {
   void CheckEachSecond();
   void SaveWhenDue(bool hasSettled);
   void SaveUnsettledGame();
+  void SettleWithoutShowing();
   void AnnounceGoalsInFlight() const;
 
   void GatherBricksToBeRemoved(int32_t i, int32_t BonusMultiplier);

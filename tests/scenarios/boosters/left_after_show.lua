@@ -1,7 +1,7 @@
 -- options: --seed 3
 -- A booster's show saves the game as it ends, before the bricks above those it took fall. The game is left
--- once that has settled, and once while it still falls: each time it comes back as it was left, so that the
--- falls and what they clear are not played again.
+-- once that has settled, and comes back as it was left; and once while it still falls, and comes back as the
+-- falls and what they clear would have left it, so that they are not played again.
 
 local function clean_colour()
   BoosterManager.CleanColorItemCount(1)
@@ -11,13 +11,6 @@ local function clean_colour()
   Drive.await_event("ZAMBRO_BOOST_ITEM_COUNT", 10)
 end
 
-local function expect_taken_up(left)
-  Drive.open_board()
-  expect.same(Drive.board().cells, left.cells)
-  expect.same(Drive.board().score, left.score)
-  Drive.settle()
-  expect.sound_board()
-end
 
 Drive.set_rank(3)
 Drive.start_game()
@@ -26,10 +19,14 @@ for _ = 1, 3 do Drive.play(Drive.worst_move) end
 clean_colour()
 local settled = Drive.settle()
 expect.same(Drive.leave_board().cells, settled.cells)
-expect_taken_up(settled)
+Drive.open_board()
+expect.same(Drive.board().cells, settled.cells)
+expect.same(Drive.board().score, settled.score)
+expect.settled_from_the_start(settled)
 
 clean_colour()
 local left = Drive.leave_board()
 assert(not left.idle, "the show's falls were over before the board was left")
-expect_taken_up(left)
+Drive.open_board()
+expect.settled_from_the_start(left)
 expect.no_errors()

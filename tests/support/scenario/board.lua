@@ -249,3 +249,14 @@ function expect.sound_board()
   local flaw = Drive.board_flaw()
   if flaw then error(flaw, 2) end
 end
+
+-- A game left while it settled comes back as its frame steps would have left it: at rest from its first frame,
+-- so that letting it settle changes nothing, and with no less score than it was left with. Returns the board.
+function expect.settled_from_the_start(left)
+  local first = Drive.board()
+  local settled = Drive.settle()
+  expect.same({ cells = settled.cells, score = settled.score }, { cells = first.cells, score = first.score })
+  assert(first.score >= left.score, "the score fell back")
+  expect.sound_board()
+  return settled
+end

@@ -1,74 +1,63 @@
--- options: --seed 3
--- A move that clears rows is left while its bricks still clear and fall, by Home and as the app goes away: the
--- game comes back as the move left it, with its score, its goal items and the row that it earned, and settles
--- on from there.
+-- options: --seed 4
+-- A move is left while it still settles, by Home and as the app goes away: before its full row has cleared, and
+-- once its first rows have cleared and the bricks above them have yet to fall. The game comes back as the move
+-- would have left it: its rows cleared and scored, the row that it earned risen after them, at rest, its goal
+-- items not sent twice and its gems given once.
 local COLUMNS = 8
 
--- Makes moves until one scores, and returns, while that move still settles, the board before it and now.
-local function score_and_stay_unsettled()
+local function has_full_row(cells)
+  for row = 0, #cells / COLUMNS - 1 do
+    local full = true
+    for column = 1, COLUMNS do
+      if cells[row * COLUMNS + column] == 0 then full = false end
+    end
+    if full then return true end
+  end
+  return false
+end
+
+-- Makes moves until one is still settling that many frames after it, with a row still full or with points
+-- scored, and returns the board before it.
+local function leave_unsettled_after(frames)
   for _ = 1, 40 do
     local before = Drive.settle()
     Drive.slide(Drive.best_move())
-    Drive.frames(40) -- Its first rows have cleared, and the bricks above them have yet to fall.
+    Drive.frames(frames)
     local now = Drive.board()
-    if now.score > before.score and not now.idle then return before end
+    if not now.idle and (has_full_row(now.cells) or now.score > before.score) then return before end
   end
   error("no move scored")
 end
 
--- The cells of the rows from `first` up, as many as `count`.
-local function rows(cells, first, count)
-  local picked = {}
-  for cell = first * COLUMNS + 1, (first + count) * COLUMNS do
-    picked[#picked + 1] = cells[cell]
-  end
-  return picked
-end
-
--- The board comes back as it was left, risen by the row that the move earned, and settles on.
-local function expect_taken_up(before, left, gems)
+local function expect_taken_up(left, gems)
   local board = Drive.board()
-  expect.same(board.score, left.score)
-  expect.differs(board.cells, before.cells)
-  expect.same(rows(board.cells, 1, 9), rows(left.cells, 0, 9))
   for goal, to_send in pairs(left.to_send) do
     assert(board.to_send[goal] <= to_send, "a goal item was sent again: " .. goal)
   end
+  assert(not has_full_row(board.cells), "a full row came back")
   expect.same(Save.gems(), gems)
-  local settled = Drive.settle()
-  assert(settled.score >= left.score, "the score fell back")
-  expect.sound_board()
-  return settled
+  return expect.settled_from_the_start(left)
 end
 
 Drive.start_game()
-local before = score_and_stay_unsettled()
+-- Its full row has yet to clear.
+leave_unsettled_after(6)
 local left = Drive.leave_board()
-Drive.seconds(1)
+assert(has_full_row(left.cells), "the row had cleared before the board was left")
 local gems = Save.gems()
 Drive.open_board()
-expect_taken_up(before, left, gems)
+local settled = expect_taken_up(left, gems)
+assert(settled.score > left.score, "the full row scored nothing")
 
--- A game taken up unsettled is left again while it still settles: it comes back as it was left the second
--- time, not as the first, so that what settled in between is neither lost nor paid again.
-score_and_stay_unsettled()
-Drive.leave_board()
-Drive.open_board()
-local taken_up = Drive.board().cells
-Drive.await(function()
-  local board = Drive.board()
-  return not board.idle and table.concat(board.cells, ",") ~= table.concat(taken_up, ",")
-end)
+-- Its first rows have cleared, and the bricks above them have yet to fall.
+leave_unsettled_after(40)
 left = Drive.leave_board()
+gems = Save.gems()
 Drive.open_board()
-expect.same(Drive.board().cells, left.cells)
-expect.same(Drive.board().score, left.score)
-Drive.settle()
-expect.sound_board()
+expect_taken_up(left, gems)
 
 -- The app goes away while another such move settles, with the board open: the next start takes it up.
-before = score_and_stay_unsettled()
+local before = leave_unsettled_after(40)
 left = Drive.board()
-Drive.remember({ before = before.cells, cells = left.cells, score = left.score, to_send = left.to_send,
-                 gems = Save.gems() })
+Drive.remember({ before = before.cells, cells = left.cells, score = left.score, to_send = left.to_send })
 expect.no_errors()
