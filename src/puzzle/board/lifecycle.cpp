@@ -142,6 +142,8 @@ void SlidePuzzle::ResumeSavedGame() {
   if (mGoalsBoard)
     mGoalsBoard->LoadSavedGoalUisList(saved->CollectIdForGoal, saved->NumberOfCollectIdForGoal);
   LevelManager::LoadSavedGame();
+  // The progress holds that score already, and the bricks counter waits for what a move earns.
+  mLastScore = GameSave::GetInstance().mCurrentScore;
   CreateRowsForSavedGame();
   saved.reset();  // The file stays.
 }
