@@ -98,7 +98,7 @@ function Drive.send_last_goal_items()
         return lua_mb.Get("collect_list")[LevelManager.GetCollectIdForGoal()].BonusGem
       end
       Drive.frames(1)
-    until board.idle
+    until board.idle or board.over
   end
   error("no move sent the goals' last items")
 end

@@ -1,9 +1,26 @@
--- The gems of the goals whose last items were flying as the app went away were kept. Then the app goes while a
--- bonus brick's gems fly to the counter.
+-- The gems of the goals whose last items were flying as the app went away were kept, once, and the game comes
+-- back with a new goal set. Then a new game's last goal items fly as the board is left by Home, and then the
+-- app goes while a bonus brick's gems fly to the counter.
 local left = Drive.recall()
 expect.same(Save.gems(), left.gems + left.bonus)
 Drive.open_board()
+local goals = 0
+for goal, to_send in pairs(Drive.settle().to_send) do
+  assert(to_send > 0, "the game came back with its goal reached: " .. goal)
+  goals = goals + 1
+end
+assert(goals > 0, "the game came back without goals")
 expect.same(Save.gems(), left.gems + left.bonus)
+
+Drive.leave_board()
+LocalSave.ClearGameInProgress()
+Drive.start_game()
+local bonus = Drive.send_last_goal_items()
+local gems = Save.gems()
+Drive.leave_board()
+expect.same(Save.gems(), gems + bonus)
+Drive.seconds(2)
+expect.same(Save.gems(), gems + bonus)
 
 local function bonus_bricks(board)
   local ids = {}
@@ -30,6 +47,7 @@ local function clear_bonus_brick()
   error("no move cleared a bonus brick")
 end
 
+Drive.open_board()
 clear_bonus_brick()
 Drive.remember({ gems = Save.gems() })
 expect.no_errors()
