@@ -55,6 +55,8 @@ void SlidePuzzle::ResetBoard() {
   mIsGameRevival = false;
   HandBackTagged(kBrickTag);
   TutorialManager::DestroyTutorialAnimation();
+  // A game started again from Pause can have the goals' last items still in the air.
+  AnnounceGoalsInFlight();
   TribeCtrlHelper::EffectCacheByNode(EffectParentCtrl);
   ResetPresentAdBlockUi();  // Its countdown would forfeit the next game's present.
   // Their routines have just been ended, and will not hide them.

@@ -111,10 +111,10 @@ void SlidePuzzle::OnQuit() {
   ScoreManager::PayFlightsInAir();
 }
 
-// Goal items still flying never land once the board's effects go back to their pool, as the board is left, or
-// once the app goes. When they were the last that the goals wanted, their arrival would have announced the
-// goals reached; the game in progress has already counted them, and takes a new goal set when it comes back.
-// So the goals are announced now, and their reward is not lost.
+// Goal items still flying never land once the board's effects go back to their pool: as the board is left, as
+// its game is started again, or as the app goes. When they were the last that the goals wanted, their arrival
+// would have announced the goals reached; the game has already counted them, and a game taken up or started
+// again takes a new goal set. So the goals are announced now, and their reward is not lost.
 void SlidePuzzle::AnnounceGoalsInFlight() const {
   if (mGoalsBoard && mGoalsBoard->IsRewardInFlight()) M5UI2DParent::CallOnEvent("ZAMBRO_GOAL_COMPLETE");
 }
