@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "board_view/skins/skin_manager.h"
 #include "core/logging/log.h"
@@ -13,8 +15,20 @@
 #include "ui/frames/frame_registry.h"
 
 namespace zambro {
+namespace {
+
+// One show runs at a time, for the board is busy while it does.
+std::weak_ptr<AnimationItemBooster> gShowing;
+
+}  // namespace
+
+void AnimationItemBooster::EndShowThatChangedBoard() {
+  const std::shared_ptr<AnimationItemBooster> show = gShowing.lock();
+  if (show && show->mGame && show->mHasChangedBoard) show->End();
+}
 
 void AnimationItemBooster::PlayAnimation() {
+  gShowing = weak_from_this();
   AnimationItemManager::AddBoosterAnimation(mKind.mark);
   std::optional<float> begun;
   LogFailureOf([&] { begun = Begin(); });
@@ -49,6 +63,7 @@ TweenSequence AnimationItemBooster::StartSequence(Transform& transform, const st
 }
 
 void AnimationItemBooster::End() {
+  if (std::exchange(mHasEnded, true)) return;
   LogFailureOf([this] { Finish(); });
   if (mKind.spendsWhileBusy) LogFailureOf([this] { Spend(); });
   if (mGame) AnimationItemManager::RemoveBoosterAnimation(mKind.mark);

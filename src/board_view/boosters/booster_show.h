@@ -18,6 +18,11 @@ class AnimationItemBooster : public AnimationItemManager::AnimationItem,
  public:
   void PlayAnimation() final;
 
+  // The board is going away while a show runs. Once the show has changed the board, and perhaps paid for what
+  // it took, it ends now, its booster spent, so that the game is written as the show left it; else the game
+  // comes back as it was before, with the booster still in stock, and pays it all again.
+  static void EndShowThatChangedBoard();
+
   // Of the electric show; null means none.
   Ref<SceneObject> mTargetBrickGameObject;
 
@@ -52,6 +57,7 @@ class AnimationItemBooster : public AnimationItemManager::AnimationItem,
 
   Kind mKind;
   GameStamp mGame;
+  bool mHasEnded = false;
 };
 
 }  // namespace zambro

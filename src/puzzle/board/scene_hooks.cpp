@@ -1,4 +1,5 @@
 // The board as a component: its life, and the objects of its scene that others reach through it.
+#include "board_view/boosters/booster_show.h"
 #include "board_view/bricks/touch_controller.h"
 #include "board_view/hud/board_fit.h"
 #include "board_view/hud/board_header.h"
@@ -100,6 +101,7 @@ void SlidePuzzle::OnDestroy() {
   TouchInputProvider::UnregisterTouch(mTouchCtrl.get());
   mTouchCtrl.reset();
   if (mainInstance.Get() != this) return;  // The next scene's board has already taken over.
+  AnimationItemBooster::EndShowThatChangedBoard();
   SaveUnsettledGame();
   mainInstance = nullptr;
   CancelEverything();
