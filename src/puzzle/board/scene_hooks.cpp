@@ -14,7 +14,6 @@
 #include "puzzle/hints/move_suggester.h"
 #include "puzzle/scoring/score_manager.h"
 #include "ui/frames/finders.h"
-#include "ui/frames/frame_registry.h"
 #include "ui/input/touch_input_provider.h"
 
 namespace zambro {
@@ -118,7 +117,7 @@ void SlidePuzzle::OnQuit() {
 // would have announced the goals reached; the game has already counted them, and a game taken up or started
 // again takes a new goal set. So the goals are announced now, and their reward is not lost.
 void SlidePuzzle::AnnounceGoalsInFlight() const {
-  if (mGoalsBoard && mGoalsBoard->IsRewardInFlight()) M5UI2DParent::CallOnEvent("ZAMBRO_GOAL_COMPLETE");
+  if (mGoalsBoard) mGoalsBoard->AnnounceRewardInFlight();
 }
 
 Ref<SceneObject> SlidePuzzle::GetBoardFillRef() { return ObjectOfBoard(&SlidePuzzle::BoardFillCtrl, "Ref"); }

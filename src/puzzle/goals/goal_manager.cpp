@@ -144,6 +144,7 @@ void GoalManager::OnGoalCollected(Ref<GoalUi> slot) {
   if (slot->mCountLeft > 0) return;
 
   if (IsCollectGoalsReached()) {
+    if (mGoalsCounter) mGoalsCounter->mIsAnnounced = true;
     M5UI2DParent::CallOnEvent("ZAMBRO_GOAL_COMPLETE");
     SlidePuzzle::PlayEmotionWon();
   } else {
@@ -152,8 +153,14 @@ void GoalManager::OnGoalCollected(Ref<GoalUi> slot) {
 }
 
 bool GoalManager::IsRewardInFlight() const {
-  return IsCollectGoalsReached() &&
+  return mGoalsCounter && !mGoalsCounter->mIsAnnounced && IsCollectGoalsReached() &&
          std::ranges::any_of(mGoalUiList, [](const Ref<GoalUi>& slot) { return slot->mCountLeft > 0; });
+}
+
+void GoalManager::AnnounceRewardInFlight() {
+  if (!IsRewardInFlight()) return;
+  mGoalsCounter->mIsAnnounced = true;
+  M5UI2DParent::CallOnEvent("ZAMBRO_GOAL_COMPLETE");
 }
 
 Ref<GoalUi> GoalManager::GetGoalUi(CollectGoal goal) const {

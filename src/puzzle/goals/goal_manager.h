@@ -44,8 +44,10 @@ class GoalManager final : public Component {
   bool IsCollectGoalsReached() const;
   // An item has arrived.
   void OnGoalCollected(Ref<GoalUi> slot);
-  // Every goal is reached by the items sent, and the arrival that announces it is still to come.
+  // Every goal is reached by the items sent, and no arrival has announced it yet.
   bool IsRewardInFlight() const;
+  // Announces the goals reached, for their items still flying.
+  void AnnounceRewardInFlight();
 
   // Null, and 0, for a goal without a slot.
   Ref<GoalUi> GetGoalUi(CollectGoal goal) const;
@@ -70,6 +72,8 @@ class GoalManager final : public Component {
     // Items sent, by CollectGoalHelper::AsUserGoalIndex.
     std::array<int32_t, kCount> mUsedGoalsOnGrid{};
     bool mSentSinceSaved = false;
+    // The goals' reward has been announced. The first slot's last item can land while the other's still fly.
+    bool mIsAnnounced = false;
   };
 
   void OnCreate() override { DisableGoalUis(); }
