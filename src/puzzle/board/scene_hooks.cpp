@@ -102,6 +102,8 @@ void SlidePuzzle::OnDestroy() {
   if (mainInstance.Get() != this) return;  // The next scene's board has already taken over.
   AnimationItemBooster::EndShowThatChangedBoard();
   SaveUnsettledGame();
+  // Its counters go with it, and the app may go before what still flies to them would land.
+  ScoreManager::PayFlightsInAir();
   mainInstance = nullptr;
   CancelEverything();
 }
