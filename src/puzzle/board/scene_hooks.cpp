@@ -100,17 +100,25 @@ void SlidePuzzle::OnDestroy() {
   TouchInputProvider::UnregisterTouch(mTouchCtrl.get());
   mTouchCtrl.reset();
   if (mainInstance.Get() != this) return;  // The next scene's board has already taken over.
-  AnimationItemBooster::EndShowThatChangedBoard();
-  SaveUnsettledGame();
-  // Its counters go with it, and the app may go before what still flies to them would land.
-  ScoreManager::PayFlightsInAir();
+  KeepWhatTheGameHasDone();
   mainInstance = nullptr;
   CancelEverything();
 }
 
+// As the app goes, the scripts and the saves are still there to take what the board still owes; by the time
+// the board is destroyed they may not be.
 void SlidePuzzle::OnQuit() {
   if (mainInstance.Get() != this) return;
   AnnounceGoalsInFlight();
+  KeepWhatTheGameHasDone();
+}
+
+// The board goes: a booster's show that has changed the board ends, the game is written as its settle would
+// have left it, and what still flies to the player is paid, for the counters go with the board, and the app
+// may go before it would land. A second call finds nothing left to do.
+void SlidePuzzle::KeepWhatTheGameHasDone() {
+  AnimationItemBooster::EndShowThatChangedBoard();
+  SaveUnsettledGame();
   ScoreManager::PayFlightsInAir();
 }
 

@@ -257,6 +257,7 @@ class SlidePuzzle final : public Component {
   void CheckEachSecond();
   void SaveWhenDue(bool hasSettled);
   void SaveUnsettledGame();
+  void KeepWhatTheGameHasDone();
   void SettleWithoutShowing();
   void AnnounceGoalsInFlight() const;
 
