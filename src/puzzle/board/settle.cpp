@@ -201,6 +201,7 @@ void SlidePuzzle::SaveUnsettledGame() {
 // The frame step's changes of the board, until none is left. The animations that they queue are never played:
 // the board's end empties the queue.
 void SlidePuzzle::SettleWithoutShowing() {
+  if (!HasPlayableLevel()) return;  // As the frame step, which makes no change then.
   const GameStamp game;
   for (int32_t step = 0; step < kMostStepsOfASettle && game; ++step) {
     if (!(FallFreeBricks() || DestroyBricks() || PushRowIfDue() || FillBoard())) return;
