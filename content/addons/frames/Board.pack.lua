@@ -281,11 +281,14 @@ local function bars()
   }
 end
 
--- The game moves these along y = 300.
-local function note(name, font_size, width)
+-- The game moves these along y = 300, and waits with them 900 units off the middle before and after they show. So
+-- that they wait unseen beyond the edge of the broadest screen (960 units, at 3 by 4), a strip is at most
+-- 840 units wide at the scale it leaves at: 1 for the start's, 1.3 for the game over's. Its ends show on a broad
+-- screen, so they are round.
+local function note(name, font_size, width, strip)
   return ui.group {
     name = name, active = false,
-    ui.box { sprite = "white", size = { 1000, font_size * 1.7 }, colour = palette.night .. "c8" },
+    ui.box { sprite = "rounded", size = { strip, font_size * 1.7 }, colour = palette.night .. "c8" },
     ui.label { name = "TEXT", font_size = font_size, size = { width, font_size * 1.5 }, outline = "Blue" },
   }
 end
@@ -310,6 +313,6 @@ return ui.frame {
   bars(),
   ui.panel {
     name = "Notes", layer = "VeryFront", depth = 5, y = -280,
-    note("Start", 120, 600), note("GameOver", 70, 500),
+    note("Start", 120, 600, 820), note("GameOver", 70, 500, 640),
   },
 }
