@@ -1,4 +1,4 @@
--- options: --seed 4
+-- options: --seed 1
 -- The first goal's last item lands while the other goal's last items still fly, which announces the goals
 -- reached and gives their gems. The board is left before those items land: the gems are not given again.
 local function any_left(counts)
