@@ -63,9 +63,10 @@ pack.template("./StoreItem", entry("PackageItem", PACK, {
 
 pack.template("./GoldBuyItem", entry("GoldItem", GEMS, {
   lobby.box { name = "Card", sprite = art.card_gems, size = GEMS },
-  ui.group { name = "SCALE", y = 38, scale = 0.5, ui.picture { name = "GOLD", size = { 320, 272 }, depth = 2 } },
+  -- The amount stands clear of the price below it and of the picture above, which has room up to the card's rim.
+  ui.group { name = "SCALE", y = 46, scale = 0.5, ui.picture { name = "GOLD", size = { 320, 272 }, depth = 2 } },
   badge(-66, 96),
-  ui.label { name = "TEXT", text = "x100", outline = "DarkBlue", font_size = 34, size = { 170, 40 }, y = -44 },
+  ui.label { name = "TEXT", text = "x100", outline = "DarkBlue", font_size = 34, size = { 170, 40 }, y = -38 },
   lobby.box {
     name = "COST", sprite = art.price, size = { 164, 64 }, y = PRICE_Y, depth = 3,
     ui.label { name = "X", colour = palette.white, font_size = 30, size = { 140, 40 }, y = 4, depth = 4 },
