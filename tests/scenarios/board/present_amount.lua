@@ -4,19 +4,11 @@
 -- options: --seed 4 --size 1536x2048
 -- A present paid in gems flies into the gem counter, and its amount pops over the counter, in front of it, at
 -- every size. The picture goes to $ZAMBRO_SHOTS, if it is set.
-local BETWEEN_PRESENTS = 121
 local AMOUNT = "Texts/Points/RisingPointText"
 local folder = os.getenv("ZAMBRO_SHOTS")
 
 Drive.start_game()
-Drive.load_ad()
-while Drive.board().score <= 100 do Drive.play() end
-Drive.skip(BETWEEN_PRESENTS)
-expect.same(Drive.clear_present().present, "gems")
-Drive.await_event("ZAMBRO_PRESENT_POPUP", 3)
-Drive.seconds(1)
-Drive.click("Claim")
-Drive.watch_ad(true)
+Drive.claim_present_gems()
 Drive.await(Drive.floating_amount, 4)
 -- Past its pop, before it fades.
 Drive.seconds(0.3)

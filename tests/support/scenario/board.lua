@@ -80,6 +80,20 @@ function Drive.reach_goals()
   until were_reached()
 end
 
+-- Plays until the game has drawn a present of gems and its brick has been cleared, and claims it in its pop-up
+-- by a video watched to the end. Its gems then fly to the counter.
+function Drive.claim_present_gems()
+  local BETWEEN_PRESENTS = 121
+  Drive.load_ad()
+  while Drive.board().score <= 100 do Drive.play() end
+  Drive.skip(BETWEEN_PRESENTS)
+  expect.same(Drive.clear_present().present, "gems")
+  Drive.await_event("ZAMBRO_PRESENT_POPUP", 3)
+  Drive.seconds(1)
+  Drive.click("Claim")
+  Drive.watch_ad(true)
+end
+
 -- Plays the best moves until one sends the goals' last items, and returns while they still fly, with the gems
 -- that the goals give.
 function Drive.send_last_goal_items()
