@@ -58,6 +58,7 @@ void SlidePuzzle::ResetBoard() {
   // A game started again from Pause can have the goals' last items still in the air.
   AnnounceGoalsInFlight();
   TribeCtrlHelper::EffectCacheByNode(EffectParentCtrl);
+  TribeCtrlHelper::EffectCacheByNode(RisingPointCtrl);  // the last game's floating points
   ResetPresentAdBlockUi();  // Its countdown would forfeit the next game's present.
   // Their routines have just been ended, and will not hide them.
   for (const Ref<SceneObject>& note : {TextGameStartFirst, TextGameOverNote}) {
