@@ -1,10 +1,31 @@
 #include "board_view/effects/trail_particle_player.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/render/particles/particle_system.h"
 #include "platform/tween/tweens.h"
 #include "resources/pools/prefab_pool_extensions.h"
 
 namespace zambro {
+namespace {
+
+// Those whose wait to be handed back runs.
+std::vector<Ref<RFX4_TrailParticlePlayer>> gWaiting;
+
+void StopWaiting(const RFX4_TrailParticlePlayer* player) {
+  std::erase_if(gWaiting, [player](const Ref<RFX4_TrailParticlePlayer>& waiting) {
+    return !waiting || waiting.Get() == player;
+  });
+}
+
+}  // namespace
+
+void RFX4_TrailParticlePlayer::HandBackAllWaiting() {
+  for (const Ref<RFX4_TrailParticlePlayer>& player : std::exchange(gWaiting, {})) {
+    if (player && PrefabPoolExtensions::UseNumber(player->Owner()) != 0) player->DeadToInstantly();
+  }
+}
 
 void RFX4_TrailParticlePlayer::HandBackAllBelow(const SceneObject& parent) {
   for (const auto& effect : parent.GetComponentsInChildren<RFX4_TrailParticlePlayer>(Inactive::Include)) {
@@ -21,6 +42,7 @@ void RFX4_TrailParticlePlayer::OnCreate() {
 void RFX4_TrailParticlePlayer::OnDisable() {
   tween::Kill(StringForIdGameObject());
   tween::Kill(StringForIdDead());
+  StopWaiting(this);
 }
 
 void RFX4_TrailParticlePlayer::Play() {
@@ -44,6 +66,8 @@ void RFX4_TrailParticlePlayer::DeadToGreenRecycle(float secs) {
   tween::Kill(id);
   tween::Sequence().SetId(id).SetTarget(this).AppendInterval(secs).AppendCallback(
       {this, [this] { DeadToTweenCallBack(); }});
+  StopWaiting(this);
+  gWaiting.emplace_back(this);
 }
 
 void RFX4_TrailParticlePlayer::DeadToInstantly() {
@@ -51,6 +75,9 @@ void RFX4_TrailParticlePlayer::DeadToInstantly() {
   DeadToTweenCallBack();
 }
 
-void RFX4_TrailParticlePlayer::DeadToTweenCallBack() { PrefabPoolExtensions::EffectCache(Owner()); }
+void RFX4_TrailParticlePlayer::DeadToTweenCallBack() {
+  StopWaiting(this);
+  PrefabPoolExtensions::EffectCache(Owner());
+}
 
 }  // namespace zambro

@@ -1,6 +1,7 @@
 // Starting, resuming and pausing a game, and moving on to the next level.
 #include <utility>
 
+#include "board_view/effects/trail_particle_player.h"
 #include "board_view/hud/banners.h"
 #include "board_view/hud/board_header.h"
 #include "board_view/hud/brick_count_pop.h"
@@ -46,6 +47,7 @@ std::pair<int32_t, int32_t> StartingLevelAndScore() {
 void SlidePuzzle::CancelEverything() {
   GameStamp::EndGame();
   AnimationItemManager::Reset();
+  RFX4_TrailParticlePlayer::HandBackAllWaiting();  // the game's sparkles, smoke and lightning
 }
 
 void SlidePuzzle::ResetBoard() {

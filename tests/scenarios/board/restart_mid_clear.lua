@@ -1,6 +1,7 @@
 -- options: --seed 3
--- A game started again from Pause while its last clear still shows does not carry that clear's floating points
--- onto the new, empty board.
+-- A game started again from Pause, or left by Home, while its last clear still shows takes that clear's show with
+-- it: its floating points do not stand on the new, empty board, and its effects, which stand at the top of the
+-- scene, do not play on over the new board or the lobby. This seed's first clear has an electric brick.
 local function points_shown()
   local shown = 0
   for _, widget in ipairs(Drive.widgets()) do
@@ -9,16 +10,31 @@ local function points_shown()
   return shown
 end
 
+-- Plays until a move clears a row, and returns 3 frames into its show.
+local function clear_a_row()
+  Drive.await(function()
+    local before = Drive.settle()
+    Drive.slide(Drive.best_move())
+    return Drive.await(function() return Drive.board().idle or Drive.board().score > before.score end)
+      and Drive.board().score > before.score
+  end, 120)
+  Drive.frames(3)
+end
+
+local function electric_ground_shows() return Drive.find("ElectricGroundBlowing") ~= nil end
+
 Drive.start_game()
-Drive.await(function()
-  local before = Drive.settle()
-  Drive.slide(Drive.best_move())
-  return Drive.await(function() return Drive.board().idle or Drive.board().score > before.score end)
-    and Drive.board().score > before.score
-end, 120)
-Drive.frames(3)
+clear_a_row()
 assert(points_shown() > 0, "the clear shows no points")
+assert(electric_ground_shows(), "the clear shows no electric ground")
 uGUI.Board.restart()
 Drive.frames(1)
-expect.same(points_shown(), 0)
+expect.same({ points = points_shown(), ground = electric_ground_shows() }, { points = 0, ground = false })
+
+-- Then by Home, at the next clear that shows an electric ground.
+repeat clear_a_row() until electric_ground_shows()
+uGUI.SendNGUIEvent("BOARD_LEAVE")
+Drive.frames(1)
+expect.same(electric_ground_shows(), false)
+
 expect.no_errors()
