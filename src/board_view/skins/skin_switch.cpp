@@ -4,7 +4,6 @@
 
 #include "board_view/hud/board_header.h"
 #include "core/save/game_save.h"
-#include "meta/tribes/tribe_helper.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/widgets/label.h"
@@ -72,9 +71,8 @@ void SlidePuzzle::OnSkinChanged() {
 }
 
 void SlidePuzzle::CacheSkin() {
-  AnnounceGoalsInFlight();
   PrefabPoolExtensions::EffectCache(std::exchange(mMonsterSkin, nullptr));
-  TribeCtrlHelper::EffectCacheByNode(EffectParentCtrl);
+  HandBackEffects();
   BoosterManager::CacheButton();
 }
 

@@ -57,9 +57,7 @@ void SlidePuzzle::ResetBoard() {
   mIsGameRevival = false;
   HandBackTagged(kBrickTag);
   TutorialManager::DestroyTutorialAnimation();
-  // A game started again from Pause can have the goals' last items still in the air.
-  AnnounceGoalsInFlight();
-  TribeCtrlHelper::EffectCacheByNode(EffectParentCtrl);
+  HandBackEffects();  // A game started again from Pause can have the goals' last items still in the air.
   TribeCtrlHelper::EffectCacheByNode(RisingPointCtrl);  // the last game's floating points
   ResetPresentAdBlockUi();  // Its countdown would forfeit the next game's present.
   // Their routines have just been ended, and will not hide them.

@@ -7,6 +7,7 @@
 #include "board_view/scenery/mage.h"
 #include "board_view/scenery/stage_scenery.h"
 #include "meta/presents/present_panel.h"
+#include "meta/tribes/tribe_helper.h"
 #include "platform/serial/fields.h"
 #include "platform/tween/tweens.h"
 #include "puzzle/board/slide_puzzle.h"
@@ -122,12 +123,17 @@ void SlidePuzzle::KeepWhatTheGameHasDone() {
   ScoreManager::PayFlightsInAir();
 }
 
-// Goal items still flying never land once the board's effects go back to their pool: as the board is left, as
-// its game is started again, or as the app goes. When they were the last that the goals wanted, their arrival
-// would have announced the goals reached; the game has already counted them, and a game taken up or started
-// again takes a new goal set. So the goals are announced now, and their reward is not lost.
+// Goal items still flying never land once the board's effects go back to their pool, as the board is left or
+// its game is started again, or once the app goes. When they were the last that the goals wanted, their
+// arrival would have announced the goals reached; the game has already counted them, and a game taken up or
+// started again takes a new goal set. So the goals are announced now, and their reward is not lost.
 void SlidePuzzle::AnnounceGoalsInFlight() const {
   if (mGoalsBoard) mGoalsBoard->AnnounceRewardInFlight();
+}
+
+void SlidePuzzle::HandBackEffects() {
+  AnnounceGoalsInFlight();
+  TribeCtrlHelper::EffectCacheByNode(EffectParentCtrl);
 }
 
 Ref<SceneObject> SlidePuzzle::GetBoardFillRef() { return ObjectOfBoard(&SlidePuzzle::BoardFillCtrl, "Ref"); }

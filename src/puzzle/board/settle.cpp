@@ -15,7 +15,6 @@
 #include "puzzle/goals/collect_goal_helper.h"
 #include "puzzle/goals/goal_manager.h"
 #include "puzzle/levels/level_manager.h"
-#include "puzzle/scoring/score_manager.h"
 #include "puzzle/sounds.h"
 #include "puzzle/tutorial/tutorial_manager.h"
 #include "services/audio/audio_manager.h"
@@ -171,8 +170,8 @@ void SlidePuzzle::SaveWhenDue(bool hasSettled) {
 // step would still take are taken now, one after another, without waiting for their show: the bricks fall,
 // the full rows clear and score with the chain's factor, and the row that the move earned rises after them,
 // as it would have. Then the bricks whose removal was to be shown leave as their animation's end would have
-// let them, their goal items counted without the flight, so that they are neither lost nor sent again, and
-// what still flies to the player is paid. The game in progress is written as the settle left it.
+// let them, their goal items counted without the flight, so that they are neither lost nor sent again. The
+// game in progress is written as the settle left it.
 void SlidePuzzle::SaveUnsettledGame() {
   if (!mIsUnsettled || GameSave::GetInstance().mTutorialMode || LevelManager::GetIsLevelOver()) return;
   GameSave& save = GameSave::GetInstance();
@@ -194,7 +193,6 @@ void SlidePuzzle::SaveUnsettledGame() {
     RemoveBrickFeature(brickId);
   }
   mIsUnsettled = false;
-  ScoreManager::PayFlightsInAir();
   if (save.SaveGameProgress()) save.Flush();
 }
 

@@ -174,7 +174,7 @@ class SlidePuzzle final : public Component {
   void CreateMonsterSkin(std::string_view skinName);
   void LevelScoreLinkCtrl();
   void OnSkinChanged();
-  // Also announces the goals whose last items are still flying, which go back to their pool with the effects.
+  // Its effects go too (`HandBackEffects`).
   void CacheSkin();
 
   void VisitFields(FieldVisitor& field) override;
@@ -260,6 +260,9 @@ class SlidePuzzle final : public Component {
   void KeepWhatTheGameHasDone();
   void SettleWithoutShowing();
   void AnnounceGoalsInFlight() const;
+  // Hands the board's effects back to their pool, the goal items among them, once they have said what they
+  // owe.
+  void HandBackEffects();
 
   void GatherBricksToBeRemoved(int32_t i, int32_t BonusMultiplier);
   void ClearBrickOfRow(int32_t brickId, const BrickFeature& record, int32_t factor);

@@ -1,13 +1,6 @@
 -- options: --seed 1
 -- The first goal's last item lands while the other goal's last items still fly, which announces the goals
 -- reached and gives their gems. The board is left before those items land: the gems are not given again.
-local function any_left(counts)
-  for _, count in pairs(counts) do
-    if count > 0 then return true end
-  end
-  return false
-end
-
 -- Plays until an arrival announces the goals while others still fly, and returns then; false when the game ends.
 local function play_until_announced_in_flight()
   for _ = 1, 80 do
@@ -17,7 +10,7 @@ local function play_until_announced_in_flight()
     repeat
       board = Drive.board()
       for _, event in ipairs(Drive.events()) do
-        if event[1] == "ZAMBRO_GOAL_COMPLETE" and any_left(board.goals) and not any_left(board.to_send) then
+        if event[1] == "ZAMBRO_GOAL_COMPLETE" and Drive.last_goal_items_fly(board) then
           return true
         end
       end

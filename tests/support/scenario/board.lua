@@ -94,21 +94,27 @@ function Drive.claim_present_gems()
   Drive.watch_ad(true)
 end
 
+-- Whether the goals' last items have been sent and some of them still fly: nothing is left to send, and a slot
+-- still waits for an item.
+function Drive.last_goal_items_fly(board)
+  local function any_left(counts)
+    for _, count in pairs(counts) do
+      if count > 0 then return true end
+    end
+    return false
+  end
+  return not any_left(board.to_send) and any_left(board.goals)
+end
+
 -- Plays the best moves until one sends the goals' last items, and returns while they still fly, with the gems
 -- that the goals give.
 function Drive.send_last_goal_items()
-  local function none_left(counts)
-    for _, count in pairs(counts) do
-      if count > 0 then return false end
-    end
-    return true
-  end
   for _ = 1, 60 do
     assert(not Drive.settle().over, "the game ended before its goals were reached")
     Drive.slide(Drive.best_move())
     repeat
       local board = Drive.board()
-      if none_left(board.to_send) and not none_left(board.goals) then
+      if Drive.last_goal_items_fly(board) then
         return lua_mb.Get("collect_list")[LevelManager.GetCollectIdForGoal()].BonusGem
       end
       Drive.frames(1)
