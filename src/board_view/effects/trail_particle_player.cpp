@@ -5,12 +5,15 @@
 
 #include "platform/render/particles/particle_system.h"
 #include "platform/tween/tweens.h"
+#include "puzzle/board/slide_puzzle.h"
 #include "resources/pools/prefab_pool_extensions.h"
 
 namespace zambro {
 namespace {
 
-// Those whose wait to be handed back runs.
+// The board's effects whose wait to be handed back runs: those that began it while a board was there. The
+// tribe map's effects start in the lobby, which never shows with the board, and keep their own time however
+// soon a game starts.
 std::vector<Ref<RFX4_TrailParticlePlayer>> gWaiting;
 
 void StopWaiting(const RFX4_TrailParticlePlayer* player) {
@@ -67,7 +70,7 @@ void RFX4_TrailParticlePlayer::DeadToGreenRecycle(float secs) {
   tween::Sequence().SetId(id).SetTarget(this).AppendInterval(secs).AppendCallback(
       {this, [this] { DeadToTweenCallBack(); }});
   StopWaiting(this);
-  gWaiting.emplace_back(this);
+  if (SlidePuzzle::mainInstance) gWaiting.emplace_back(this);
 }
 
 void RFX4_TrailParticlePlayer::DeadToInstantly() {

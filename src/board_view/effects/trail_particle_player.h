@@ -16,7 +16,8 @@ class RFX4_TrailParticlePlayer final : public Component {
  public:
   // For an object that is used anew: the timers of the pooled effects on it died when it was switched off.
   static void HandBackAllBelow(const SceneObject& parent);
-  // Hands back at once every effect still waiting to be handed back, as the game that played them ends.
+  // Hands back at once every effect that began its wait to be handed back while a board was there, as that
+  // board's game ends.
   static void HandBackAllWaiting();
 
   void Play();
