@@ -83,6 +83,21 @@ void RisingMultiplierCtrl::PopLevelUpAnimation(int32_t currentLevel) {
   RaiseLevelUpTitle();
 }
 
+void RisingMultiplierCtrl::EndBanners() {
+  tween::Kill(StringIdForRising);
+  tween::Kill(StringIdForLevelUp);
+  if (mPopRisingText) {
+    tween::Kill(mPopRisingText->GetTransform());
+    mPopRisingText->GetTransform().SetLocalScale(Vec3(1.f));
+    mPopRisingText->SetText("");
+  }
+  if (mLevelUpText) {
+    tween::Kill(mLevelUpText->GetTransform());
+    mLevelUpText->Owner().SetActive(false);
+  }
+  if (mSubTitle) mSubTitle->Owner().SetActive(false);
+}
+
 void RisingMultiplierCtrl::RaiseLevelUpTitle() {
   Transform& title = mLevelUpText->GetTransform();
   tween::Kill(StringIdForLevelUp);

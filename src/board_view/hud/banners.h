@@ -18,6 +18,8 @@ class RisingMultiplierCtrl final : public Component {
   // The higher the multiplier, the longer the text stays.
   void PopRisingMultiplier(std::string_view Source, int32_t multiplier);
   void PopLevelUpAnimation(int32_t currentLevel);
+  // Ends both at once, as a game starts again: neither tells the new game of the last one's combo or level.
+  void EndBanners();
 
   Ref<Label> mPopRisingText;
   Ref<Label> mLevelUpText;

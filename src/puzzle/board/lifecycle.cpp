@@ -59,6 +59,7 @@ void SlidePuzzle::ResetBoard() {
   TutorialManager::DestroyTutorialAnimation();
   HandBackEffects();  // A game started again from Pause can have the goals' last items still in the air.
   TribeCtrlHelper::EffectCacheByNode(RisingPointCtrl);  // the last game's floating points
+  if (mRisingMultiplierCtrl) mRisingMultiplierCtrl->EndBanners();
   ResetPresentAdBlockUi();  // Its countdown would forfeit the next game's present.
   // Their routines have just been ended, and will not hide them.
   for (const Ref<SceneObject>& note : {TextGameStartFirst, TextGameOverNote}) {
