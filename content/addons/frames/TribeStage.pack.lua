@@ -5,11 +5,11 @@ local ui = require("ui")
 local CELL = 210
 
 return ui.popup {
-  module = "ui_tribe_stage", title_id = "text_tribe.Islands", size = { 680, 560 },
+  module = "ui_tribe_stage", title_id = "text_tribe.Islands", size = { 660, 560 },
   ui.group {
     name = "Pager", y = 10,
     with = {
-      { type = "Panel", mDepth = 3, mClipping = "Hard", mClipRegion = { 0, 0, 620, 380 } },
+      { type = "Panel", mDepth = 3, mClipping = "Hard", mClipRegion = { 0, 0, 600, 380 } },
       { type = "Z3OVScrollView", side = "ScrollLoop", scale = { 1, 0, 0 } },
       { type = "M3SVSettings", TabGrid = "Slots" },
     },
