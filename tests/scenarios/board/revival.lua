@@ -5,6 +5,17 @@ local function revive_text() return Drive.find("Revive/Body/Text"):GO_GetFontStr
 Drive.start_game()
 repeat until Drive.play(Drive.worst_move).over
 local lost = Drive.await_event("ZAMBRO_PUZZLE_REVIVAL")
+
+-- The unmet goals' pictures, which are drawn apart from the pop-up's widgets, come once its body has faded in.
+local function body_alpha()
+  local paper = Drive.widget("Revival/Sheet/Paper")
+  return paper and paper.alpha or 0
+end
+Drive.await(function()
+  local shown = Drive.find("GoalSprite", "Revival") ~= nil
+  assert(not shown or body_alpha() == 1, "the goals show over a body drawn at " .. body_alpha())
+  return shown
+end, 1)
 Drive.seconds(1)
 
 -- Until a video has come, the button says so and takes no touch. A failed load is tried again later.

@@ -2,6 +2,9 @@
 
 OnEvent = UI.dispatch
 
+-- How long a pop-up's body takes to fade in as it opens.
+local BODY_FADE_SECONDS = 0.1
+
 function OnLoad(self)
   local function revive()
     if not UI.is_open("Revival") then return end
@@ -13,9 +16,16 @@ function OnLoad(self)
   local refresh = Ads.button(self, "Sheet/Revive", revive,
     { label = "Sheet/Revive/Body/Text", text_id = "text_ui.Revive" })
 
+  -- The goals' pictures are drawn apart from the pop-up's widgets and do not fade in with them: they come once the
+  -- pop-up's body has faded in, where they stood alone for a frame and then over a half-drawn body.
   function self.on_open(score)
     self.u_score.text = score
     LevelManager.GoalForRevival(self.u_goals)
+    local goals = self.u_goals
+    goals.GO_active = false
+    Timer.after(BODY_FADE_SECONDS, function()
+      if Venrik.Check(goals) then goals.GO_active = true end
+    end)
     refresh()
   end
 
