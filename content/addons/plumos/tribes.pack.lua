@@ -137,11 +137,13 @@ pack.template("./TribeStageSlot", ui.group {
       ui.box { atlas = tribe_ui.LOBBY, sprite = tribe_ui.art.slot, size = { 180, 230 }, depth = 2 },
       -- The card's rim and shadow take its lowest 20 units: the count keeps above them.
       ui.picture { name = "Icon", size = { 128, 128 }, y = 36, depth = 3 },
+      -- The texts stand over the lock's shade, which mutes only the picture, so that a locked island's name and
+      -- count read as well as an open one's.
       ui.label {
         name = "Title", font_size = 26, colour = palette.white, outline = "Black", y = -48, size = { 160, 36 },
-        depth = 4,
+        depth = 6,
       },
-      ui.label { name = "Count", font_size = 26, outline = "Blue", y = -78, size = { 140, 32 }, depth = 4 },
+      ui.label { name = "Count", font_size = 26, outline = "Blue", y = -78, size = { 140, 32 }, depth = 6 },
       ui.group {
         name = "Locked",
         ui.box { atlas = tribe_ui.LOBBY, sprite = tribe_ui.art.slot_locked, size = { 180, 230 }, depth = 5 },
