@@ -15,6 +15,14 @@ _G.Tribes = {}
 local shown_under
 local going_up = {}
 
+-- Whether the lobby's tribe page stands on screen, as the lobby tells it every frame; a map shown by itself, with
+-- no lobby to tell, is seen. A lobby that has gone tells no more, and its map has gone with it.
+local is_page_shown = true
+
+function Tribes.show_page(is_shown) is_page_shown = is_shown end
+
+local function is_map_seen() return is_page_shown and shown_under ~= nil and Venrik.Check(shown_under) end
+
 local function tribe_of(id) return math.floor(id / 1000) end
 local function building_of(id) return id - id % 100 end
 
@@ -464,16 +472,19 @@ end
 -- The last building's gem can be collected while the island celebrates: the next island waits for its note, which
 -- would otherwise stand over a map that has no such building. Gems that still wait on the island are collected
 -- then, one at a time, each with the map slid to its building and its own note, as the player would otherwise have
--- to come back for them. The banner that says the island is complete stays meanwhile, and goes just before the
--- next island shows, whose title it gives way to.
+-- to come back for them. Each is collected where the player sees its note: while the map is off screen, or gone
+-- with the lobby during a game, the gems wait, and their collection goes on once the map shows again. The banner
+-- that says the island is complete stays meanwhile, and goes just before the next island shows, whose title it
+-- gives way to.
 local function show_next_island(completed)
   local function again(seconds) Timer.after(seconds, function() show_next_island(completed) end) end
   if is_note_shown() then return again(NOTE_WAIT_SECONDS) end
   local waiting = waiting_gem(completed)
   if waiting then
+    if not is_map_seen() then return again(NOTE_WAIT_SECONDS) end
     if shown_tribe == completed then Tribes.bring_into_view(waiting, SLIDE_SECONDS) end
     return Timer.after(SLIDE_SECONDS, function()
-      collect(waiting)
+      if is_map_seen() then collect(waiting) end
       again(NOTE_WAIT_SECONDS)
     end)
   end

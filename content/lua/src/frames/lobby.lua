@@ -353,6 +353,7 @@ local function keep_pages_in_place(self)
     if place and place ~= 0 and page == was_page and place == was_place then
       self.pager:SetCenterOnIndex(page, true)
     end
+    Tribes.show_page(page == TRIBE and UI.is_open("Lobby"))
     return true
   end)
 end
