@@ -23,6 +23,10 @@ function Tribes.show_page(is_shown) is_page_shown = is_shown end
 
 local function is_map_seen() return is_page_shown and shown_under ~= nil and Venrik.Check(shown_under) end
 
+-- The island just completed, while its waiting gems are still to be collected: the map shows it, not the next one,
+-- until they are, also when the map comes again after a game.
+local completing
+
 local function tribe_of(id) return math.floor(id / 1000) end
 local function building_of(id) return id - id % 100 end
 
@@ -276,7 +280,7 @@ end
 local shown_tribe
 
 -- The island that the map shows: the current one, or, while a complete island hands over to the next, that one.
-function Tribes.on_screen() return shown_tribe or Tribes.current() end
+function Tribes.on_screen() return completing or shown_tribe or Tribes.current() end
 
 local function is_shown(parent, tribe)
   return shown_tribe == tribe and shown_under ~= nil and Venrik.Check(shown_under) and shown_under:Equals(parent)
@@ -403,9 +407,10 @@ end
 function Tribes.place(parent, note, banner)
   won_note = note or won_note
   done_banner = banner or done_banner
-  local tribe = Tribes.current()
+  local tribe = completing or Tribes.current()
   if is_shown(parent, tribe) then return end
   show(parent, tribe)
+  if tribe == completing then show_banner(tribe) end
   Tribes.bring_into_view(Tribes.focus(tribe))
 end
 
@@ -421,6 +426,8 @@ function Tribes.choose(tribe)
   if not Tribes.is_open(tribe) then return false end
   Save.data().Tribe = tribe
   Save.write()
+  -- Chosen over the island just completed, whose gems then wait in their bubbles for the player's return.
+  if tribe ~= completing then completing = nil end
   if shown_under and Venrik.Check(shown_under) then Tribes.place(shown_under) end
   changed()
   return true
@@ -479,15 +486,17 @@ end
 local function show_next_island(completed)
   local function again(seconds) Timer.after(seconds, function() show_next_island(completed) end) end
   if is_note_shown() then return again(NOTE_WAIT_SECONDS) end
-  local waiting = waiting_gem(completed)
+  local waiting = completing == completed and waiting_gem(completed)
   if waiting then
-    if not is_map_seen() then return again(NOTE_WAIT_SECONDS) end
-    if shown_tribe == completed then Tribes.bring_into_view(waiting, SLIDE_SECONDS) end
+    local function is_seen() return is_map_seen() and shown_tribe == completed end
+    if not is_seen() then return again(NOTE_WAIT_SECONDS) end
+    Tribes.bring_into_view(waiting, SLIDE_SECONDS)
     return Timer.after(SLIDE_SECONDS, function()
-      if is_map_seen() then collect(waiting) end
+      if is_seen() then collect(waiting) end
       again(NOTE_WAIT_SECONDS)
     end)
   end
+  if completing == completed then completing = nil end
   if is_banner_shown() then
     hide_banner()
     return again(BANNER_SHRINK_SECONDS)
@@ -500,6 +509,7 @@ local function on_complete(next_tribe)
   TribeManager.PlayTribeCompleteEffect(nil)
   Sound.play(Sound.LEVEL_UP)
   local completed, shown = Tribes.current(), shown_tribe
+  completing = completed
   Save.data().Tribe = next_tribe
   Save.write()
   Timer.after(BANNER_AFTER_SECONDS, function() show_banner(shown) end)

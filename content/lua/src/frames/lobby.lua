@@ -96,7 +96,7 @@ local function turn_pages_at_the_edge(self, island)
     if page <= TRIBE then self.pager:SetCenterOnIndex(page, false) end
   end
   local surfaces = { island:GO_Find("BG") }
-  for _, building in ipairs(Tribes.buildings(Tribes.current())) do
+  for _, building in ipairs(Tribes.buildings(Tribes.on_screen())) do
     surfaces[#surfaces + 1] = island:GO_Find(building.id .. "/Holder")
   end
   for _, surface in ipairs(surfaces) do
@@ -106,14 +106,15 @@ local function turn_pages_at_the_edge(self, island)
   end
 end
 
--- The player's island on the tribe map, with its buildings. On an island with nothing left to build, which only
--- the last can be, the build button is muted; it still opens the list, whose rows tell of each building.
+-- The island on the tribe map, with its buildings. On an island with nothing left to build (the last, or one just
+-- completed while its waiting gems are collected) the build button is muted; it still opens the list, whose rows
+-- tell of each building.
 local function show_tribe(self)
-  MainMediator.ClickToTribePage(Tribes.current())
+  MainMediator.ClickToTribePage(Tribes.on_screen())
   local found = view(TRIBE)
   local body = found and found:GO_Find("DrawControl/Bott1Safe/GotoBuild/Body")
   if body then
-    body:GetComponent("SpriteWidget"):SetTexture(Tribes.is_complete(Tribes.current()) and "button_muted"
+    body:GetComponent("SpriteWidget"):SetTexture(Tribes.is_complete(Tribes.on_screen()) and "button_muted"
       or "button_green")
   end
   local parent = found and found:GO_Find("Map/View/Island")
