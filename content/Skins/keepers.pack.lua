@@ -25,8 +25,16 @@ local OGRE = [[
 local SPAWN_Y, SPAWN_SCALE = -46, 0.672
 local PLAQUE_Y = 726
 
+-- The skin's icon on the pause's skin switch: the keeper peeking over a small plaque of its own, as it peeks over
+-- the score plate on the board, where its body ends.
+local function icon_art(face, rim, plate)
+  local plaque = art.slab(6, 70, 108, 26, 10, rim)
+    .. ('<rect x="12" y="75" width="96" height="14" rx="6" fill="%s"/>'):format(plate)
+  return art.svg(120, 96, face .. plaque, palette)
+end
+
 local function keeper(skin, icon, face, paws, rim, plate)
-  pack.texture("png/Icon/CharUI-Skin-" .. icon, art.svg(120, 80, face, palette), { scale = 2 })
+  pack.texture("png/Icon/CharUI-Skin-" .. icon, icon_art(face, rim, plate), { scale = 2 })
   pack.sprite(fx.ATLAS, skin, art.svg(120, 80, face, palette))
   pack.sprite(fx.ATLAS, skin .. "Plaque", art.svg(190, 70, art.slab(0, 7, 190, 63, 22, rim) .. [[
     <rect x="7" y="13" width="176" height="45" rx="16" fill="$plate"/>

@@ -8,7 +8,7 @@ return ui.popup {
   ui.pressable(
     {
       name = "Skin", export = "skin", size = { 104, 108 }, x = 150, y = 166,
-      ui.picture { name = "Keeper", size = { 78, 52 }, y = 5 },
+      ui.picture { name = "Keeper", size = { 75, 60 }, y = 4 },
     },
     ui.sprite { name = "Body", sprite = "round_blue", size = { 104, 108 } }),
   ui.button { name = "Resume", text_id = "text_ui.Resume", icon = "play", size = { 420, 108 }, y = 14 },
