@@ -2,9 +2,6 @@
 
 OnEvent = UI.dispatch
 
--- How long a pop-up's body takes to fade in as it opens.
-local BODY_FADE_SECONDS = 0.1
-
 function OnLoad(self)
   local function revive()
     if not UI.is_open("Revival") then return end
@@ -23,7 +20,7 @@ function OnLoad(self)
     LevelManager.GoalForRevival(self.u_goals)
     local goals = self.u_goals
     goals.GO_active = false
-    Timer.after(BODY_FADE_SECONDS, function()
+    Timer.after(NGUIPopup.BodyFadeSeconds(), function()
       if Venrik.Check(goals) then goals.GO_active = true end
     end)
     refresh()
