@@ -21,7 +21,10 @@ local is_page_shown = true
 
 function Tribes.show_page(is_shown) is_page_shown = is_shown end
 
-local function is_map_seen() return is_page_shown and shown_under ~= nil and Venrik.Check(shown_under) end
+-- Whether the map that the island was last shown on is still there: it goes with the lobby during a game.
+local function is_map_there() return shown_under ~= nil and Venrik.Check(shown_under) end
+
+local function is_map_seen() return is_page_shown and is_map_there() end
 
 -- The island just completed, while its waiting gems are still to be collected: the map shows it, not the next one,
 -- until they are, also when the map comes again after a game.
@@ -279,8 +282,10 @@ end
 
 local shown_tribe
 
--- The island that the map shows: the current one, or, while a complete island hands over to the next, that one.
-function Tribes.on_screen() return completing or shown_tribe or Tribes.current() end
+-- The island that the map shows, or will show once it is placed again: the current one, or, while a complete
+-- island hands over to the next, that one. The island last shown counts only while its map is there: one that
+-- went with the lobby may have handed over meanwhile.
+function Tribes.on_screen() return completing or (is_map_there() and shown_tribe) or Tribes.current() end
 
 local function is_shown(parent, tribe)
   return shown_tribe == tribe and shown_under ~= nil and Venrik.Check(shown_under) and shown_under:Equals(parent)
