@@ -27,8 +27,14 @@ local function is_map_there() return shown_under ~= nil and Venrik.Check(shown_u
 local function is_map_seen() return is_page_shown and is_map_there() end
 
 -- The island just completed, while its waiting gems are still to be collected: the map shows it, not the next one,
--- until they are, also when the map comes again after a game.
+-- until they are, also when the map comes again after a game. The save keeps it as "Completing", written with the
+-- next change, so that a game closed meanwhile comes back to it.
 local completing
+
+local function set_completing(tribe)
+  completing = tribe
+  Save.data().Completing = tribe
+end
 
 local function tribe_of(id) return math.floor(id / 1000) end
 local function building_of(id) return id - id % 100 end
@@ -430,9 +436,9 @@ end
 function Tribes.choose(tribe)
   if not Tribes.is_open(tribe) then return false end
   Save.data().Tribe = tribe
-  Save.write()
   -- Chosen over the island just completed, whose gems then wait in their bubbles for the player's return.
-  if tribe ~= completing then completing = nil end
+  if tribe ~= completing then set_completing(nil) end
+  Save.write()
   if shown_under and Venrik.Check(shown_under) then Tribes.place(shown_under) end
   changed()
   return true
@@ -501,7 +507,10 @@ local function show_next_island(completed)
       again(NOTE_WAIT_SECONDS)
     end)
   end
-  if completing == completed then completing = nil end
+  if completing == completed then
+    set_completing(nil)
+    Save.write()
+  end
   if is_banner_shown() then
     hide_banner()
     return again(BANNER_SHRINK_SECONDS)
@@ -514,11 +523,24 @@ local function on_complete(next_tribe)
   TribeManager.PlayTribeCompleteEffect(nil)
   Sound.play(Sound.LEVEL_UP)
   local completed, shown = Tribes.current(), shown_tribe
-  completing = completed
+  set_completing(completed)
   Save.data().Tribe = next_tribe
   Save.write()
   Timer.after(BANNER_AFTER_SECONDS, function() show_banner(shown) end)
   Timer.after(NEXT_ISLAND_DELAY, function() show_next_island(completed) end)
+end
+
+-- An island that was handing over to the next when the game closed goes on with it, once the save can be read:
+-- its gems still wait for its map.
+function Tribes.resume()
+  local saved = tonumber(Save.data().Completing)
+  if completing or not saved then return end
+  if waiting_gem(saved) then
+    completing = saved
+    return show_next_island(saved)
+  end
+  set_completing(nil)
+  Save.write()
 end
 
 -- The backstage hears the events for as long as the game runs.

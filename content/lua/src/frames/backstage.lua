@@ -38,6 +38,7 @@ end
 function OnLoad(self)
   UI.on_event(self, "SCENE_ACCOUNT_LOGIN", function()
     Shop.replay()
+    Tribes.resume()
     Text.restore_language()
     show_title(self)
   end)
