@@ -20,6 +20,7 @@ constexpr float kStartScale = 0.92f;
 constexpr float kOvershootScale = 1.2f;
 constexpr float kReboundScale = 0.96f;
 
+constexpr float kBodyFadeSeconds = 0.1f;
 constexpr float kLayerFadeSeconds = 0.2f;
 constexpr float kLayerFadeDelay = 0.1f;
 

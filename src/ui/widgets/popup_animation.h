@@ -20,8 +20,6 @@ class NGUIPopupAnimation final : public Component {
  public:
   static constexpr std::string_view libName = "NGUIPopup";
   static constexpr int kDefaultSoundId = 661;
-  // How long the body takes to fade in as it opens.
-  static constexpr float kBodyFadeSeconds = 0.1f;
 
   // Starts over when it is opening already; the earlier callback is then never called.
   void ShowPopup(Callback<> callback, int efxSoundId = kDefaultSoundId);

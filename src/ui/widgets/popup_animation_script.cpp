@@ -20,16 +20,12 @@ int TOLUA_Popup(lua_State*) {
   return 0;
 }
 
-// For what a pop-up shows that its body's fade does not reach.
-int TOLUA_BodyFadeSeconds(lua_State*) { return Put(NGUIPopupAnimation::kBodyFadeSeconds); }
-
 }  // namespace
 
 void NGUIPopupAnimation::Register(lua_State*) {
   const auto scope = RgsM(libName);
   FunctionX("ShowPopup", TOLUA_ShowPopup);
   FunctionX("Popup", TOLUA_Popup);
-  FunctionX("BodyFadeSeconds", TOLUA_BodyFadeSeconds);
 }
 
 }  // namespace zambro

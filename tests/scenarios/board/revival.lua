@@ -11,11 +11,20 @@ local function body_alpha()
   local paper = Drive.widget("Revival/Sheet/Paper")
   return paper and paper.alpha or 0
 end
-Drive.await(function()
-  local shown = Drive.find("GoalSprite", "Revival") ~= nil
-  assert(not shown or body_alpha() == 1, "the goals show over a body drawn at " .. body_alpha())
-  return shown
-end, 1)
+local function await_goals_over_whole_body()
+  Drive.await(function()
+    local shown = Drive.find("GoalSprite", "Revival") ~= nil
+    assert(not shown or body_alpha() == 1, "the goals show over a body drawn at " .. body_alpha())
+    return shown
+  end, 1)
+end
+await_goals_over_whole_body()
+Drive.seconds(1)
+-- Opened again as it opens, the offer shows them once its latest opening has drawn its body whole.
+UI.popup("Revival", lost)
+Drive.frames(3)
+UI.popup("Revival", lost)
+await_goals_over_whole_body()
 Drive.seconds(1)
 
 -- Until a video has come, the button says so and takes no touch. A failed load is tried again later.

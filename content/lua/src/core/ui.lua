@@ -37,7 +37,8 @@ function UI.open(name, ...)
   return show(frame, ...)
 end
 
--- The same for a pop-up, which springs open over all others.
+-- The same for a pop-up, which springs open over all others, and calls its `self.on_opened()` once it has sprung
+-- open: only that of its latest opening, when it is opened again meanwhile.
 function UI.popup(name, ...)
   local frame = create(name)
   frame.Component:Hide()
@@ -46,7 +47,9 @@ function UI.popup(name, ...)
   popups[#popups + 1] = frame
   frame.Component:SetFrameStrata("DIALOG")
   frame.Component:SetFrameLevel(below and below.Component:GetFrameLevel() + LEVELS_PER_POPUP or 0)
-  NGUIPopup.ShowPopup(frame.gameObject)
+  NGUIPopup.ShowPopup(frame.gameObject, function()
+    if frame.on_opened then frame.on_opened() end
+  end)
   return show(frame, ...)
 end
 

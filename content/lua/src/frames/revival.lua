@@ -14,17 +14,15 @@ function OnLoad(self)
     { label = "Sheet/Revive/Body/Text", text_id = "text_ui.Revive" })
 
   -- The goals' pictures are drawn apart from the pop-up's widgets and do not fade in with them: they come once the
-  -- pop-up's body has faded in, where they stood alone for a frame and then over a half-drawn body.
+  -- pop-up has sprung open, its body drawn whole, where they stood alone for a frame and then over a half-drawn body.
   function self.on_open(score)
     self.u_score.text = score
     LevelManager.GoalForRevival(self.u_goals)
-    local goals = self.u_goals
-    goals.GO_active = false
-    Timer.after(NGUIPopup.BodyFadeSeconds(), function()
-      if Venrik.Check(goals) then goals.GO_active = true end
-    end)
+    self.u_goals.GO_active = false
     refresh()
   end
+
+  function self.on_opened() self.u_goals.GO_active = true end
 
   function self.on_back()
     UI.close("Revival")
