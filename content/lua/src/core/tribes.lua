@@ -1,7 +1,8 @@
 -- The player's islands: which one is shown, how far each is built, and the answers to the host's tribe events.
 --
 -- The save holds the island on screen as "Tribe" and the progress of each as "Tribes": by tribe id, an object
--- of building ids whose values are the building's level, plus 1000 while its bonus gem waits to be collected.
+-- of building ids whose values are the building's level, plus 1000 while its bonus gem waits to be collected; and
+-- as "Completing" an island just completed whose gems still wait, while the map hands over from it to the next.
 -- The host pays for an upgrade and draws it; this keeps what it reports.
 
 local NEXT_ISLAND_DELAY = 2.5
@@ -27,8 +28,8 @@ local function is_map_there() return shown_under ~= nil and Venrik.Check(shown_u
 local function is_map_seen() return is_page_shown and is_map_there() end
 
 -- The island just completed, while its waiting gems are still to be collected: the map shows it, not the next one,
--- until they are, also when the map comes again after a game. The save keeps it as "Completing", written with the
--- next change, so that a game closed meanwhile comes back to it.
+-- until they are, also when the map comes again after a game, or after the game was closed meanwhile: the save
+-- keeps it too, written by whoever changes it.
 local completing
 
 local function set_completing(tribe)
