@@ -1,10 +1,11 @@
 -- The tribes' effects: dust while a building goes up, sparkles when it stands, and confetti over an island that is
--- complete. They are drawn over the map and its windows.
+-- complete. They are drawn over the map and its page bar, and under the windows that open over the map, whose
+-- names and buttons they would hide.
 
 local fx = require("fx")
 local palette = require("palette")
 
-local LAYER, ORDER = "Dialog", 20
+local LAYER, ORDER = "Collecting", 20
 local DUST = { "#fff6e5d0", "#f3dfbbd0", "#d9c3a0c0" }
 local GOLDEN = { palette.white, "#fff3b8", palette.gold }
 local CONFETTI = { palette.red, palette.yellow, palette.green, palette.blue, palette.pink, palette.white }
