@@ -8,6 +8,7 @@ local function let_go(name) return Drive.await(function() return not has(name) e
 
 -- The title closes but its frame stays; its page goes, and so do its memory and the store's count.
 Drive.open_lobby()
+Drive.seconds(0.5) -- The pages load their pictures over their first frames.
 local in_lobby = Drive.census()
 assert(has("ui/title.png") and has("ui/lobby.png"))
 let_go("ui/title.png")

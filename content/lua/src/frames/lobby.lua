@@ -375,19 +375,24 @@ local function buy(id)
   Shop.buy(offer.cost)
 end
 
--- The pages appear once every slot has been told of its page, a frame later; only then does a swipe change page.
+-- The pages appear once every slot has been told of its page, in the slots' late updates; only then does a swipe
+-- change page.
 local function build_pager(self)
   local pager = ScrollView.GetScrollEndless(UI.find(self, "ScrollView"))
   pager:Init()
   pager:SetCapacity(PAGES)
   local slots = pager:GetTab()
   for i = 0, slots.Length - 1 do slots[i]:ResetItem() end
-  Timer.next_frame(function()
-    if not Venrik.Check(self.gameObject) then return end
-    pager:SetCenterOnIndex(STAGE, true)
-    pager:SetCenterOnChild(true)
-  end)
   return pager
+end
+
+-- Goes to the stage as the last page is made, before the frame is drawn, so that a visit does not begin with a
+-- frame of the shop; a centring before that would take their pages from the slots that have yet to make them.
+local function centre_once_made(self)
+  if self.is_centred or not (view(SHOP) and view(STAGE) and view(TRIBE)) then return end
+  self.is_centred = true
+  self.pager:SetCenterOnIndex(STAGE, true)
+  self.pager:SetCenterOnChild(true)
 end
 
 local function wire_buttons(self)
@@ -423,6 +428,7 @@ function OnLoad(self)
   end
 
   UI.on_event(self, "LOBBY_PAGE_SHOWN", function()
+    centre_once_made(self)
     if view(TRIBE) then show_tribe(self) end
     show_stock()
     show_best()
