@@ -38,7 +38,8 @@ function UI.open(name, ...)
 end
 
 -- The same for a pop-up, which springs open over all others, and calls its `self.on_opened()` once it has sprung
--- open: only that of its latest opening, when it is opened again meanwhile.
+-- open: only that of its latest opening, when it is opened again meanwhile, and not at all when it has been closed
+-- by then. A closed frame stays, out of sight, so its opening would otherwise run on to the end.
 function UI.popup(name, ...)
   local frame = create(name)
   frame.Component:Hide()
@@ -48,7 +49,7 @@ function UI.popup(name, ...)
   frame.Component:SetFrameStrata("DIALOG")
   frame.Component:SetFrameLevel(below and below.Component:GetFrameLevel() + LEVELS_PER_POPUP or 0)
   NGUIPopup.ShowPopup(frame.gameObject, function()
-    if frame.on_opened then frame.on_opened() end
+    if frame.on_opened and frame.Component:IsShown() then frame.on_opened() end
   end)
   return show(frame, ...)
 end
