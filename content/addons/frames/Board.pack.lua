@@ -83,9 +83,10 @@ end
 -- The curtains hang from the board, which a tall screen fits by its width: there the screen reaches further above
 -- and below the board, in the board's units, the taller the screen is. The upper curtain's top and the lower one's
 -- foot lie beyond the screen's edges on any screen up to eight times as tall as it is wide, such as 600x4800. In
--- the curtains' units, from the board's foot. The lower curtain's top lies at the frame's lower edge, so that the
--- whole of the frame's rim, its round corners too, stays in the light.
-local CURTAIN_TOP, CURTAIN_FOOT, BOTTOM_CURTAIN_TOP = 5400, -3700, -12
+-- the curtains' units, from the board's foot. The lower curtain's top lies at the lower edge of the frame's rim, so
+-- that the whole rim, its round corners too, stays in the light, while the frame's soft shadow below it is dimmed
+-- with the rest; left in the light, that shadow showed as a pale line under the frame.
+local CURTAIN_TOP, CURTAIN_FOOT, BOTTOM_CURTAIN_TOP = 5400, -3700, 0
 
 local function curtains()
   local function cloth(path, height)
