@@ -58,9 +58,9 @@ sliced("page_button", 96, 120, [[<rect x="4" y="8" width="88" height="108" rx="3
 sliced("page_button_selected", 96, 124, art.slab(2, 0, 92, 118, 30, mix(palette.violet, palette.lilac, 0.45))
   .. '<rect x="2" y="0" width="92" height="118" rx="30" fill="none" stroke="#fff" stroke-opacity=".5" '
   .. 'stroke-width="3"/>', { 40, 44, 40, 40 })
-sprite("page_front", 240, 160, art.halo("g", palette.gold, 0.75) .. [[
-  <ellipse cx="120" cy="80" rx="120" ry="80" fill="url(#g)"/>
-  <path d="M60 130h120" stroke="#fff" stroke-width="8" stroke-linecap="round" opacity=".8"/>]])
+-- The glow behind the chosen page button, which shows around its rim.
+sprite("page_front", 400, 180, art.halo("g", palette.gold, 0.9) .. [[
+  <ellipse cx="200" cy="90" rx="200" ry="90" fill="url(#g)"/>]])
 
 local function page_icon(name, body) sprite(name, 112, 112, '<g transform="translate(0 4)" opacity=".3">'
   .. body:gsub('fill="[^"]*"', 'fill="#1b1745"'):gsub('stroke="[^"]*"', 'stroke="#1b1745"') .. "</g>" .. body) end

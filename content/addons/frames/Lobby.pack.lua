@@ -85,9 +85,8 @@ local function bar()
         y = -40 - (BAR_HEIGHT / 2 + 6), depth = 0,
       },
     },
-    lobby.sprite {
-      name = "CG_Front", sprite = art.page_front, size = { 240, 160 }, x = 0, y = 4, depth = 1, scale = 0.64,
-    },
+    -- The glow that the lobby slides along the bar to the chosen button, round whose rim it shows.
+    lobby.sprite { name = "CG_Front", sprite = art.page_front, size = { 400, 180 }, depth = 1, scale = 0.64 },
   }
   for page = 0, 2 do buttons[#buttons + 1] = page_button(page) end
   return ui.panel {
