@@ -39,11 +39,9 @@ void Queue(std::shared_ptr<AnimationItemTransform> item, SceneObject& brick, int
 // A recording moves its bricks evenly.
 Ease MoveEase(Ease inPlay) { return GameSave::GetInstance().mHandRecordingMode ? Ease::Linear : inPlay; }
 
-// A brick is drawn over those of the rows below.
 void SortIntoRow(int32_t brickId, int32_t row) {
-  const Ref<BrickWidget> widget = SlidePuzzle::FindBrickWidget(brickId);
-  if (widget && widget->BrickSprite)
-    widget->BrickSprite->SetSortingOrder(kOrderOfBottomRow + kOrderPerRow * row);
+  if (const Ref<BrickWidget> widget = SlidePuzzle::FindBrickWidget(brickId))
+    brick_animations::SortIntoRow(*widget, row);
 }
 
 void QueueDestruction(int32_t brickId, EffectTypeEnum effectType,
@@ -61,6 +59,10 @@ void QueueDestruction(int32_t brickId, EffectTypeEnum effectType,
 }
 
 }  // namespace
+
+void SortIntoRow(BrickWidget& widget, int32_t row) {
+  if (widget.BrickSprite) widget.BrickSprite->SetSortingOrder(kOrderOfBottomRow + kOrderPerRow * row);
+}
 
 void QueueFall(const PlacedBrick& brick, int32_t rows, float delay) {
   const Ref<SceneObject> object = SlidePuzzle::FindBrickObject(brick.id);

@@ -5,7 +5,15 @@
 
 #include "puzzle/model/board_rules.h"
 
+namespace zambro {
+class BrickWidget;
+}
+
 namespace zambro::brick_animations {
+
+// A brick is drawn over those of the rows below. Bricks that move are sorted by the row they move to; a brick
+// put in place, whose object may be one that drew in another row before, by its own row.
+void SortIntoRow(BrickWidget& widget, int32_t row);
 
 // Both take the brick's place before the move. Nothing is shown for a brick without an object.
 void QueueFall(const PlacedBrick& brick, int32_t rows, float delay);

@@ -72,6 +72,7 @@ void SlidePuzzle::HandBackTagged(std::string_view tag) const {
 
 void SlidePuzzle::PlaceWidget(BrickWidget& widget, const PlacedBrick& brick, CollectGoal goods, float y) {
   widget.Prepare(brick.id, brick.column, goods);
+  brick_animations::SortIntoRow(widget, brick.row);
   widget.GetTransform().SetLocalPosition(
       {BrickConstants::GetXPosition(brick.column, brick.Length()), y, 0.f});
 }

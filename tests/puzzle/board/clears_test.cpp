@@ -67,6 +67,17 @@ TEST_F(Clears, ABrickThatFallsOrRisesIsDrawnOverTheRowsBelow) {
   EXPECT_EQ(sprite->SortingOrder(), 1008);
 }
 
+// Also a brick whose object drew in a higher row in its last use, as after the revival's crash has emptied
+// the board and the rows that fill it again rise from under those above them.
+TEST_F(Clears, ABrickPutInPlaceIsDrawnByItsOwnRow) {
+  Resume(SavedGame({"a.......", "b......."}));
+  const Ref<BrickWidget> upper = SlidePuzzle::FindBrickWidget(IdAt(1, 0));
+  EXPECT_EQ(upper->BrickSprite->SortingOrder(), 1004);
+  upper->BrickSprite->SetSortingOrder(1040);
+  SlidePuzzle::PlaceWidget(*upper, {IdAt(1, 0), 0, 0}, CollectGoal::None, 0.f);
+  EXPECT_EQ(upper->BrickSprite->SortingOrder(), 1000);
+}
+
 TEST_F(Clears, BricksLeaveTheScreenWithoutAGoalBoard) {
   mBoard->mGoalsBoard = nullptr;
   Resume(SavedGame({"c.......", "aaaabbbb"}));
