@@ -28,14 +28,11 @@ local function is_map_there() return shown_under ~= nil and Venrik.Check(shown_u
 local function is_map_seen() return is_page_shown and is_map_there() end
 
 -- The island just completed, while its waiting gems are still to be collected: the map shows it, not the next one,
--- until they are, also when the map comes again after a game, or after the game was closed meanwhile: the save
--- keeps it too, written by whoever changes it.
-local completing
+-- until they are, also when the map comes again after a game, or after the game was closed meanwhile, as the save
+-- keeps it, written by whoever changes it.
+local function completing() return tonumber(Save.data().Completing) end
 
-local function set_completing(tribe)
-  completing = tribe
-  Save.data().Completing = tribe
-end
+local function set_completing(tribe) Save.data().Completing = tribe end
 
 local function tribe_of(id) return math.floor(id / 1000) end
 local function building_of(id) return id - id % 100 end
@@ -292,7 +289,7 @@ local shown_tribe
 -- The island that the map shows, or will show once it is placed again: the current one, or, while a complete
 -- island hands over to the next, that one. The island last shown counts only while its map is there: one that
 -- went with the lobby may have handed over meanwhile.
-function Tribes.on_screen() return completing or (is_map_there() and shown_tribe) or Tribes.current() end
+function Tribes.on_screen() return completing() or (is_map_there() and shown_tribe) or Tribes.current() end
 
 local function is_shown(parent, tribe)
   return shown_tribe == tribe and shown_under ~= nil and Venrik.Check(shown_under) and shown_under:Equals(parent)
@@ -419,10 +416,10 @@ end
 function Tribes.place(parent, note, banner)
   won_note = note or won_note
   done_banner = banner or done_banner
-  local tribe = completing or Tribes.current()
+  local tribe = completing() or Tribes.current()
   if is_shown(parent, tribe) then return end
   show(parent, tribe)
-  if tribe == completing then show_banner(tribe) end
+  if tribe == completing() then show_banner(tribe) end
   Tribes.bring_into_view(Tribes.focus(tribe))
 end
 
@@ -438,7 +435,7 @@ function Tribes.choose(tribe)
   if not Tribes.is_open(tribe) then return false end
   Save.data().Tribe = tribe
   -- Chosen over the island just completed, whose gems then wait in their bubbles for the player's return.
-  if tribe ~= completing then set_completing(nil) end
+  if tribe ~= completing() then set_completing(nil) end
   Save.write()
   if shown_under and Venrik.Check(shown_under) then Tribes.place(shown_under) end
   changed()
@@ -498,7 +495,7 @@ end
 local function show_next_island(completed)
   local function again(seconds) Timer.after(seconds, function() show_next_island(completed) end) end
   if is_note_shown() then return again(NOTE_WAIT_SECONDS) end
-  local waiting = completing == completed and waiting_gem(completed)
+  local waiting = completing() == completed and waiting_gem(completed)
   if waiting then
     local function is_seen() return is_map_seen() and shown_tribe == completed end
     if not is_seen() then return again(NOTE_WAIT_SECONDS) end
@@ -508,7 +505,7 @@ local function show_next_island(completed)
       again(NOTE_WAIT_SECONDS)
     end)
   end
-  if completing == completed then
+  if completing() == completed then
     set_completing(nil)
     Save.write()
   end
@@ -534,12 +531,9 @@ end
 -- An island that was handing over to the next when the game closed goes on with it, once the save can be read:
 -- its gems still wait for its map.
 function Tribes.resume()
-  local saved = tonumber(Save.data().Completing)
-  if completing or not saved then return end
-  if waiting_gem(saved) then
-    completing = saved
-    return show_next_island(saved)
-  end
+  local saved = completing()
+  if not saved then return end
+  if waiting_gem(saved) then return show_next_island(saved) end
   set_completing(nil)
   Save.write()
 end
